@@ -1,0 +1,3 @@
+// (to be written)
+#include <benchmark/benchmark.h>
+BENCHMARK_MAIN();

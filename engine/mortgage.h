@@ -1,0 +1,64 @@
+#pragma once
+// The mortgage analysis: entry checks, conversion, and the repayment schedule
+// rounded to whole cents.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "floating_point.h"
+
+namespace tarvello {
+
+inline constexpr std::int32_t kLongestMortgageTermMonths = 500000;
+
+enum class MessageKind { Information, Error };
+
+struct MortgageCheck {
+    int entry = 0;            // 0 when all pass, else the first rejected entry (1 to 4)
+    std::string message;      // empty when entry is 0
+    MessageKind kind = MessageKind::Error;
+};
+
+struct MortgageTerms {
+    double principal = 0;
+    double rate = 0;          // annual, in percent
+    std::int32_t months = 0;
+    std::int32_t perMonth = 0;
+};
+
+struct MortgageRow {
+    std::int32_t period = 0;
+    double balance = 0;
+    double interest = 0;
+    double interestToDate = 0;
+    double amortized = 0;
+    double amortizedToDate = 0;
+    double payment = 0;       // not printed; feeds the summary
+};
+
+struct MortgageSchedule {
+    double regularPayment = 0;
+    std::vector<MortgageRow> rows;
+    double lastPayment = 0;
+    double totalPayments = 0;
+    Extended costOfBorrowing = 0;
+};
+
+// Texts in entry order: principal, rate, term in months, repayments per month.
+// Throws ConversionFailure for a non-empty text it converts that is not a number.
+MortgageCheck ValidateMortgageEntries(std::string_view principal, std::string_view rate,
+                                      std::string_view months, std::string_view perMonth,
+                                      char decimal);
+
+// Throws ConversionFailure (term and repayments are read as integers) or
+// ArithmeticFailure (a principal or rate beyond the double range).
+MortgageTerms ReadMortgageTerms(std::string_view principal, std::string_view rate,
+                                std::string_view months, std::string_view perMonth,
+                                char decimal);
+
+// Throws ArithmeticFailure.
+MortgageSchedule BuildMortgageSchedule(const MortgageTerms& terms);
+
+} // namespace tarvello
