@@ -1,3 +1,124 @@
-// (to be written)
+// Engine benchmarks.
+//
+// CompoundFactor: nanoseconds per pass for a long loop, beside the bare loop it has to
+// match (multiply in the extended format, round to a double, nothing else) built into
+// this same binary. Target: CompoundFactor at most 1.2 x the bare loop; the
+// CompoundFactorVsBareLoop row reports the ratio directly.
+//
+// EvaluateTransaction: one evaluation of each calculator transaction, texts to result
+// text, with its conversions, formula and formatting.
+
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ctime>
+
+#include "engine/evaluation.h"
+#include "engine/formulas.h"
+
+namespace {
+
+// A rate that neither overflows nor reaches a fixed point in the passes measured:
+// 0.0001 % once a period grows g to about e^10 over ten million passes.
+constexpr double kRate = 0.0001;
+constexpr std::int32_t kPeriods = 1;
+
+__attribute__((noinline)) double BareLoop(double r, std::int32_t n, std::int32_t N)
+{
+    const long double factor = static_cast<long double>(r) / 100 / n + 1;
+    double g = 1;
+    for (std::int32_t i = 0; i < N; ++i)
+        g = static_cast<double>(factor * g);
+    return g;
+}
+
+// Time per pass, shown with its unit (for example "6.3ns").
+void SetPassTime(benchmark::State& state, std::int64_t passes)
+{
+    state.counters["per_pass"] = benchmark::Counter(
+        static_cast<double>(passes) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_CompoundFactor(benchmark::State& state)
+{
+    const auto N = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tarvello::CompoundFactor(kRate, kPeriods, N));
+    SetPassTime(state, N);
+}
+BENCHMARK(BM_CompoundFactor)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_BareLoop(benchmark::State& state)
+{
+    const auto N = static_cast<std::int32_t>(state.range(0));
+    double r = kRate;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(BareLoop(r, kPeriods, N));
+    }
+    SetPassTime(state, N);
+}
+BENCHMARK(BM_BareLoop)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// Both loops timed alternately in each iteration, on this thread's CPU clock, so that
+// both see the same machine state and time spent descheduled counts for neither;
+// ratio is CompoundFactor's time over the bare loop's.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void BM_CompoundFactorVsBareLoop(benchmark::State& state)
+{
+    const auto N = static_cast<std::int32_t>(state.range(0));
+    double r = kRate;
+    double engine = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(r);
+        const double start = ThreadSeconds();
+        benchmark::DoNotOptimize(tarvello::CompoundFactor(r, kPeriods, N));
+        const double middle = ThreadSeconds();
+        benchmark::DoNotOptimize(BareLoop(r, kPeriods, N));
+        const double end = ThreadSeconds();
+        engine += middle - start;
+        bare += end - middle;
+    }
+    const double passes = static_cast<double>(N) * static_cast<double>(state.iterations());
+    state.counters["engine_ns_per_pass"] = engine * 1e9 / passes;
+    state.counters["bare_ns_per_pass"] = bare * 1e9 / passes;
+    state.counters["ratio"] = engine / bare;
+}
+BENCHMARK(BM_CompoundFactorVsBareLoop)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+struct Request {
+    const char* texts[4];
+};
+
+// Inputs from the usual examples of each transaction, codes 1 to 13.
+const Request kRequests[13] = {
+    {{"1000", "6", "12", "12"}},   {{"1000", "6", "12", "12"}},  {{"1000", "1100", "12", "12"}},
+    {{"1000", "1100", "6", "12"}}, {{"10000", "12", "12", "12"}}, {{"500", "12", "24", "12"}},
+    {{"10000", "500", "12", "12"}}, {{"100", "6", "12", "12"}},  {{"1000", "6", "12", "12"}},
+    {{"100", "1000", "6", "12"}},  {{"100", "6", "12", "12"}},   {{"1000", "6", "12", "12"}},
+    {{"1000", "100", "6", "12"}},
+};
+
+void BM_EvaluateTransaction(benchmark::State& state)
+{
+    const auto code = static_cast<std::int32_t>(state.range(0));
+    const Request& request = kRequests[code - 1];
+    const tarvello::NumberSeparators separators{'.', ','};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tarvello::EvaluateTransaction(
+            code, request.texts[0], request.texts[1], request.texts[2], request.texts[3], separators));
+    }
+}
+BENCHMARK(BM_EvaluateTransaction)->DenseRange(1, 13);
+
+} // namespace
+
 BENCHMARK_MAIN();

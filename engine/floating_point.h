@@ -27,7 +27,7 @@ public:
     FloatingPointScope& operator=(const FloatingPointScope&) = delete;
 
 private:
-    std::fenv_t saved_;
+    std::fenv_t saved_;              // the caller's x87 status word and MXCSR
     unsigned short savedControlWord_;
 };
 
@@ -36,26 +36,44 @@ private:
 // before the status flags are read; the optimiser can neither fold nor reorder the
 // arithmetic across a check. A raised flag throws ArithmeticFailure: division by zero,
 // then invalid operation, then overflow. Underflow and inexact results are silent.
+//
+// Extended arithmetic runs on the x87 unit alone, so its checks read the x87 status
+// word, straight into a register. Library routines (Ln, Exp, conversions) may also work
+// in SSE registers; their results go through CheckedAll, which reads MXCSR as well.
 namespace fp {
 
 // Throws the failure for the raised flags (x87 status word / MXCSR bits).
 [[noreturn]] void ThrowFor(unsigned raisedFlags);
 
-// An optimisation barrier: v is materialised here and treated as unknown afterwards.
+inline constexpr unsigned kFailureFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+// An optimisation barrier: v is materialised in the top x87 register here and treated
+// as unknown afterwards. Being volatile, it stays after the check before it.
 inline Extended Fresh(Extended v)
 {
-    asm volatile("" : "+m"(v) : : "memory");
+    asm volatile("" : "+t"(v));
     return v;
 }
 
-// Reads the x87 and SSE status flags once v has been computed.
+// Reads the x87 status flags once v has been computed.
 inline Extended Checked(Extended v)
 {
     unsigned short status;
+    asm volatile("fnstsw %%ax" : "=a"(status), "+t"(v));
+    const unsigned raised = status & kFailureFlags;
+    if (__builtin_expect(raised != 0, 0))
+        ThrowFor(raised);
+    return v;
+}
+
+// Reads the x87 and the SSE status flags once v has been computed.
+inline Extended CheckedAll(Extended v)
+{
+    unsigned short status;
     unsigned int mxcsr;
-    asm volatile("fnstsw %0\n\tstmxcsr %1" : "=m"(status), "=m"(mxcsr), "+m"(v) : : "memory");
-    const unsigned raised = (status | mxcsr) & (FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
-    if (raised != 0)
+    asm volatile("fnstsw %%ax\n\tstmxcsr %1" : "=a"(status), "=m"(mxcsr), "+t"(v));
+    const unsigned raised = (status | mxcsr) & kFailureFlags;
+    if (__builtin_expect(raised != 0, 0))
         ThrowFor(raised);
     return v;
 }
@@ -65,6 +83,11 @@ inline Extended Sub(Extended a, Extended b) { return Checked(Fresh(a) - Fresh(b)
 inline Extended Mul(Extended a, Extended b) { return Checked(Fresh(a) * Fresh(b)); }
 inline Extended Div(Extended a, Extended b) { return Checked(Fresh(a) / Fresh(b)); }
 inline Extended Neg(Extended a) { return Checked(-Fresh(a)); }
+
+// Clears the status flags of both units (inside a FloatingPointScope only), for a step
+// whose flags are not failures, such as a library conversion that reports its range
+// errors through its result.
+void ClearFlags();
 
 // Natural logarithm and exponential in the extended format, checked.
 Extended Ln(Extended x);

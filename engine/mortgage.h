@@ -58,7 +58,9 @@ MortgageTerms ReadMortgageTerms(std::string_view principal, std::string_view rat
                                 std::string_view months, std::string_view perMonth,
                                 char decimal);
 
-// Throws ArithmeticFailure.
+// Throws ArithmeticFailure. Terms that ValidateMortgageEntries would reject (months
+// outside 1 to kLongestMortgageTermMonths, repayments other than 1 or 2) throw Failure
+// with that check's message, so a schedule never has more than a million rows.
 MortgageSchedule BuildMortgageSchedule(const MortgageTerms& terms);
 
 } // namespace tarvello

@@ -1,1 +1,430 @@
-// (to be written)
+#include "number_text.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+
+#include "failures.h"
+
+namespace tarvello {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void ThrowNotReal(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    throw ConversionFailure(message);
+}
+
+[[noreturn]] void ThrowNotWhole(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 36);
+    message += '\'';
+    message += text;
+    message += "' is not a valid integer value";
+    throw ConversionFailure(message);
+}
+
+// Checks a real entry against its grammar and writes it out as plain ASCII in the
+// form the C library reads: [sign] digits ["." digits] ["e" [sign] digits].
+//
+//   blanks* [+|-] digits* [decimal digits*] [(E|e) [+|-] digits+] blanks*
+//
+// with at least one digit or the decimal separator in the number itself, so "12.",
+// "." and "-." are numbers (the last two are 0) and a lone sign is not. Blanks are
+// the space character only.
+bool NormaliseReal(std::string_view text, char decimal, std::string& out)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ')
+        ++i;
+    if (i < size && (text[i] == '+' || text[i] == '-'))
+        out += text[i++];
+
+    const std::size_t integerStart = i;
+    while (i < size && IsDigit(text[i]))
+        ++i;
+    const std::string_view integer = text.substr(integerStart, i - integerStart);
+
+    bool separator = false;
+    std::string_view fraction;
+    if (i < size && text[i] == decimal) {
+        separator = true;
+        const std::size_t fractionStart = ++i;
+        while (i < size && IsDigit(text[i]))
+            ++i;
+        fraction = text.substr(fractionStart, i - fractionStart);
+    }
+    if (integer.empty() && !separator)
+        return false;
+
+    if (integer.empty())
+        out += '0';
+    else
+        out += integer;
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
+
+    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        out += 'e';
+        if (i < size && (text[i] == '+' || text[i] == '-'))
+            out += text[i++];
+        const std::size_t exponentStart = i;
+        while (i < size && IsDigit(text[i]))
+            ++i;
+        if (i == exponentStart)
+            return false;
+        out += text.substr(exponentStart, i - exponentStart);
+    }
+
+    while (i < size && text[i] == ' ')
+        ++i;
+    return i == size;
+}
+
+// The common entry of a whole number of up to 19 digits, read without the C library:
+// its value is below 2^64 and so exact in the extended format, as the library's would be.
+bool ReadPlainInteger(std::string_view text, Extended& value)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    const std::size_t digitsStart = i;
+    std::uint64_t magnitude = 0;
+    while (i < size && IsDigit(text[i]) && i - digitsStart < 19)
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i++] - '0');
+    if (i == digitsStart)
+        return false;
+    while (i < size && text[i] == ' ')
+        ++i;
+    if (i != size)
+        return false;
+    value = negative ? -static_cast<Extended>(magnitude) : static_cast<Extended>(magnitude);
+    return true;
+}
+
+// The "C" locale for reading numbers, independent of the process's global locale.
+locale_t ClassicLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+// ---- Formatting ----------------------------------------------------------------------
+
+// A finite binary value as sign × mantissa × 2^exponent, taken from its bits so that
+// no floating-point instruction runs (and no status flag can change).
+struct Binary {
+    bool negative = false;
+    bool finite = true;
+    std::uint64_t mantissa = 0;  // 0 for a zero
+    int exponent = 0;
+};
+
+Binary Decompose(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Binary b;
+    b.negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) {
+        b.finite = false;
+    } else if (biased == 0) {
+        b.mantissa = fraction;
+        b.exponent = -1074;
+    } else {
+        b.mantissa = fraction | (std::uint64_t{1} << 52);
+        b.exponent = biased - 1075;
+    }
+    return b;
+}
+
+Binary Decompose(Extended value)
+{
+    // The 80-bit format: 64-bit significand with an explicit integer bit, then a
+    // 16-bit word holding the sign and the 15-bit biased exponent.
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::uint64_t significand;
+    std::uint16_t signExponent;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&signExponent, bytes + 8, sizeof signExponent);
+    Binary b;
+    b.negative = (signExponent & 0x8000) != 0;
+    const int biased = signExponent & 0x7FFF;
+    if (biased == 0x7FFF) {
+        b.finite = false;
+    } else {
+        b.mantissa = significand;
+        b.exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
+    }
+    return b;
+}
+
+void AppendDecimal(unsigned __int128 value, std::string& out)
+{
+    constexpr std::uint64_t kTenTo19 = 10000000000000000000ull;
+    char buffer[40];
+    char* end = buffer + sizeof buffer;
+    char* begin = end;
+    while (value >= kTenTo19) {
+        std::uint64_t chunk = static_cast<std::uint64_t>(value % kTenTo19);
+        value /= kTenTo19;
+        for (int i = 0; i < 19; ++i) {
+            *--begin = static_cast<char>('0' + chunk % 10);
+            chunk /= 10;
+        }
+    }
+    std::uint64_t rest = static_cast<std::uint64_t>(value);
+    do {
+        *--begin = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    out.append(begin, end);
+}
+
+// Increments a string of decimal digits by one unit in its last place.
+void IncrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// The magnitude of b rounded to `decimals` decimals, as digits without a separator
+// (the last `decimals` of them are the fraction). Exact integer arithmetic for every
+// value below 2^64 with up to 19 decimals; false for anything else.
+bool RoundedDigitsExactly(const Binary& b, int decimals, std::string& digits)
+{
+    if (b.exponent >= 0 || decimals > 19)
+        return false;
+    unsigned __int128 scaled = b.mantissa;
+    for (int i = 0; i < decimals; ++i)
+        scaled *= 10;
+    // |value| × 10^decimals = scaled / 2^shift.
+    const int shift = -b.exponent;
+    unsigned __int128 quotient;
+    bool roundUp;
+    if (shift < 128) {
+        quotient = scaled >> shift;
+        const unsigned __int128 remainder = scaled - (quotient << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        // Halfway rule: a remainder of exactly one half rounds up, away from zero
+        // (0.125 gives 0.13 and -0.125 gives -0.13), not to the even neighbour.
+        roundUp = remainder >= half;
+    } else {
+        quotient = 0;
+        roundUp = shift == 128 && (scaled >> 127) != 0;
+    }
+    if (roundUp)
+        ++quotient;
+    AppendDecimal(quotient, digits);
+    return true;
+}
+
+// The general path for values of 2^64 and beyond (whole numbers), more than 19
+// decimals, infinities and NaNs. std::to_chars rounds correctly but breaks ties to
+// even; a tie is detected from the bits and rounded away from zero here instead.
+// Returns false for infinities and NaNs, whose text is then in `digits` as it stands.
+template <typename T>
+bool RoundedDigitsByLibrary(T value, const Binary& b, int decimals, std::string& digits)
+{
+    // The library formatting may read the rounding mode and raise flags.
+    FloatingPointScope scope;
+    std::string buffer(std::numeric_limits<T>::max_exponent10 + decimals + 16, '\0');
+    char* const first = buffer.data();
+    char* const last = buffer.data() + buffer.size();
+    if (!b.finite) {
+        const auto result = std::to_chars(first, last, value);
+        digits.assign(first, result.ptr);
+        return false;
+    }
+
+    // value × 2^(decimals + 1) is an odd integer exactly when value lies halfway
+    // between two numbers with `decimals` decimals: then the mantissa has exactly
+    // -(exponent + decimals + 1) trailing zero bits.
+    const int oddShift = -(b.exponent + decimals + 1);
+    const bool tie = b.mantissa != 0 && oddShift >= 0 && oddShift < 64 &&
+                     __builtin_ctzll(b.mantissa) == oddShift;
+    const int shown = tie ? decimals + 1 : decimals;
+    const auto result = std::to_chars(first, last, value, std::chars_format::fixed, shown);
+    for (const char* p = first; p != result.ptr; ++p) {
+        if (IsDigit(*p))
+            digits += *p;
+    }
+    if (tie) {
+        // The extra decimal of a tie is exact and is a 5: drop it, round away from zero.
+        digits.pop_back();
+        IncrementDigits(digits);
+    }
+    return true;
+}
+
+template <typename T>
+std::string Format(T value, int decimals, char decimal, char thousands)
+{
+    if (decimals < 0)
+        decimals = 0;
+    const Binary b = Decompose(value);
+    std::string digits;
+    if (!RoundedDigitsExactly(b, decimals, digits) &&
+        !RoundedDigitsByLibrary(value, b, decimals, digits))
+        return digits;
+
+    // At least one integer digit.
+    const std::size_t size = digits.size();
+    if (size < static_cast<std::size_t>(decimals) + 1)
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - size, '0');
+    const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
+
+    // A value that rounds to zero is written without a minus sign.
+    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    std::string text;
+    text.reserve(digits.size() + integerDigits / 3 + 3);
+    if (b.negative && !allZero)
+        text += '-';
+    for (std::size_t i = 0; i < integerDigits; ++i) {
+        if (thousands != 0 && i != 0 && (integerDigits - i) % 3 == 0)
+            text += thousands;
+        text += digits[i];
+    }
+    if (decimals > 0) {
+        text += decimal;
+        text.append(digits, integerDigits, std::string::npos);
+    }
+    return text;
+}
+
+} // namespace
+
+namespace unscoped {
+
+Extended ConvertRealExtended(std::string_view text, char decimal)
+{
+    Extended plain;
+    if (ReadPlainInteger(text, plain))
+        return plain;
+
+    std::string ascii;
+    ascii.reserve(text.size() + 2);
+    if (!NormaliseReal(text, decimal, ascii))
+        ThrowNotReal(text);
+
+    const int savedErrno = errno;
+    char* end = nullptr;
+    const Extended value = strtold_l(ascii.c_str(), &end, ClassicLocale());
+    errno = savedErrno;
+    // The conversion's own flags (inexact, underflow, overflow to infinity) are no
+    // arithmetic failure; the range is judged from the result below.
+    fp::ClearFlags();
+    // Beyond the extended range the number does not convert; a value too small for it
+    // becomes subnormal or zero like any other underflow.
+    if (end != ascii.c_str() + ascii.size() || std::isinf(value))
+        ThrowNotReal(text);
+    return value;
+}
+
+double ConvertReal(std::string_view text, char decimal)
+{
+    return fp::ToDouble(ConvertRealExtended(text, decimal));
+}
+
+} // namespace unscoped
+
+Extended ConvertRealExtended(std::string_view text, char decimal)
+{
+    FloatingPointScope scope;
+    return unscoped::ConvertRealExtended(text, decimal);
+}
+
+double ConvertReal(std::string_view text, char decimal)
+{
+    FloatingPointScope scope;
+    return unscoped::ConvertReal(text, decimal);
+}
+
+std::int32_t ConvertWhole(std::string_view text)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i == size)
+        ThrowNotWhole(text);
+
+    // The magnitude, held at most a little above 2^31 so it cannot overflow.
+    constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+    std::int64_t magnitude = 0;
+    for (; i < size; ++i) {
+        if (!IsDigit(text[i]))
+            ThrowNotWhole(text);
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > kLimit)
+            magnitude = kLimit + 1;
+    }
+    if (magnitude > (negative ? kLimit : kLimit - 1))
+        ThrowNotWhole(text);
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string FormatFixed(Extended value, int decimals, char decimal, char thousands)
+{
+    return Format(value, decimals, decimal, thousands);
+}
+
+std::string FormatMoney(double value, const NumberSeparators& separators)
+{
+    return Format(value, 2, separators.decimal, separators.thousands);
+}
+
+std::string FormatRate(double value, const NumberSeparators& separators)
+{
+    return Format(value, 6, separators.decimal, 0);
+}
+
+std::string FormatPaddedCount(std::int32_t count)
+{
+    std::string digits = std::to_string(count);
+    if (digits.size() < 10)
+        digits.insert(0, 10 - digits.size(), ' ');
+    return digits;
+}
+
+std::string FormatPlainCount(std::int32_t count)
+{
+    return std::to_string(count);
+}
+
+} // namespace tarvello

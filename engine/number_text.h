@@ -18,6 +18,7 @@ struct NumberSeparators {
 };
 
 // Real entry: blanks, sign, digits, decimal separator, exponent, blanks (see .cpp).
+// A lone decimal separator (with or without a sign) is 0; tiny values become 0.
 // Throws ConversionFailure quoting the text when it is not a number or lies beyond
 // the extended range.
 Extended ConvertRealExtended(std::string_view text, char decimal);
@@ -36,5 +37,15 @@ std::string FormatMoney(double value, const NumberSeparators& separators);  // "
 std::string FormatRate(double value, const NumberSeparators& separators);   // "0.000000"
 std::string FormatPaddedCount(std::int32_t count);                          // "%10.0d"
 std::string FormatPlainCount(std::int32_t count);
+
+// The conversions without a FloatingPointScope of their own, for engine code that
+// already holds one (the evaluation, the mortgage). The formatting functions need no
+// such variant: they run on integer arithmetic and leave the floating-point state alone.
+namespace unscoped {
+
+Extended ConvertRealExtended(std::string_view text, char decimal);
+double ConvertReal(std::string_view text, char decimal);
+
+} // namespace unscoped
 
 } // namespace tarvello

@@ -48,7 +48,15 @@ inline constexpr std::int32_t kMortgageCode = 14;
 // Rows for codes 1 to 14, in code order.
 extern const std::array<TransactionInfo, 14> TransactionTable;
 
-// The row of a code from 1 to 14.
+// The row of a code from 1 to 14; throws std::invalid_argument for any other code.
 const TransactionInfo& TransactionFor(std::int32_t code);
+
+namespace unscoped {
+
+// The formula of a calculator code (1 to 13) without a FloatingPointScope of its own,
+// for the evaluation, which holds one. TransactionInfo::formula opens its own scope.
+Formula FormulaFor(std::int32_t code);
+
+} // namespace unscoped
 
 } // namespace tarvello

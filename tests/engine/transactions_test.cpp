@@ -1,1 +1,138 @@
-// (to be written)
+// The transaction catalogue: its rows, their texts and how each row's formula takes
+// the four entries.
+
+#include "engine/transactions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/formulas.h"
+
+namespace tarvello {
+namespace {
+
+TEST(TransactionTable, RowsFollowTheMenu)
+{
+    // Help contexts: ten times the menu group plus the place in the group.
+    const std::int32_t helpContexts[14] = {11, 12, 13, 14, 21, 22, 23, 31, 32, 33, 41, 42, 43, 51};
+    for (std::int32_t code = 1; code <= 14; ++code) {
+        SCOPED_TRACE(code);
+        const TransactionInfo& row = TransactionFor(code);
+        EXPECT_EQ(&row, &TransactionTable[static_cast<std::size_t>(code - 1)]);
+        EXPECT_EQ(row.code, code);
+        EXPECT_EQ(row.helpContext, helpContexts[code - 1]);
+        const std::string item = row.menuItem;
+        EXPECT_EQ(std::count(item.begin(), item.end(), '&'), 1);
+        const bool annuity = code >= 8 && code <= 13;
+        EXPECT_EQ(item.rfind("   ", 0) == 0, annuity) << "annuity items begin with three blanks";
+        EXPECT_EQ(std::string(row.windowCaption).rfind("Tarvello (", 0), 0u);
+        EXPECT_EQ(row.formula == nullptr, code == kMortgageCode);
+        EXPECT_EQ(row.zeroResultMessage != nullptr, code == 7 || code == 13);
+    }
+    EXPECT_STREQ(TransactionFor(1).menu, "&Investment");
+    EXPECT_STREQ(TransactionFor(7).menu, "&Loans");
+    EXPECT_STREQ(TransactionFor(10).menu, "Annuity");
+    EXPECT_STREQ(TransactionFor(10).menuHeading, "Annuity with Deposit");
+    EXPECT_STREQ(TransactionFor(11).menuHeading, "Annuity with Withdrawals");
+    EXPECT_STREQ(TransactionFor(4).menuItem, "Investment &term");
+    EXPECT_STREQ(TransactionFor(13).menuItem, "   &Number of Withdrawals");
+    EXPECT_STREQ(TransactionFor(9).windowCaption, "Tarvello (ANNUITY - Amount of Deposit)");
+    EXPECT_STREQ(TransactionFor(7).zeroResultMessage,
+                 "Your loan payments are too small to achieve amortization");
+    EXPECT_STREQ(TransactionFor(13).zeroResultMessage,
+                 "Your withdrawals are not large enough to deplete the annuity");
+}
+
+TEST(TransactionTable, LikeLabelsKeepTheirOwnCapitals)
+{
+    EXPECT_STREQ(TransactionFor(1).entryLabels[0], "Principal (Initial amount invested)");
+    EXPECT_STREQ(TransactionFor(3).entryLabels[0], "Principal (initial amount invested)");
+    EXPECT_STREQ(TransactionFor(4).entryLabels[0], "Principal (initial amount invested)");
+    EXPECT_STREQ(TransactionFor(2).entryLabels[1], "Annual Interest Rate (in percent)");
+    EXPECT_STREQ(TransactionFor(3).resultLabel, "Annual Interest Rate (in percent)");
+    EXPECT_STREQ(TransactionFor(4).entryLabels[2], "Annual interest rate (in percent)");
+    EXPECT_STREQ(TransactionFor(5).entryLabels[0], "Principal (The amount borrowed)");
+    EXPECT_STREQ(TransactionFor(7).entryLabels[0], "Principal (the amount borrowed)");
+    EXPECT_STREQ(TransactionFor(10).entryLabels[3], "Number of deposits made each year");
+    EXPECT_STREQ(TransactionFor(11).resultLabel, "Principal (initial investment) required");
+}
+
+TEST(TransactionTable, MortgageRowHasNoFormulaNorResult)
+{
+    const TransactionInfo& row = TransactionFor(kMortgageCode);
+    EXPECT_STREQ(row.menu, "");
+    EXPECT_STREQ(row.menuItem, "&Mortgage");
+    EXPECT_STREQ(row.windowCaption, "Tarvello (Mortgage)");
+    EXPECT_STREQ(row.description, "");
+    EXPECT_STREQ(row.resultLabel, "");
+    EXPECT_STREQ(row.entryLabels[0], "Principal (Amount borrowed)");
+    EXPECT_STREQ(row.entryLabels[3], "Number of repayment / month");
+    EXPECT_EQ(row.helpContext, 51);
+}
+
+TEST(TransactionTable, CodesOutsideTheTableAreRejected)
+{
+    EXPECT_THROW(TransactionFor(0), std::invalid_argument);
+    EXPECT_THROW(TransactionFor(15), std::invalid_argument);
+    EXPECT_THROW(TransactionFor(-1), std::invalid_argument);
+}
+
+// Each row hands its entries to its formula in entry order, with the entry kinds and
+// the result format of its transaction.
+TEST(TransactionTable, EachRowCallsItsFormulaInEntryOrder)
+{
+    using K = EntryKind;
+    using F = ResultFormat;
+    constexpr K R = K::RealNumber;
+    constexpr K W = K::WholeNumber;
+    struct Row {
+        std::int32_t code;
+        std::array<EntryKind, 4> kinds;
+        ResultFormat format;
+        double reals[3];
+        std::int32_t wholes[2];  // the whole entries, in order
+        double expected;
+    };
+    const Row rows[] = {
+        {1, {R, R, W, W}, F::MoneyFormat, {1000, 6}, {12, 24}, InvestFinalValue(1000, 6, 12, 24)},
+        {2, {R, R, W, W}, F::MoneyFormat, {1000, 6}, {12, 24}, InvestPrincipal(1000, 6, 12, 24)},
+        {3, {R, R, W, W}, F::RateFormat, {1000, 1100}, {4, 24}, InvestRate(1000, 1100, 4, 24)},
+        {4, {R, R, R, W}, F::PaddedCountFormat, {1000, 1100, 6}, {4}, double(InvestTerm(1000, 1100, 6, 4))},
+        {5, {R, R, W, W}, F::MoneyFormat, {10000, 12}, {24, 12}, LoanPayment(10000, 12, 24, 12)},
+        {6, {R, R, W, W}, F::MoneyFormat, {500, 12}, {24, 4}, LoanPrincipal(500, 12, 24, 4)},
+        {7, {R, R, R, W}, F::PaddedCountFormat, {10000, 500, 12}, {4}, double(LoanTerm(10000, 500, 12, 4))},
+        {8, {R, R, W, W}, F::MoneyFormat, {100, 6}, {24, 12}, DepositFinalValue(100, 6, 24, 12)},
+        {9, {R, R, W, W}, F::MoneyFormat, {1000, 6}, {24, 12}, DepositAmount(1000, 6, 24, 12)},
+        {10, {R, R, R, W}, F::PaddedCountFormat, {100, 1000, 6}, {4}, double(DepositTerm(100, 1000, 6, 4))},
+        {11, {R, R, W, W}, F::MoneyFormat, {100, 6}, {24, 12}, WithdrawPrincipal(100, 6, 24, 12)},
+        {12, {R, R, W, W}, F::MoneyFormat, {1000, 6}, {24, 12}, WithdrawAmount(1000, 6, 24, 12)},
+        {13, {R, R, R, W}, F::PlainCountFormat, {1000, 100, 6}, {4}, double(WithdrawCount(1000, 100, 6, 4))},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        const TransactionInfo& row = TransactionFor(r.code);
+        EXPECT_EQ(row.entryKinds, r.kinds);
+        EXPECT_EQ(row.resultFormat, r.format);
+
+        EntryValues values;
+        std::size_t real = 0;
+        std::size_t whole = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (r.kinds[i] == R)
+                values.real[i] = r.reals[real++];
+            else
+                values.whole[i] = r.wholes[whole++];
+        }
+        const FormulaResult result = row.formula(values);
+        const bool count = r.format == F::PaddedCountFormat || r.format == F::PlainCountFormat;
+        EXPECT_EQ(count ? double(result.count) : result.amount, r.expected);
+        EXPECT_EQ(unscoped::FormulaFor(r.code)(values).amount, result.amount);
+        EXPECT_EQ(unscoped::FormulaFor(r.code)(values).count, result.count);
+    }
+}
+
+} // namespace
+} // namespace tarvello
