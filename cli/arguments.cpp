@@ -1,0 +1,100 @@
+#include "cli/arguments.h"
+
+#include <string_view>
+
+namespace tarvello::cli {
+
+namespace {
+
+// Why `value` cannot be the separator named by `option`, or "" when it can.
+std::string SeparatorProblem(std::string_view option, std::string_view value, bool decimal)
+{
+    const std::string quoted = "'" + std::string(value) + "'";
+    if (value.size() != 1 || value[0] < ' ' || value[0] > '~')
+        return std::string(option) + " takes one ASCII character, not " + quoted;
+    const char c = value[0];
+    if (c >= '0' && c <= '9')
+        return std::string(option) + " cannot be a digit";
+    // Blanks, signs and exponents have their own meaning in an entry text.
+    if (decimal && (c == ' ' || c == '+' || c == '-' || c == 'e' || c == 'E'))
+        return quoted + " cannot be the decimal separator";
+    return {};
+}
+
+} // namespace
+
+ParsedArguments ParseArguments(int argc, const char* const* argv)
+{
+    ParsedArguments parsed;
+    Invocation& invocation = parsed.invocation;
+    auto fail = [&parsed](std::string why) {
+        parsed.usageError = std::move(why);
+        return parsed;
+    };
+
+    bool batch = false, list = false, help = false;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (arg.size() < 2 || arg[0] != '-')
+            break;
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        if (name == "--decimal" || name == "--thousands") {
+            std::string_view value;
+            if (equals != std::string_view::npos)
+                value = arg.substr(equals + 1);
+            else if (i + 1 < argc)
+                value = argv[++i];
+            else
+                return fail(std::string(name) + " needs a character");
+            const bool decimal = name == "--decimal";
+            if (std::string problem = SeparatorProblem(name, value, decimal); !problem.empty())
+                return fail(problem);
+            (decimal ? invocation.decimal : invocation.thousands) = value[0];
+        } else if (arg == "--batch") {
+            batch = true;
+        } else if (arg == "--list") {
+            list = true;
+        } else if (arg == "--help") {
+            help = true;
+        } else {
+            return fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    const int positional = argc - i;
+
+    if (help) {
+        invocation.mode = Invocation::Help;
+        return parsed;
+    }
+    if (batch + list > 1)
+        return fail("--batch and --list do not go together");
+    if (list || batch) {
+        if (positional > 0)
+            return fail(std::string(list ? "--list" : "--batch") +
+                        " takes no CODE or texts");
+        invocation.mode = list ? Invocation::List : Invocation::Batch;
+    } else {
+        if (positional == 0)
+            return fail("missing CODE and the four texts");
+        invocation.mode = Invocation::Request;
+        invocation.code = ParseCode(argv[i]);
+        if (invocation.code == 0)
+            return fail("unknown code '" + std::string(argv[i]) + "' (codes are 1 to 14)");
+        if (positional != 5)
+            return fail("code " + std::to_string(invocation.code) + " takes four texts, not " +
+                        std::to_string(positional - 1));
+        for (int t = 0; t < 4; ++t)
+            invocation.texts[t] = argv[i + 1 + t];
+    }
+    if (invocation.decimal && invocation.thousands && *invocation.decimal == *invocation.thousands)
+        return fail("the decimal and thousands separators must differ");
+    return parsed;
+}
+
+} // namespace tarvello::cli

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of tarvello-calc.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cli/request.h"
+
+namespace tarvello::cli {
+
+struct Invocation {
+    enum Mode { Request, Batch, List, Help };
+    Mode mode = Request;
+    std::optional<char> decimal;    // --decimal
+    std::optional<char> thousands;  // --thousands
+    std::int32_t code = 0;          // Request: 1 to 14
+    EntryTexts texts;               // Request: the four entry texts (views into argv)
+};
+
+struct ParsedArguments {
+    Invocation invocation;
+    std::string usageError;  // why the command line is wrong; empty when it is right
+};
+
+// Options come first; the first argument that is not an option is CODE, and all that
+// follow it are entry texts, so a text such as "-5" is never taken for an option.
+// "--" ends the options.
+ParsedArguments ParseArguments(int argc, const char* const* argv);
+
+} // namespace tarvello::cli

@@ -1,0 +1,57 @@
+#include "cli/io.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace tarvello::cli {
+
+void WriteAll(int fd, std::string_view data, const char* what)
+{
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw IoFailure(std::string("cannot write ") + what + ": " + std::strerror(errno));
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void PrintError(std::string_view line)
+{
+    std::string text;
+    text.reserve(line.size() + 1);
+    text.append(line).push_back('\n');
+    try {
+        WriteAll(STDERR_FILENO, text, "standard error");
+    } catch (const IoFailure&) {
+    }
+}
+
+OutputBuffer::OutputBuffer(int fd, std::size_t capacity, const char* what)
+    : fd_(fd), capacity_(capacity), data_(new char[capacity]), what_(what)
+{
+}
+
+void OutputBuffer::Flush()
+{
+    const std::size_t size = size_;
+    size_ = 0;
+    WriteAll(fd_, std::string_view(data_.get(), size), what_);
+}
+
+void OutputBuffer::AppendSlow(std::string_view text)
+{
+    Flush();
+    if (text.size() >= capacity_) {
+        WriteAll(fd_, text, what_);
+        return;
+    }
+    text.copy(data_.get(), text.size());
+    size_ = text.size();
+}
+
+} // namespace tarvello::cli

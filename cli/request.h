@@ -1,0 +1,31 @@
+#pragma once
+// One calculator request: a code from 1 to 13 and four entry texts, answered as the
+// window would answer it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/number_text.h"
+
+namespace tarvello::cli {
+
+using EntryTexts = std::array<std::string_view, 4>;
+
+// The transaction code a text names: decimal digits only, 1 to 14; 0 for anything else.
+std::int32_t ParseCode(std::string_view text);
+
+struct Answer {
+    enum Kind { Computed, Refused, Incomplete, Failed };
+    Kind kind = Computed;
+    // Computed: the result text as the result field shows it. Otherwise the message:
+    // for Failed, as the failure box shows it.
+    std::string text;
+};
+
+// code is 1 to 13. Conversion and arithmetic failures come back as Failed.
+Answer AnswerRequest(std::int32_t code, const EntryTexts& texts,
+                     const NumberSeparators& separators);
+
+} // namespace tarvello::cli

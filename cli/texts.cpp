@@ -1,0 +1,105 @@
+#include "cli/texts.h"
+
+#include "engine/mortgage_report.h"
+#include "engine/transactions.h"
+
+namespace tarvello::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: tarvello-calc [--decimal C] [--thousands C] CODE TEXT1 TEXT2 TEXT3 TEXT4\n"
+    "       tarvello-calc [--decimal C] [--thousands C] --batch\n"
+    "       tarvello-calc --list\n"
+    "       tarvello-calc --help\n";
+
+constexpr std::string_view kHelpBody = R"(
+Answers Tarvello's time-value-of-money questions from the command line. CODE picks
+the transaction (tarvello-calc --list shows them all); TEXT1 to TEXT4 are its four
+entries, typed as in the window. An empty argument ("") is an empty entry.
+
+Codes 1 to 13 print the result exactly as the window's result field shows it.
+Code 14, the mortgage analysis, writes the repayment schedule to MORTGAGE.TXT in
+the current directory.
+
+Options:
+  --decimal C    the decimal separator for reading entries and writing results
+  --thousands C  the thousands separator of money results; it may be a blank
+                 Without these, the separators of the user's locale are used,
+                 or "." and "," where it names none.
+  --batch        answer requests from standard input, one per line:
+                 CODE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 (codes 1 to 13).
+                 Every line gets one line on standard output, in order:
+                   OK<TAB>result
+                   REFUSED<TAB>message       no result (a count of 0)
+                   INCOMPLETE<TAB>message    an entry is empty
+                   FAILED<TAB>message        a text is not a number, or the
+                                             arithmetic fails
+                   USAGE<TAB>reason          the line is not a request
+  --list         list the transactions with their codes and entries
+  --help         show this help
+
+Exit status:
+  0   computed, the mortgage report written, or all --batch input answered
+  1   refused, an empty entry, or a mortgage entry rejected ("Error!" on
+      standard output for a refusal; the message on standard error)
+  2   a text that is not a number, an arithmetic failure, or a file that
+      cannot be read or written (the message on standard error)
+  64  wrong use of the command line
+)";
+
+// A menu caption as it reads on screen: without the accelerator mark and the
+// indentation of the annuity items.
+std::string Caption(std::string_view menuText)
+{
+    std::string caption;
+    for (const char c : menuText)
+        if (c != '&')
+            caption.push_back(c);
+    caption.erase(0, caption.find_first_not_of(' '));
+    return caption;
+}
+
+} // namespace
+
+std::string_view UsageText()
+{
+    return kUsage;
+}
+
+std::string HelpText()
+{
+    std::string help(kUsage);
+    help.append(kHelpBody);
+    return help;
+}
+
+std::string ListText()
+{
+    std::string list;
+    for (const TransactionInfo& row : TransactionTable) {
+        if (!list.empty())
+            list.push_back('\n');
+        const std::string code = std::to_string(row.code);
+        list.append(code.size() < 2 ? " " : "").append(code).append("  ");
+        const std::string_view group = *row.menuHeading ? row.menuHeading : row.menu;
+        if (!group.empty())
+            list.append(Caption(group)).append(": ");
+        list.append(Caption(row.menuItem));
+        if (row.code == kMortgageCode)
+            list.append(" (writes ").append(kMortgageReportFileName).append(")");
+        list.push_back('\n');
+        for (int entry = 0; entry < 4; ++entry) {
+            list.append("      TEXT").append(1, char('1' + entry)).append("   ");
+            list.append(row.entryLabels[entry]);
+            if (row.entryKinds[entry] == EntryKind::WholeNumber)
+                list.append("  [whole number]");
+            list.push_back('\n');
+        }
+        if (*row.resultLabel)
+            list.append("      result  ").append(row.resultLabel).push_back('\n');
+    }
+    return list;
+}
+
+} // namespace tarvello::cli

@@ -1,0 +1,41 @@
+#pragma once
+// Runs the built tarvello-calc as a user would and collects what it did.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvello::test {
+
+struct CalcRun {
+    std::string out;  // standard output
+    std::string err;  // standard error
+    int status = -1;  // exit status, or -signal when killed
+};
+
+struct CalcOptions {
+    std::string input;              // standard input
+    std::filesystem::path workDir;  // current directory; the caller's when empty
+    std::string locale = "C";       // LC_ALL; the other locale variables are cleared
+    std::string stdoutPath;         // a file to write standard output to (e.g. /dev/full)
+};
+
+CalcRun RunCalc(const std::vector<std::string>& args, const CalcOptions& options = {});
+
+// A fresh empty folder, removed with everything in it at the end of its scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& content);
+
+} // namespace tarvello::test

@@ -1,0 +1,189 @@
+// One request on the command line: result, refusal, empty entry and failure, each on
+// its stream with its exit status; separators from options and from the locale; usage
+// errors; --help and --list.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/transactions.h"
+#include "tests/cli/calc_process.h"
+
+namespace tarvello::test {
+namespace {
+
+struct RequestCase {
+    std::vector<std::string> args;
+    std::string locale;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+std::ostream& operator<<(std::ostream& os, const RequestCase& c)
+{
+    os << "LC_ALL=" << c.locale << " tarvello-calc";
+    for (const std::string& arg : c.args)
+        os << " '" << arg << "'";
+    return os;
+}
+
+class RequestTest : public testing::TestWithParam<RequestCase> {};
+
+TEST_P(RequestTest, WritesTheOutcomeToItsStreamWithItsExitStatus)
+{
+    const RequestCase& c = GetParam();
+    CalcOptions options;
+    options.locale = c.locale;
+    const CalcRun run = RunCalc(c.args, options);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RequestTest,
+    testing::Values(
+        RequestCase{{"--decimal", ".", "--thousands", ",", "1", "1000", "6", "12", "12"}, "C",
+                    "1,061.68\n", "", 0},
+        // Padding is part of the result text.
+        RequestCase{{"4", "1000", "1100", "6", "12"}, "C", "        20\n", "", 0},
+        RequestCase{{"13", "1000", "100", "6", "12"}, "C", "11\n", "", 0},
+        // A text after CODE is never an option, even with a leading minus.
+        RequestCase{{"1", "-1000", "6", "12", "12"}, "C", "-1,061.68\n", "", 0},
+        RequestCase{{"--", "1", "1000", "6", "12", "12"}, "C", "1,061.68\n", "", 0},
+        RequestCase{{"7", "10000", "99", "12", "12"}, "C", "Error!\n",
+                    "Your loan payments are too small to achieve amortization\n", 1},
+        RequestCase{{"13", "1000", "5", "6", "12"}, "C", "Error!\n",
+                    "Your withdrawals are not large enough to deplete the annuity\n", 1},
+        // An empty entry wins over a bad one before it: nothing is converted.
+        RequestCase{{"1", "1-2", "", "12", "12"}, "C", "", "Data entries incomplete!\n", 1},
+        RequestCase{{"1", "1000", "6", "12.5", "12"}, "C", "",
+                    "'12.5' is not a valid integer value.\n", 2},
+        RequestCase{{"1", " ", "6", "12", "12"}, "C", "",
+                    "' ' is not a valid floating point value.\n", 2},
+        RequestCase{{"1", "1000", "6", "0", "12"}, "C", "", "Floating point division by zero.\n",
+                    2},
+        RequestCase{{"5", "10000", "0", "12", "12"}, "C", "",
+                    "Invalid floating point operation.\n", 2},
+        RequestCase{{"1", "1e400", "6", "12", "12"}, "C", "", "Floating point overflow.\n", 2}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, RequestTest,
+    testing::Values(
+        RequestCase{{"--decimal", ",", "--thousands", ".", "1", "1000", "6", "12", "12"}, "C",
+                    "1.061,68\n", "", 0},
+        RequestCase{{"--decimal=,", "--thousands= ", "1", "1000,5", "6", "12", "12"}, "C",
+                    "1 062,21\n", "", 0},
+        RequestCase{{"--decimal", ",", "1", "1000.5", "6", "12", "12"}, "C", "",
+                    "'1000.5' is not a valid floating point value.\n", 2},
+        // The locale's thousands separator gives way to an equal decimal separator.
+        RequestCase{{"--decimal", ",", "1", "1000", "6", "12", "12"}, "C", "1.061,68\n", "", 0},
+        RequestCase{{"1", "1000", "6", "12", "12"}, "de_DE.UTF-8", "1.061,68\n", "", 0},
+        // French groups with a narrow no-break space, written as a blank.
+        RequestCase{{"1", "1000", "6", "12", "12"}, "fr_FR.UTF-8", "1 061,68\n", "", 0},
+        RequestCase{{"1", "1000,5", "6", "12", "12"}, "de_DE.UTF-8", "1.062,21\n", "", 0},
+        RequestCase{{"--thousands", " ", "1", "1000", "6", "12", "12"}, "de_DE.UTF-8",
+                    "1 061,68\n", "", 0},
+        RequestCase{{"--decimal", ".", "1", "1000", "6", "12", "12"}, "de_DE.UTF-8",
+                    "1,061.68\n", "", 0}));
+
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string reason;
+};
+
+std::ostream& operator<<(std::ostream& os, const UsageCase& c)
+{
+    for (const std::string& arg : c.args)
+        os << " '" << arg << "'";
+    return os;
+}
+
+class UsageTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageTest, GivesTheReasonAndTheUsageOnStandardErrorAndExits64)
+{
+    const CalcRun run = RunCalc(GetParam().args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("tarvello-calc: " + GetParam().reason + "\n", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("\nUsage: tarvello-calc [--decimal C] [--thousands C] CODE "),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.status, 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, UsageTest,
+    testing::Values(
+        UsageCase{{}, "missing CODE and the four texts"},
+        UsageCase{{"0", "1", "2", "3", "4"}, "unknown code '0' (codes are 1 to 14)"},
+        UsageCase{{"15", "1", "2", "3", "4"}, "unknown code '15' (codes are 1 to 14)"},
+        UsageCase{{"one", "1", "2", "3", "4"}, "unknown code 'one' (codes are 1 to 14)"},
+        UsageCase{{"-1", "1", "2", "3", "4"}, "unknown option '-1'"},
+        UsageCase{{"1", "1000", "6", "12"}, "code 1 takes four texts, not 3"},
+        UsageCase{{"14", "1", "2", "3", "4", "5"}, "code 14 takes four texts, not 5"},
+        UsageCase{{"--frobnicate", "1", "1000", "6", "12", "12"},
+                  "unknown option '--frobnicate'"},
+        UsageCase{{"--decimal"}, "--decimal needs a character"},
+        UsageCase{{"--decimal", "..", "1", "1000", "6", "12", "12"},
+                  "--decimal takes one ASCII character, not '..'"},
+        UsageCase{{"--decimal=", "1", "1000", "6", "12", "12"},
+                  "--decimal takes one ASCII character, not ''"},
+        UsageCase{{"--thousands", "\xc2\xa0", "1", "1000", "6", "12", "12"},
+                  "--thousands takes one ASCII character, not '\xc2\xa0'"},
+        UsageCase{{"--decimal", "1", "1", "1000", "6", "12", "12"},
+                  "--decimal cannot be a digit"},
+        UsageCase{{"--decimal", "e", "1", "1000", "6", "12", "12"},
+                  "'e' cannot be the decimal separator"},
+        UsageCase{{"--decimal", ",", "--thousands", ",", "1", "1000", "6", "12", "12"},
+                  "the decimal and thousands separators must differ"},
+        UsageCase{{"--batch", "1"}, "--batch takes no CODE or texts"},
+        UsageCase{{"--list", "--batch"}, "--batch and --list do not go together"}));
+
+TEST(HelpTest, ShowsTheUsageAndWhatEachOutcomeMeansOnStandardOutput)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"--decimal", ",", "--help"}}) {
+        const CalcRun run = RunCalc(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind("Usage: tarvello-calc [--decimal C] [--thousands C] CODE", 0), 0u);
+        for (const char* word : {"--batch", "--list", "MORTGAGE.TXT", "OK<TAB>", "REFUSED",
+                                 "INCOMPLETE", "FAILED", "USAGE", "64"})
+            EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(ListTest, NamesEveryTransactionWithItsCaptionAndEntryLabelsInOrder)
+{
+    const CalcRun run = RunCalc({"--list"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.find('&'), std::string::npos);
+    for (const char* heading :
+         {" 1  Investment: Final Value\n", " 7  Loans: Loan Term\n",
+          " 8  Annuity with Deposit: Final Value\n", "13  Annuity with Withdrawals: Number of Withdrawals\n",
+          "14  Mortgage (writes MORTGAGE.TXT)\n"})
+        EXPECT_NE(run.out.find(heading), std::string::npos) << heading;
+
+    // Each heading in code order, each followed by its four labels in order.
+    const std::string text = "\n" + run.out;
+    std::size_t at = 0;
+    for (const TransactionInfo& row : TransactionTable) {
+        const std::string code = (row.code < 10 ? " " : "") + std::to_string(row.code) + "  ";
+        at = text.find("\n" + code, at);
+        ASSERT_NE(at, std::string::npos) << row.code;
+        for (const char* label : row.entryLabels) {
+            at = text.find(std::string("   ") + label, at);
+            ASSERT_NE(at, std::string::npos) << row.code << ": " << label;
+        }
+    }
+    EXPECT_NE(run.out.find("TEXT3   Number of compounding periods per year  [whole number]\n"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace tarvello::test
