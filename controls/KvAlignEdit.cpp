@@ -1,1 +1,265 @@
-// (to be written)
+#include "controls/KvAlignEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPointer>
+
+namespace tarvello {
+
+namespace {
+
+Qt::Alignment QtAlignmentOf(TAlignment alignment)
+{
+    switch (alignment) {
+    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case taLeftJustify:
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// Whether a key press types a character (which the filter judges) rather than being an
+// editing key or a shortcut, which always reach the line edit.
+bool TypesCharacter(const QKeyEvent* event)
+{
+    if (event->text().isEmpty())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool control = mods & (Qt::ControlModifier | Qt::MetaModifier);
+    // Ctrl+Alt is AltGr on some keyboards: that still types a character.
+    const bool altGr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
+    return !control || altGr;  // Ctrl+C, Ctrl+V, Ctrl+Z ... are shortcuts
+}
+
+// Qt tells only the application object when the desktop's palette changes, and a field's
+// Base colour, being set explicitly, would keep the old value. One watcher passes the
+// news on to every field.
+class DesktopPaletteWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+            const QWidgetList widgets = QApplication::allWidgets();
+            for (QWidget* widget : widgets) {
+                if (qobject_cast<TKvAlignEdit*>(widget)) {
+                    QEvent change(QEvent::ApplicationPaletteChange);
+                    QCoreApplication::sendEvent(widget, &change);
+                }
+            }
+        }
+        return false;
+    }
+};
+
+void WatchDesktopPalette()
+{
+    static QPointer<DesktopPaletteWatcher> watcher;
+    if (!watcher && qApp) {
+        watcher = new DesktopPaletteWatcher(qApp);
+        qApp->installEventFilter(watcher);
+    }
+}
+
+} // namespace
+
+TKvAlignEdit::TKvAlignEdit(QWidget* parent)
+    : QLineEdit(parent),
+      colorNormal_(clWindow),
+      colorFocused_(clInfoBk),
+      alignment_(taLeftJustify),
+      HasFocus(false),
+      realValueOnly_(false),
+      background_(clWindow)
+{
+    // The fields are set directly; only the background needs painting.
+    PaintBackground();
+    setAlignment(QtAlignmentOf(alignment_));
+    WatchDesktopPalette();
+}
+
+void TKvAlignEdit::SetColorNormal(TColor value)
+{
+    colorNormal_ = value;
+    MakeBackground(value);
+}
+
+void TKvAlignEdit::SetColorFocused(TColor value)
+{
+    MakeBackground(value);
+    colorFocused_ = value;
+}
+
+void TKvAlignEdit::SetAlignment(TAlignment value)
+{
+    if (value == alignment_)
+        return;
+    alignment_ = value;
+    // Qt applies the alignment in place: text, colours and focus state are untouched.
+    setAlignment(QtAlignmentOf(value));
+}
+
+void TKvAlignEdit::SetHasFocus(bool value)
+{
+    if (value == HasFocus)
+        return;
+    HasFocus = value;
+    if (value)
+        SetColorFocused(colorFocused_);
+    else
+        SetColorNormal(colorNormal_);
+    if (alignment_ != taLeftJustify)
+        update();
+}
+
+void TKvAlignEdit::MakeBackground(TColor color)
+{
+    if (color == background_)
+        return;
+    background_ = color;
+    PaintBackground();
+}
+
+void TKvAlignEdit::PaintBackground()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(background_));
+    setPalette(p);
+    update();
+}
+
+bool TKvAlignEdit::event(QEvent* event)
+{
+    // A system colour follows the desktop's colour scheme when that changes.
+    if (event->type() == QEvent::ApplicationPaletteChange && IsSystemColor(background_))
+        PaintBackground();
+    return QLineEdit::event(event);
+}
+void TKvAlignEdit::focusInEvent(QFocusEvent* event)
+{
+    // Back from the field's own context menu: the focus never really left.
+    if (HasFocus) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    const bool hadSelection = hasSelectedText();
+    const int caret = cursorPosition();
+    QLineEdit::focusInEvent(event);  // caret blinking; selects all on Tab by itself
+
+    SetHasFocus(true);
+    const bool byMouse = event->reason() == Qt::MouseFocusReason;
+    if (autoSelect_ && !byMouse) {
+        selectAll();
+    } else if (!autoSelect_ && !hadSelection && hasSelectedText()) {
+        deselect();
+        setCursorPosition(caret);
+    }
+    update();
+
+    SetColorFocused(colorFocused_);
+    if (auto hook = OnEnter)
+        hook();
+}
+
+void TKvAlignEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Opening the field's context menu does not take the focus away from it.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+
+    SetHasFocus(false);
+    SetColorNormal(colorNormal_);
+    if (auto hook = OnExit)
+        hook();
+}
+
+bool TKvAlignEdit::Admits(QChar ch) const
+{
+    const char16_t c = ch.unicode();
+    if (c == u'\b' || c == u'+' || c == u'-' || c == u'.' || c == u'E' || c == u'e')
+        return true;
+    if (c >= u'0' && c <= u'9')
+        return true;
+    return !extraDecimalSeparator_.isNull() && ch == extraDecimalSeparator_;
+}
+
+QString TKvAlignEdit::FilterTyped(const QString& text)
+{
+    QString kept;
+    for (const QChar typed : text) {
+        QChar ch = (realValueOnly_ && !Admits(typed)) ? QChar() : typed;
+        if (auto hook = OnKeyPress)
+            hook(ch);
+        if (!ch.isNull())
+            kept += ch;
+    }
+    return kept;
+}
+
+void TKvAlignEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (auto hook = OnKeyDown) {
+        int key = event->key();
+        hook(key, event->modifiers());
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+
+    if (!TypesCharacter(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+
+    const QString kept = FilterTyped(event->text());
+    if (kept == event->text()) {
+        QLineEdit::keyPressEvent(event);
+    } else if (kept.isEmpty()) {
+        event->accept();  // refused: dropped without a sound
+    } else {
+        QKeyEvent changed(event->type(), event->key(), event->modifiers(),
+                          event->nativeScanCode(), event->nativeVirtualKey(),
+                          event->nativeModifiers(), kept, event->isAutoRepeat(),
+                          static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&changed);
+        event->setAccepted(changed.isAccepted());
+    }
+}
+
+void TKvAlignEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Characters committed by an input method are typed characters too.
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const QString kept = FilterTyped(commit);
+    if (kept == commit) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&changed);
+}
+
+} // namespace tarvello

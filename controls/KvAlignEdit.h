@@ -1,2 +1,97 @@
 #pragma once
-// (to be written)
+// TKvAlignEdit: the single-line numeric entry field. On top of the plain line edit it
+// adds left, right or centred text, a background colour that follows the focus, and an
+// optional keystroke filter that admits only the characters of a written real number.
+// It knows nothing of the calculator: the window creates and configures it.
+
+#include "controls/colors.h"
+
+#include <QChar>
+#include <QLineEdit>
+
+#include <cstdint>
+#include <functional>
+
+namespace tarvello {
+
+enum TAlignment : std::uint8_t {
+    taLeftJustify = 0,
+    taRightJustify = 1,
+    taCenter = 2,
+};
+
+class TKvAlignEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TKvAlignEdit(QWidget* parent = nullptr);
+    ~TKvAlignEdit() override = default;
+
+    // Background while the field does not have the focus. Writing it paints it at once,
+    // also while the field has the focus.
+    TColor ColorNormal() const { return colorNormal_; }
+    void SetColorNormal(TColor value);
+
+    // Background while the field has the focus. Writing it paints it at once, whether
+    // or not the field has the focus.
+    TColor ColorFocused() const { return colorFocused_; }
+    void SetColorFocused(TColor value);
+
+    // Horizontal alignment of the text; the text, colours and focus state survive a change.
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment value);
+
+    // When true, typed characters other than those of a written real number are refused.
+    // Takes effect from the next keystroke; pasted or program-set text is never filtered.
+    bool RealValueOnly() const { return realValueOnly_; }
+    void SetRealValueOnly(bool value) { realValueOnly_ = value; }
+
+    // A decimal separator admitted besides "." (the user's locale's, when that is not
+    // "."), so fractions can be typed where the conversion expects a comma. Null: none.
+    QChar ExtraDecimalSeparator() const { return extraDecimalSeparator_; }
+    void SetExtraDecimalSeparator(QChar value) { extraDecimalSeparator_ = value; }
+
+    // Select the whole text when the focus arrives other than by a mouse click.
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool value) { autoSelect_ = value; }
+
+    // The background colour now shown (ColorNormal or ColorFocused, whichever was last
+    // made the background).
+    TColor CurrentColor() const { return background_; }
+
+    // Event hooks. OnEnter and OnExit run after the matching colour is shown. OnKeyDown
+    // runs first for every key press; setting the key to 0 swallows the key. OnKeyPress
+    // runs for every typed character after the filter, with 0 for a refused one; the hook
+    // may change the character, and 0 drops it.
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+    std::function<void(int& key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    std::function<void(QChar& ch)> OnKeyPress;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void SetHasFocus(bool value);
+    void MakeBackground(TColor color);
+    void PaintBackground();
+    bool Admits(QChar ch) const;
+    // Runs the filter and OnKeyPress over each character; returns what is left to insert.
+    QString FilterTyped(const QString& text);
+
+    TColor colorNormal_;
+    TColor colorFocused_;
+    TAlignment alignment_;
+    bool HasFocus;
+    bool realValueOnly_;
+    bool autoSelect_ = true;
+    QChar extraDecimalSeparator_;
+    TColor background_;
+};
+
+} // namespace tarvello
