@@ -1,0 +1,226 @@
+#include "ui/print/printer_text_stream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPointF>
+#include <QPrinter>
+
+#include "engine/failures.h"
+
+namespace tarvello::ui {
+
+namespace {
+
+QFont PrinterFont(const QString& family, int pointSize)
+{
+    QFont font(family, pointSize);
+    // Should the family be missing, fall back on another fixed-pitch face so the
+    // report's columns still line up.
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// How many characters from the start of text fit into room, never splitting a
+// surrogate pair. Advances grow with the length, so a binary search finds it.
+qsizetype FittingLength(const QFontMetricsF& metrics, const QString& text, qreal room)
+{
+    const qreal limit = room + room * 1e-9;
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low + 1) / 2;
+        if (metrics.horizontalAdvance(text, int(middle)) <= limit)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && low < text.size() && text.at(low - 1).isHighSurrogate())
+        --low;
+    return low;
+}
+
+qsizetype FirstCharacterLength(const QString& text)
+{
+    return text.size() > 1 && text.at(0).isHighSurrogate() ? 2 : 1;
+}
+
+} // namespace
+
+PrinterTextStream::PrinterTextStream(QPrinter& printer)
+    : printer_(printer), font_(PrinterFont(kPrinterFontFamily.toString(), kPrinterFontPoints))
+{
+}
+
+PrinterTextStream::~PrinterTextStream()
+{
+    if (open_)
+        Abandon();
+}
+
+void PrinterTextStream::Open()
+{
+    if (open_)
+        return;
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty())
+        Fail(QStringLiteral("no printer or output file is chosen"));
+    if (!painter_.begin(&printer_))
+        Fail(QStringLiteral("cannot start the print job on %1").arg(Destination()));
+
+    open_ = true;
+    writingFile_ = !printer_.outputFileName().isEmpty();
+    pageWidth_ = printer_.width();    // the printable area, in device pixels
+    pageHeight_ = printer_.height();
+    x_ = 0;
+    y_ = 0;
+    pendingPages_ = 0;
+    ApplyFont();
+    CheckPrinter(QStringLiteral("cannot start the print job on %1").arg(Destination()));
+}
+
+void PrinterTextStream::SetFont(const QString& family, int pointSize)
+{
+    font_ = PrinterFont(family, pointSize);
+    if (open_) {
+        ApplyFont();
+        CheckPrinter(QStringLiteral("cannot write to %1").arg(Destination()));
+    }
+}
+
+void PrinterTextStream::ApplyFont()
+{
+    painter_.setFont(font_);
+    const QFontMetricsF metrics(font_, &printer_);
+    lineHeight_ = metrics.lineSpacing();
+    ascent_ = metrics.ascent();
+}
+
+void PrinterTextStream::Write(QStringView text)
+{
+    if (!open_)
+        Fail(QStringLiteral("the print job is not open"));
+
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const QChar c = i < text.size() ? text.at(i) : QChar(u'\n');
+        if (c != u'\n' && c != u'\f' && c != u'\r')
+            continue;
+        if (i > runStart)
+            DrawText(text.sliced(runStart, i - runStart));
+        runStart = i + 1;
+        if (i == text.size())
+            break;
+        if (c == u'\n') {
+            NextLine();
+        } else if (c == u'\f') {
+            ++pendingPages_;
+            x_ = 0;
+            y_ = 0;
+        }
+        // CR moves nothing.
+    }
+    CheckPrinter(QStringLiteral("cannot write to %1").arg(Destination()));
+}
+
+void PrinterTextStream::DrawText(QStringView text)
+{
+    const QFontMetricsF metrics(font_, &printer_);
+    QString rest = text.toString();
+    while (!rest.isEmpty()) {
+        // A font made larger halfway down the page may no longer fit below.
+        if (y_ > 0 && y_ + lineHeight_ > pageHeight_) {
+            ++pendingPages_;
+            y_ = 0;
+        }
+        PutOutPendingPages();
+
+        qsizetype length = FittingLength(metrics, rest, pageWidth_ - x_);
+        if (length == 0) {
+            if (x_ > 0) {
+                NextLine();
+                continue;
+            }
+            length = FirstCharacterLength(rest);  // wider than the page: print it anyway
+        }
+        const QString piece = rest.first(length);
+        painter_.drawText(QPointF(x_, y_ + ascent_), piece);
+        x_ += metrics.horizontalAdvance(piece);
+        rest.remove(0, length);
+        if (!rest.isEmpty())
+            NextLine();  // an over-long line goes on on the next line
+    }
+}
+
+void PrinterTextStream::NextLine()
+{
+    x_ = 0;
+    y_ += lineHeight_;
+    if (y_ + lineHeight_ > pageHeight_) {
+        ++pendingPages_;
+        y_ = 0;
+    }
+}
+
+void PrinterTextStream::PutOutPendingPages()
+{
+    while (pendingPages_ > 0) {
+        if (!printer_.newPage())
+            Fail(QStringLiteral("cannot start a new page on %1").arg(Destination()));
+        --pendingPages_;
+    }
+}
+
+void PrinterTextStream::Close()
+{
+    if (!open_)
+        return;
+    pendingPages_ = 0;  // page breaks after the last text put out no blank sheet
+    const QString failure = QStringLiteral("cannot finish the print job on %1").arg(Destination());
+    CheckPrinter(failure);
+    const bool ended = painter_.end();
+    open_ = false;
+    if (!ended || printer_.printerState() == QPrinter::Error)
+        Fail(failure);
+    writingFile_ = false;
+}
+
+void PrinterTextStream::CheckPrinter(const QString& whatFailed)
+{
+    const QPrinter::PrinterState state = printer_.printerState();
+    if (!painter_.isActive() || state == QPrinter::Error || state == QPrinter::Aborted)
+        Fail(whatFailed);
+}
+
+void PrinterTextStream::Fail(const QString& whatFailed)
+{
+    Abandon();
+    throw Failure(QStringLiteral("I/O error while printing: %1").arg(whatFailed).toStdString());
+}
+
+void PrinterTextStream::Abandon()
+{
+    const QString partialFile = writingFile_ ? printer_.outputFileName() : QString();
+    if (painter_.isActive()) {
+        printer_.abort();
+        painter_.end();
+    }
+    open_ = false;
+    writingFile_ = false;
+    pendingPages_ = 0;
+    // A half-written file must not pass for a finished printout.
+    if (!partialFile.isEmpty())
+        QFile::remove(partialFile);
+}
+
+QString PrinterTextStream::Destination() const
+{
+    const QString file = printer_.outputFileName();
+    if (!file.isEmpty())
+        return QStringLiteral("the file \"%1\"").arg(QDir::toNativeSeparators(file));
+    const QString name = printer_.printerName();
+    if (!name.isEmpty())
+        return QStringLiteral("the printer \"%1\"").arg(name);
+    return QStringLiteral("the printer");
+}
+
+} // namespace tarvello::ui
