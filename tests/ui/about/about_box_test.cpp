@@ -1,0 +1,168 @@
+// The About box: layout, OK, Enter, F1 and where it opens.
+
+#include "ui/about/about_box.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTest>
+#include <QTimer>
+
+using tarvello::ui::TAboutBox;
+
+namespace {
+
+template <typename T>
+T* Child(const QWidget& box, const char* name)
+{
+    return box.findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class AboutBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TAboutBox::forgetPosition(); }
+
+    void layout()
+    {
+        TAboutBox box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(box.size(), QSize(290, 189));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+
+        const struct {
+            const char* name;
+            QRect geometry;
+        } placed[] = {
+            {"Panel1", QRect(8, 8, 273, 129)},
+            {"ProgramIcon", QRect(2, 2, 269, 125)},
+            {"OKButton", QRect(107, 150, 77, 27)},
+        };
+        for (const auto& widget : placed) {
+            auto* found = Child<QWidget>(box, widget.name);
+            QVERIFY2(found != nullptr, widget.name);
+            QCOMPARE(found->geometry(), widget.geometry);
+        }
+        auto* picture = Child<QLabel>(box, "ProgramIcon");
+        QCOMPARE(picture->parentWidget(), Child<QWidget>(box, "Panel1"));
+        QVERIFY(picture->hasScaledContents());
+        // The picture is drawn when the artwork is in the program, and nothing otherwise.
+        QCOMPARE(!picture->pixmap().isNull(), QFile::exists(TAboutBox::PicturePath));
+
+        const struct {
+            const char* name;
+            QPoint at;
+            const char* text;
+            QColor colour;
+        } labels[] = {
+            {"Label1", QPoint(116, 12), "Tarvello", QColor(0xC0, 0xC0, 0xC0)},
+            {"Label2", QPoint(114, 10), "Tarvello", QColor(0x00, 0x00, 0xFF)},
+            {"Label5", QPoint(116, 64), "Version 2.10.0", QColor(0x00, 0x00, 0x80)},
+        };
+        QList<QWidget*> drawOrder = Child<QWidget>(box, "Panel1")->findChildren<QWidget*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        for (const auto& expected : labels) {
+            auto* label = Child<QLabel>(box, expected.name);
+            QVERIFY2(label != nullptr, expected.name);
+            QCOMPARE(label->pos(), expected.at);
+            QCOMPARE(label->text(), QString::fromLatin1(expected.text));
+            QCOMPARE(label->palette().color(QPalette::WindowText), expected.colour);
+            QVERIFY(!label->autoFillBackground());
+            QCOMPARE(label->size(), label->sizeHint()); // sized to its text
+        }
+        // The silver shadow lies under the blue title.
+        QVERIFY(drawOrder.indexOf(Child<QWidget>(box, "Label1"))
+                < drawOrder.indexOf(Child<QWidget>(box, "Label2")));
+        QCOMPARE(Child<QLabel>(box, "Label2")->font().pixelSize(), 19);
+        QVERIFY(Child<QLabel>(box, "Label5")->font().bold());
+
+        auto* ok = Child<QPushButton>(box, "OKButton");
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(!ok->icon().isNull());
+        QVERIFY(ok->isDefault());
+        QCOMPARE(ok->font().pixelSize(), 11);
+        QVERIFY(ok->font().bold());
+    }
+
+    void okIsFocusedAndEnterAcceptsIt()
+    {
+        TAboutBox box;
+        auto* ok = Child<QPushButton>(box, "OKButton");
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, &box, [&] {
+            focused = box.focusWidget();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box,
+                            Qt::Key_Return);
+        });
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+        QCOMPARE(focused, ok);
+        QVERIFY(!box.isVisible());
+    }
+
+    void f1DoesNothing()
+    {
+        // An application-wide F1, as a main window may have, must not answer inside the box.
+        QWidget main;
+        int helpRequests = 0;
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &main);
+        f1->setContext(Qt::ApplicationShortcut);
+        connect(f1, &QShortcut::activated, &main, [&] { ++helpRequests; });
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        // Shown without modality, so that nothing but the box itself keeps F1 from the
+        // main window's shortcut.
+        TAboutBox box(&main);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(Child<QPushButton>(box, "OKButton"), Qt::Key_F1);
+        QTest::keyClick(&box, Qt::Key_F1);
+        QCOMPARE(helpRequests, 0);
+        QVERIFY(box.isVisible());
+        box.accept();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F1);
+        QCOMPARE(helpRequests, 1);
+    }
+
+    void centredTheFirstTimeThenWhereItWasClosed()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QPoint firstPlace;
+        {
+            TAboutBox box;
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QVERIFY((box.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+            firstPlace = box.pos();
+            box.accept();
+        }
+        {
+            // Not moved: it comes back at the same place, not centred anew by Qt.
+            TAboutBox box;
+            box.show();
+            QCOMPARE(box.pos(), firstPlace);
+            box.move(37, 41);
+            box.reject(); // as the close button does
+            box.show();
+            QCOMPARE(box.pos(), QPoint(37, 41));
+            box.accept();
+        }
+        TAboutBox another;
+        another.show();
+        QCOMPARE(another.pos(), QPoint(37, 41));
+        another.accept();
+    }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"

@@ -1,0 +1,348 @@
+// Every worked example and every figure quoted in the help topics is the program's own:
+// each is run through the engine and compared with the topic's text.
+//
+// The topics mark them in their HTML:
+// - <table class="example" data-code="N">: rows of label and entry, then the result row
+//   (class "result") holding what the user sees.
+// - <span class="example" data-code="N" data-entries="a|b|c|d">what the user sees</span>.
+// - <table class="mortgage-example">: the four mortgage entries, then the schedule's
+//   figures (classes regular, rows, last, total, cost).
+// - <pre class="report">: lines of MORTGAGE.TXT, with " ..." for lines left out.
+// What the user sees is the result text without its padding blanks, "Error!" for a refusal
+// (whose message must stand in the topic too), or the failure report's text.
+
+#include "engine/evaluation.h"
+#include "engine/failures.h"
+#include "engine/mortgage.h"
+#include "engine/mortgage_report.h"
+#include "engine/number_text.h"
+#include "engine/transactions.h"
+#include "ui/help/help_content.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+#include <string>
+
+using namespace tarvello;
+using tarvello::ui::HelpContent;
+
+namespace {
+
+const NumberSeparators PointDecimal{'.', ','};
+const NumberSeparators CommaDecimal{',', '.'};
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString PlainText(const QString& html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+struct Cell {
+    QString label;
+    QString kind;   // the value cell's class
+    QString value;
+};
+
+QList<Cell> CellsOf(const QString& tableHtml)
+{
+    static const QRegularExpression row(QString::fromUtf8("<tr[^>]*>\\s*<td>(.*?)</td>\\s*<td class=\"(\\w+)\"[^>]*>(.*?)</td>\\s*</tr>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QList<Cell> cells;
+    for (auto it = row.globalMatch(tableHtml); it.hasNext();) {
+        const auto match = it.next();
+        cells.append({PlainText(match.captured(1)), match.captured(2),
+                      PlainText(match.captured(3))});
+    }
+    return cells;
+}
+
+// What the user sees for a calculator transaction with these entries.
+struct Shown {
+    QString text;
+    QString refusal;  // the refusal's message, if refused
+};
+
+Shown Evaluate(int code, const QStringList& entries, const NumberSeparators& separators)
+{
+    try {
+        const EvaluationOutcome outcome = EvaluateTransaction(
+            code, entries[0].toStdString(), entries[1].toStdString(),
+            entries[2].toStdString(), entries[3].toStdString(), separators);
+        switch (outcome.kind) {
+        case EvaluationOutcome::Computed:
+            return {Text(outcome.resultText).trimmed(), {}};
+        case EvaluationOutcome::Refused:
+            return {Text(outcome.resultText), Text(outcome.message)};
+        case EvaluationOutcome::Incomplete:
+            return {Text(outcome.message), {}};
+        }
+    } catch (const Failure& failure) {
+        return {Text(FailureReportText(failure.what())), {}};
+    }
+    return {};
+}
+
+// A result text written with the other separators: "1,061.68" becomes "1.061,68".
+QString SwapSeparators(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QLatin1Char('.'))
+            c = QLatin1Char(',');
+        else if (c == QLatin1Char(','))
+            c = QLatin1Char('.');
+    }
+    return text;
+}
+
+class StringSink : public ReportSink
+{
+public:
+    void Write(const char* data, std::size_t size) override { text.append(data, size); }
+    std::string text;
+};
+
+QString RightTrimmed(QString line)
+{
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+class HelpExamplesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<HelpContent> content_;
+    // Every mismatch found, so that one run lists them all.
+    QStringList problems_;
+    int calculatorExamples_ = 0;
+    int mortgageExamples_ = 0;
+
+    void expect(bool ok, const QString& problem)
+    {
+        if (!ok)
+            problems_ << problem;
+    }
+
+    void checkCalculatorExample(const QString& file, int code, const QStringList& entries,
+                                const QString& shownInTopic, const QString& topicText)
+    {
+        ++calculatorExamples_;
+        const QString where = QStringLiteral("%1, code %2, entries %3")
+                                  .arg(file).arg(code).arg(entries.join(QLatin1Char('|')));
+        if (code < kFirstCalculatorCode || code > kLastCalculatorCode || entries.size() != 4) {
+            problems_ << where + QStringLiteral(": not a calculator example");
+            return;
+        }
+        const Shown shown = Evaluate(code, entries, PointDecimal);
+        expect(shown.text == shownInTopic,
+               where + QStringLiteral(": the engine shows \"%1\", the topic \"%2\"")
+                           .arg(shown.text, shownInTopic));
+        expect(shown.refusal.isEmpty() || topicText.contains(shown.refusal),
+               where + QStringLiteral(": the topic does not quote \"%1\"").arg(shown.refusal));
+
+        // With a decimal comma the same entries give the same figures, written the other
+        // way. Messages quote entries and end in a full stop, so only figures are compared.
+        const Shown comma = Evaluate(code, QStringList(entries).replaceInStrings(".", ","),
+                                     CommaDecimal);
+        if (shown.refusal.isEmpty() && !shown.text.isEmpty() && shown.text.back().isDigit())
+            expect(comma.text == SwapSeparators(shownInTopic),
+                   where + QStringLiteral(": with a decimal comma the engine shows \"%1\"")
+                               .arg(comma.text));
+        else
+            expect(comma.refusal == shown.refusal,
+                   where + QStringLiteral(": with a decimal comma the outcome differs"));
+    }
+
+    // The label column of an example must read as the window labels its entries.
+    void checkLabels(const QString& file, const QList<Cell>& cells,
+                     const TransactionInfo& info)
+    {
+        for (int i = 0; i < 4 && i < cells.size(); ++i) {
+            expect(cells[i].kind == QLatin1String("entry")
+                       && cells[i].label == QString::fromLatin1(info.entryLabels[i]),
+                   QStringLiteral("%1: entry %2 is labelled \"%3\", the window says \"%4\"")
+                       .arg(file).arg(i + 1).arg(cells[i].label,
+                                                 QString::fromLatin1(info.entryLabels[i])));
+        }
+    }
+
+    void checkCalculatorTopic(const QString& file, const QString& html)
+    {
+        const QString topicText = PlainText(html);
+        static const QRegularExpression table(
+            QString::fromUtf8("<table class=\"example\" data-code=\"(\\d+)\"[^>]*>(.*?)</table>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = table.globalMatch(html); it.hasNext();) {
+            const auto match = it.next();
+            const int code = match.captured(1).toInt();
+            const QList<Cell> cells = CellsOf(match.captured(2));
+            if (code < kFirstCalculatorCode || code > kLastCalculatorCode || cells.size() != 5) {
+                problems_ << QStringLiteral("%1: example table for code %2 is malformed")
+                                 .arg(file).arg(code);
+                continue;
+            }
+            const TransactionInfo& info = TransactionFor(code);
+            checkLabels(file, cells, info);
+            expect(cells[4].kind == QLatin1String("result")
+                       && cells[4].label == QString::fromLatin1(info.resultLabel),
+                   QStringLiteral("%1: the result is labelled \"%2\", the window says \"%3\"")
+                       .arg(file, cells[4].label, QString::fromLatin1(info.resultLabel)));
+            QStringList entries;
+            for (int i = 0; i < 4; ++i)
+                entries << cells[i].value;
+            checkCalculatorExample(file, code, entries, cells[4].value, topicText);
+        }
+
+        static const QRegularExpression span(
+            QString::fromUtf8("<span class=\"example\" data-code=\"(\\d+)\" "
+                              "data-entries=\"([^\"]*)\">(.*?)</span>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = span.globalMatch(html); it.hasNext();) {
+            const auto match = it.next();
+            checkCalculatorExample(file, match.captured(1).toInt(),
+                                   match.captured(2).split(QLatin1Char('|')),
+                                   PlainText(match.captured(3)), topicText);
+        }
+    }
+
+    void checkMortgageTopic(const QString& file, const QString& html)
+    {
+        static const QRegularExpression table(
+            QString::fromUtf8("<table class=\"mortgage-example\"[^>]*>(.*?)</table>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        std::optional<std::string> firstReport;
+        for (auto it = table.globalMatch(html); it.hasNext();) {
+            ++mortgageExamples_;
+            const QList<Cell> cells = CellsOf(it.next().captured(1));
+            if (cells.size() <= 4) {
+                problems_ << file + QStringLiteral(": mortgage example table is malformed");
+                continue;
+            }
+            checkLabels(file, cells, TransactionFor(kMortgageCode));
+            std::string entries[4];
+            for (int i = 0; i < 4; ++i)
+                entries[i] = cells[i].value.toStdString();
+            const MortgageCheck check =
+                ValidateMortgageEntries(entries[0], entries[1], entries[2], entries[3], '.');
+            if (check.entry != 0) {
+                problems_ << file + QStringLiteral(": the example fails its check: ")
+                        + Text(check.message);
+                continue;
+            }
+            const MortgageTerms terms =
+                ReadMortgageTerms(entries[0], entries[1], entries[2], entries[3], '.');
+            const MortgageSchedule schedule = BuildMortgageSchedule(terms);
+            for (int i = 4; i < cells.size(); ++i) {
+                const Cell& cell = cells[i];
+                QString figure;
+                if (cell.kind == QLatin1String("regular"))
+                    figure = Text(FormatFixed(schedule.regularPayment, 2, '.'));
+                else if (cell.kind == QLatin1String("last"))
+                    figure = Text(FormatFixed(schedule.lastPayment, 2, '.'));
+                else if (cell.kind == QLatin1String("total"))
+                    figure = Text(FormatFixed(schedule.totalPayments, 2, '.'));
+                else if (cell.kind == QLatin1String("cost"))
+                    figure = Text(FormatFixed(schedule.costOfBorrowing, 2, '.'));
+                else if (cell.kind == QLatin1String("rows"))
+                    figure = QString::number(schedule.rows.size());
+                expect(figure == cell.value,
+                       QStringLiteral("%1: %2 is %3 in the topic, %4 by the engine")
+                           .arg(file, cell.label, cell.value, figure));
+            }
+            if (!firstReport) {
+                StringSink sink;
+                WriteMortgageReport(terms, schedule, '.', sink);
+                firstReport = sink.text;
+            }
+        }
+
+        // The report excerpt belongs to the first example: its lines, in order, with
+        // " ..." standing for lines left out, from the report's first line to its last.
+        static const QRegularExpression pre(
+            QString::fromUtf8("<pre class=\"report\">(.*?)</pre>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const auto excerpt = pre.match(html);
+        if (!excerpt.hasMatch())
+            return;
+        if (!firstReport) {
+            problems_ << file + QStringLiteral(": a report excerpt without an example");
+            return;
+        }
+        QStringList reportLines;
+        for (const QString& line : Text(*firstReport).split(QStringLiteral("\r\n")))
+            reportLines << RightTrimmed(line);
+        while (!reportLines.isEmpty() && reportLines.back().isEmpty())
+            reportLines.removeLast();
+        const QStringList shown =
+            QTextDocumentFragment::fromHtml(QStringLiteral("<pre>%1</pre>")
+                                                .arg(excerpt.captured(1)))
+                .toPlainText()
+                .split(QLatin1Char('\n'));
+        int next = 0;
+        bool skipping = false;
+        for (const QString& raw : shown) {
+            const QString line = RightTrimmed(raw);
+            if (line == QLatin1String(" ...")) {
+                skipping = true;
+                continue;
+            }
+            while (skipping && next < reportLines.size() && reportLines[next] != line)
+                ++next;
+            if (next >= reportLines.size() || reportLines[next] != line) {
+                problems_ << file + QStringLiteral(": report line not in MORTGAGE.TXT: \"%1\"")
+                                        .arg(line);
+                return;
+            }
+            ++next;
+            skipping = false;
+        }
+        expect(next == reportLines.size(),
+               file + QStringLiteral(": the report excerpt stops before the report's end"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        content_ = HelpContent::open(QStringLiteral("TARVELLO.HLP"));
+        QVERIFY(content_.has_value());
+    }
+
+    void examplesAreTheEnginesOwn()
+    {
+        for (const HelpContent::Topic& topic : content_->topics()) {
+            const QString html = content_->readTopic(topic.file);
+            checkCalculatorTopic(topic.file, html);
+            checkMortgageTopic(topic.file, html);
+        }
+        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
+        QVERIFY(calculatorExamples_ >= 13);
+        QVERIFY(mortgageExamples_ >= 1);
+    }
+
+    // Each transaction's topic (found by its context) has a worked example of its own.
+    void everyTransactionTopicHasAWorkedExample()
+    {
+        for (const TransactionInfo& info : TransactionTable) {
+            const auto file = content_->fileForContext(static_cast<quint32>(info.helpContext));
+            QVERIFY2(file.has_value(), info.windowCaption);
+            const QString html = content_->readTopic(*file);
+            const QString mark = info.code == kMortgageCode
+                ? QStringLiteral("<table class=\"mortgage-example\"")
+                : QStringLiteral("<table class=\"example\" data-code=\"%1\"").arg(info.code);
+            QVERIFY2(html.contains(mark), qPrintable(*file));
+        }
+    }
+};
+
+QTEST_MAIN(HelpExamplesTest)
+#include "help_examples_test.moc"

@@ -1,0 +1,308 @@
+// The help viewer with the help content built into the program.
+
+#include "ui/help/help_content.h"
+#include "ui/help/help_viewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+using namespace tarvello::ui;
+
+namespace {
+
+const QString HelpFile = QStringLiteral("TARVELLO.HLP");
+
+QString PageText(const HelpViewer& viewer)
+{
+    return viewer.browser()->toPlainText();
+}
+
+// Every href in a topic, in order.
+QStringList LinksIn(const QString& html)
+{
+    QStringList links;
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (auto it = href.globalMatch(html); it.hasNext();)
+        links << it.next().captured(1);
+    return links;
+}
+
+bool WriteFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class HelpViewerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachContextShowsItsTopic_data()
+    {
+        QTest::addColumn<quint32>("context");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        const struct {
+            quint32 context;
+            const char* file;
+            const char* title;
+        } rows[] = {
+            {1, "entry-area.html", "Using the entry area"},
+            {11, "investment-final-value.html", "Investment: Final Value"},
+            {12, "investment-principal.html", "Investment: Initial Principal"},
+            {13, "investment-rate.html", "Investment: Interest Rate"},
+            {14, "investment-term.html", "Investment: Investment Term"},
+            {21, "loan-payment.html", "Loans: Payment"},
+            {22, "loan-principal.html", "Loans: Principal"},
+            {23, "loan-term.html", "Loans: Loan Term"},
+            {31, "deposit-final-value.html", "Annuity: Final Value"},
+            {32, "deposit-amount.html", "Annuity: Regular Deposit"},
+            {33, "deposit-term.html", "Annuity: Annuity Term"},
+            {41, "withdrawal-principal.html", "Annuity: Principal"},
+            {42, "withdrawal-amount.html", "Annuity: Withdrawal Amount"},
+            {43, "withdrawal-count.html", "Annuity: Number of Withdrawals"},
+            {51, "mortgage.html", "Mortgage"},
+            {0, "contents.html", "Contents"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%u", row.context) << row.context << row.file << row.title;
+    }
+
+    void eachContextShowsItsTopic()
+    {
+        QFETCH(quint32, context);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        HelpViewer viewer;
+        viewer.showContext(HelpFile, context);
+        QCOMPARE(viewer.pageKind(), HelpViewer::PageKind::Topic);
+        QCOMPARE(viewer.currentTopicFile(), file);
+        // The topic itself was loaded into the pane, not just named.
+        QCOMPARE(viewer.browser()->documentTitle(), title);
+        QVERIFY(viewer.contentsTree()->currentItem() != nullptr);
+        QCOMPARE(viewer.contentsTree()->currentItem()->data(0, Qt::UserRole).toString(), file);
+    }
+
+    void finderShowsTheContents()
+    {
+        HelpViewer viewer;
+        viewer.showContext(HelpFile, 23);
+        viewer.showContents(HelpFile);
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("contents.html"));
+        QVERIFY(PageText(viewer).contains(QStringLiteral("Tarvello Help")));
+        QStringList groups;
+        for (int i = 0; i < viewer.contentsTree()->topLevelItemCount(); ++i)
+            groups << viewer.contentsTree()->topLevelItem(i)->text(0);
+        QVERIFY(groups.contains(QStringLiteral("Loans")));
+        QVERIFY(groups.contains(QStringLiteral("Mortgage")));
+    }
+
+    void unmappedContextIsToldInTheViewer()
+    {
+        HelpViewer viewer;
+        viewer.showContext(HelpFile, 21);
+        viewer.showContext(HelpFile, 99);
+        QCOMPARE(viewer.pageKind(), HelpViewer::PageKind::MissingTopic);
+        QVERIFY(viewer.currentTopicFile().isEmpty());
+        QVERIFY(PageText(viewer).contains(QStringLiteral("context number 99")));
+        // The help stays usable: back returns to the topic, and the next request works.
+        viewer.goBack();
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-payment.html"));
+        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Loans: Payment"));
+        viewer.showContext(HelpFile, 51);
+        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Mortgage"));
+    }
+
+    void missingHelpFileIsToldInTheViewer_data()
+    {
+        QTest::addColumn<QString>("helpFile");
+        QTest::newRow("unknown name") << QStringLiteral("NOSUCH.HLP");
+        QTest::newRow("empty name") << QString();
+        QTest::newRow("name with a folder") << QStringLiteral("../TARVELLO.HLP");
+    }
+
+    void missingHelpFileIsToldInTheViewer()
+    {
+        QFETCH(QString, helpFile);
+        HelpViewer viewer;
+        for (bool contents : {true, false}) {
+            if (contents)
+                viewer.showContents(helpFile);
+            else
+                viewer.showContext(helpFile, 11);
+            QCOMPARE(viewer.pageKind(), HelpViewer::PageKind::MissingHelpFile);
+            QVERIFY(PageText(viewer).contains(QStringLiteral("Help file not found")));
+            QVERIFY(PageText(viewer).contains(QStringLiteral("\"%1\"").arg(helpFile)));
+            QCOMPARE(viewer.contentsTree()->topLevelItemCount(), 0);
+        }
+        // Once the name is right again, the help is back.
+        viewer.showContext(HelpFile, 11);
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("investment-final-value.html"));
+        QVERIFY(viewer.contentsTree()->topLevelItemCount() > 0);
+    }
+
+    void linksInsideTheHelpAreFollowed()
+    {
+        HelpViewer viewer;
+        viewer.showContents(HelpFile);
+        emit viewer.browser()->anchorClicked(QUrl(QStringLiteral("loan-term.html")));
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-term.html"));
+        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Loans: Loan Term"));
+        emit viewer.browser()->anchorClicked(QUrl(QStringLiteral("mortgage.html")));
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("mortgage.html"));
+
+        QVERIFY(viewer.canGoBack());
+        QVERIFY(!viewer.canGoForward());
+        viewer.goBack();
+        viewer.goBack();
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("contents.html"));
+        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Contents"));
+        QVERIFY(!viewer.canGoBack());
+        viewer.goForward();
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-term.html"));
+        // A new link drops the forward history.
+        emit viewer.browser()->anchorClicked(QUrl(QStringLiteral("loans.html")));
+        QVERIFY(!viewer.canGoForward());
+        QVERIFY(viewer.statusBar()->currentMessage().isEmpty());
+    }
+
+    void linksLeadingOutAreRefused_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("web") << "https://example.com/";
+        QTest::newRow("plain web") << "http://example.com/loans.html";
+        QTest::newRow("mail") << "mailto:someone@example.com";
+        QTest::newRow("local file") << "file:///etc/passwd";
+        QTest::newRow("full resource address") << "qrc:/help/TARVELLO.HLP/loans.html";
+        QTest::newRow("climbing out") << "../../etc/passwd";
+        QTest::newRow("no such topic") << "nosuch.html";
+    }
+
+    void linksLeadingOutAreRefused()
+    {
+        QFETCH(QString, link);
+        HelpViewer viewer;
+        viewer.showContext(HelpFile, 21);
+        QVERIFY(!viewer.browser()->openExternalLinks());
+        QVERIFY(!viewer.browser()->openLinks());
+        emit viewer.browser()->anchorClicked(QUrl(link));
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-payment.html"));
+        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Loans: Payment"));
+        QVERIFY(!viewer.canGoBack());
+        QVERIFY(viewer.statusBar()->currentMessage().contains(QUrl(link).toDisplayString()));
+    }
+
+    void searchListsTopicsHoldingTheWords()
+    {
+        HelpViewer viewer;
+        viewer.showContents(HelpFile);
+        const auto found = [&] {
+            QStringList files;
+            for (int i = 0; i < viewer.searchResults()->count(); ++i)
+                files << viewer.searchResults()->item(i)->data(Qt::UserRole).toString();
+            return files;
+        };
+        viewer.searchField()->setText(QStringLiteral("AMORTIZATION"));
+        QVERIFY(found().contains(QStringLiteral("loan-term.html")));
+        QVERIFY(found().contains(QStringLiteral("messages.html")));
+        QVERIFY(!found().contains(QStringLiteral("deposit-term.html")));
+        // Results are named with their group, as several topics share a short title.
+        QCOMPARE(viewer.searchResults()
+                     ->findItems(QStringLiteral("Loans: Loan Term"), Qt::MatchExactly)
+                     .size(),
+                 1);
+
+        // All words must stand in the topic, in any order and case.
+        viewer.searchField()->setText(QStringLiteral("courier  PAGE"));
+        QCOMPARE(found(), QStringList{QStringLiteral("mortgage.html")});
+
+        viewer.searchField()->setText(QStringLiteral("xylophone"));
+        QCOMPARE(viewer.searchResults()->count(), 1);
+        QCOMPARE(viewer.searchResults()->item(0)->flags(), Qt::NoItemFlags);
+
+        viewer.searchField()->setText(QStringLiteral("deplete"));
+        QVERIFY(viewer.searchResults()->count() > 0);
+        emit viewer.searchResults()->itemActivated(viewer.searchResults()->item(0));
+        QCOMPARE(viewer.currentTopicFile(),
+                 viewer.searchResults()->item(0)->data(Qt::UserRole).toString());
+        QVERIFY(viewer.browser()->textCursor().selectedText().compare(
+                    QStringLiteral("deplete"), Qt::CaseInsensitive) == 0);
+    }
+
+    // The content as shipped: every map entry exists, every topic is in the map and
+    // reachable from the contents page, and every link leads to a topic.
+    void contentIsComplete()
+    {
+        const auto content = HelpContent::open(HelpFile);
+        QVERIFY(content.has_value());
+        QSet<QString> mapped;
+        QSet<quint32> contexts;
+        for (const HelpContent::Topic& topic : content->topics()) {
+            QVERIFY2(!content->readTopic(topic.file).isEmpty(), qPrintable(topic.file));
+            mapped.insert(topic.file);
+            if (topic.context)
+                contexts.insert(*topic.context);
+        }
+        const QSet<quint32> needed{0, 1, 11, 12, 13, 14, 21, 22, 23, 31, 32, 33, 41, 42, 43, 51};
+        QCOMPARE(contexts, needed);
+
+        const QStringList fromContents =
+            LinksIn(content->readTopic(QString::fromLatin1(HelpContent::ContentsFile)));
+        for (const QString& file : mapped) {
+            if (file != QLatin1String(HelpContent::ContentsFile))
+                QVERIFY2(fromContents.contains(file), qPrintable(file));
+            for (const QString& link : LinksIn(content->readTopic(file))) {
+                if (link == QLatin1String("style.css"))
+                    continue;
+                const auto target = content->fileOf(content->urlOf(file).resolved(QUrl(link)));
+                QVERIFY2(target && mapped.contains(*target),
+                         qPrintable(file + QStringLiteral(": ") + link));
+            }
+        }
+    }
+
+    // An installed copy is a local folder: its links stay inside it.
+    void installedCopyKeepsLinksInsideItsFolder()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("TEST.HLP"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteFile(folder + QStringLiteral("/help.map"),
+                          "# test\n0 | 0 | contents.html | Contents\n"
+                          "0 | 7 | seven.html | Seven\nbroken line\n"));
+        QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"), "<p>c</p>"));
+        QVERIFY(WriteFile(folder + QStringLiteral("/seven.html"), "<p>7</p>"));
+        QVERIFY(WriteFile(root.filePath(QStringLiteral("outside.html")), "<p>o</p>"));
+
+        const auto content = HelpContent::openFolder(folder);
+        QVERIFY(content.has_value());
+        QCOMPARE(content->topics().size(), 2);
+        QCOMPARE(content->fileForContext(7), std::optional<QString>(QStringLiteral("seven.html")));
+        QCOMPARE(content->fileForContext(8), std::nullopt);
+        const QUrl base = content->urlOf(QStringLiteral("contents.html"));
+        QVERIFY(base.isLocalFile());
+        QCOMPARE(content->fileOf(base.resolved(QUrl(QStringLiteral("seven.html")))),
+                 std::optional<QString>(QStringLiteral("seven.html")));
+        QCOMPARE(content->fileOf(base.resolved(QUrl(QStringLiteral("../outside.html")))),
+                 std::nullopt);
+        QCOMPARE(content->fileOf(base.resolved(QUrl(QStringLiteral("missing.html")))),
+                 std::nullopt);
+        QVERIFY(!HelpContent::openFolder(root.filePath(QStringLiteral("NONE.HLP"))));
+    }
+};
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"

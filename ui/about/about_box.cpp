@@ -1,0 +1,232 @@
+#include "ui/about/about_box.h"
+
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QSvgRenderer>
+
+#include <optional>
+
+namespace tarvello::ui {
+
+namespace {
+
+// Where the last About box was when it closed: the next one opens there.
+std::optional<QPoint> g_lastPosition;
+
+constexpr QSize PictureSize(280, 120);
+
+// A panel with one-pixel bevels: a lowered outer frame around a raised inner one.
+class BevelPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor light = palette().color(QPalette::Light);
+        const QColor shadow = palette().color(QPalette::Dark);
+        QRect r = rect();
+        drawBevel(painter, r, shadow, light);      // outer, lowered
+        drawBevel(painter, r.adjusted(1, 1, -1, -1), light, shadow); // inner, raised
+    }
+
+private:
+    static void drawBevel(QPainter& painter, const QRect& r, const QColor& topLeft,
+                          const QColor& bottomRight)
+    {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+};
+
+// The picture as a 280 x 120 bitmap; a null pixmap when the artwork is not there.
+QPixmap LoadPicture()
+{
+    if (!QFile::exists(QString::fromLatin1(TAboutBox::PicturePath)))
+        return {};
+    QSvgRenderer renderer(QString::fromLatin1(TAboutBox::PicturePath));
+    if (!renderer.isValid())
+        return {};
+    QImage image(PictureSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(PictureSize)));
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+QFont PixelFont(const QStringList& families, int pixelSize, QFont::Weight weight)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font,
+                  const QColor& colour, const QPoint& at, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false); // transparent: the picture shows through
+    label->setContentsMargins(0, 0, 0, 0);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+const char* const TAboutBox::PicturePath = ":/artwork/about.svg";
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    setSizeGripEnabled(false);
+
+    // The button-face colour behind everything.
+    QPalette boxPalette = palette();
+    boxPalette.setColor(QPalette::Window, boxPalette.color(QPalette::Button));
+    setPalette(boxPalette);
+    setAutoFillBackground(true);
+
+    auto* panel = new BevelPanel(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(8, 8, 273, 129);
+
+    auto* picture = new QLabel(panel);
+    picture->setObjectName(QStringLiteral("ProgramIcon"));
+    picture->setGeometry(2, 2, 269, 125);
+    picture->setScaledContents(true); // stretched, proportions not kept
+    picture->setPixmap(LoadPicture());
+
+    // The silver copy is made first so that the blue title is drawn over it, two pixels
+    // up and to the left: a shadow.
+    const QFont titleFont = PixelFont(
+        {QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"),
+         QStringLiteral("DejaVu Sans")},
+        19, QFont::Black);
+    MakeLabel(QStringLiteral("Label1"), QStringLiteral("Tarvello"), titleFont,
+              QColor(0xC0, 0xC0, 0xC0), QPoint(116, 12), panel);
+    MakeLabel(QStringLiteral("Label2"), QStringLiteral("Tarvello"), titleFont,
+              QColor(0x00, 0x00, 0xFF), QPoint(114, 10), panel);
+    MakeLabel(QStringLiteral("Label5"), QStringLiteral("Version 2.10.0"),
+              PixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 13,
+                        QFont::Bold),
+              QColor(0x00, 0x00, 0x80), QPoint(116, 64), panel);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setFont(PixelFont({QStringLiteral("MS Sans Serif"),
+                           QStringLiteral("Microsoft Sans Serif"),
+                           QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+                          11, QFont::Bold));
+    QPalette okPalette = ok->palette();
+    okPalette.setColor(QPalette::ButtonText, Qt::black);
+    ok->setPalette(okPalette);
+    ok->setGeometry(107, 150, 77, 27);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    setFocusProxy(ok);
+
+    // F1 anywhere in the box does nothing: its keystroke is taken before any
+    // application-wide help shortcut sees it.
+    installEventFilter(this);
+    const auto children = findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->installEventFilter(this);
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::forgetPosition()
+{
+    g_lastPosition.reset();
+}
+
+void TAboutBox::setVisible(bool visible)
+{
+    const bool showing = visible && !isVisible();
+    if (showing)
+        placeBeforeShowing();
+    QDialog::setVisible(visible);
+    // The frame's size is known only once the box is shown: centre the whole frame.
+    if (showing && !g_lastPosition)
+        placeBeforeShowing();
+    if (visible) {
+        if (QWidget* ok = findChild<QWidget*>(QStringLiteral("OKButton")))
+            ok->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TAboutBox::placeBeforeShowing()
+{
+    if (g_lastPosition) {
+        move(*g_lastPosition);
+        return;
+    }
+    QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+void TAboutBox::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        g_lastPosition = pos();
+    QDialog::hideEvent(event);
+}
+
+bool TAboutBox::isHelpKey(const QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress
+        && event->type() != QEvent::KeyRelease)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_F1 || key->key() == Qt::Key_Help;
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isHelpKey(event)) {
+        event->accept();
+        // Accepting the override turns the keystroke into an ordinary key press, which
+        // is then swallowed here too.
+        return event->type() != QEvent::ShortcutOverride;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tarvello::ui

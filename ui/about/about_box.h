@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QLabel;
+class QPushButton;
+
+namespace tarvello::ui {
+
+// The About box: the program's picture, its name with a shadow, its version and an OK
+// button. Shown modally; centred on the screen the first time, and reopened where it was
+// last closed afterwards (for the life of the program, whichever instance shows it).
+// F1 does nothing in it.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+    // Client size of the box, fixed.
+    static constexpr int ClientWidth = 290;
+    static constexpr int ClientHeight = 189;
+
+    // The resource path of the picture (280 x 120), drawn stretched over the panel.
+    static const char* const PicturePath;
+
+    // Forgets the remembered position, so the next box is centred again (for tests).
+    static void forgetPosition();
+
+    void setVisible(bool visible) override;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static bool isHelpKey(const QEvent* event);
+    void placeBeforeShowing();
+};
+
+} // namespace tarvello::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace tarvello::ui {
+
+// One help file: a folder of HTML topics and a map file, "help.map", that lists the topics
+// in contents order with their context numbers. The help-file name (such as
+// "TARVELLO.HLP") names the folder: an installed copy at
+// <program folder>/../share/tarvello/help/<name>/ is used first, else the copy built into
+// the program under :/help/<name>/.
+class HelpContent
+{
+public:
+    struct Topic {
+        int level = 0;                    // 0 top level, 1 under the group before it
+        std::optional<quint32> context;   // the context number, if it has one
+        QString file;                     // topic file inside the folder; empty for a heading
+        QString title;
+    };
+
+    static constexpr const char* MapFileName = "help.map";
+    static constexpr const char* ContentsFile = "contents.html";
+
+    // The content of a help file, or nothing when it cannot be found or read.
+    static std::optional<HelpContent> open(const QString& helpFile);
+
+    // Reads a content folder directly (a resource path ":/..." or a local folder).
+    static std::optional<HelpContent> openFolder(const QString& folder);
+
+    // The installed and the built-in folder for a help-file name; empty for a name that
+    // is not a plain file name.
+    static QString installedFolder(const QString& helpFile);
+    static QString builtInFolder(const QString& helpFile);
+
+    QString folder() const { return folder_; }
+    const QList<Topic>& topics() const { return topics_; }
+
+    // The topic file mapped to a context number, if any.
+    std::optional<QString> fileForContext(quint32 context) const;
+    // The title of a topic file ("" when it is not in the map); a topic under a group
+    // is named with its group, such as "Loans: Payment".
+    QString titleOf(const QString& file) const;
+
+    // The URL a topic file is shown from.
+    QUrl urlOf(const QString& file) const;
+    // The topic file that a URL names when it lies inside this help's folder and exists
+    // there; nothing otherwise (another folder, another scheme, a missing file).
+    std::optional<QString> fileOf(const QUrl& url) const;
+
+    // The text of a topic file as read (HTML), empty when it cannot be read.
+    QString readTopic(const QString& file) const;
+    // The topic's text without its markup, for searching.
+    QString plainTextOf(const QString& file) const;
+
+private:
+    QString folder_;       // ":/help/NAME" or an absolute local path, no trailing slash
+    QList<Topic> topics_;
+};
+
+} // namespace tarvello::ui

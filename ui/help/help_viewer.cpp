@@ -1,0 +1,430 @@
+#include "ui/help/help_viewer.h"
+
+#include <QAction>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace tarvello::ui {
+
+namespace {
+
+constexpr int FileRole = Qt::UserRole;
+
+// Used for the viewer's own pages, and underneath every topic's own stylesheet.
+const char* const DefaultStyleSheet =
+    "body { font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif; font-size: 14px; }"
+    "h1 { font-size: 20px; color: #1f4e79; }"
+    "p.note { color: #7a4b00; }";
+
+QString Escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString MessagePage(const QString& title, const QString& body)
+{
+    return QStringLiteral("<html><body><h1>%1</h1>%2</body></html>").arg(Escaped(title), body);
+}
+
+// Keys that browse the history inside the topic pane go to the viewer's own history.
+class HistoryKeyFilter : public QObject
+{
+public:
+    HistoryKeyFilter(HelpViewer* viewer) : QObject(viewer), viewer_(viewer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool alt = key->modifiers() == Qt::AltModifier;
+            if ((alt && key->key() == Qt::Key_Left)
+                || (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Backspace)) {
+                viewer_->goBack();
+                return true;
+            }
+            if (alt && key->key() == Qt::Key_Right) {
+                viewer_->goForward();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    HelpViewer* viewer_;
+};
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Tarvello Help"));
+    // The help window never keeps the program running once its main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* toolBar = addToolBar(QStringLiteral("Navigation"));
+    toolBar->setObjectName(QStringLiteral("HelpToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    backAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                                     QStringLiteral("&Back"), this, &HelpViewer::goBack);
+    backAction_->setObjectName(QStringLiteral("BackAction"));
+    backAction_->setShortcut(QKeySequence::Back);
+    forwardAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                                        QStringLiteral("&Forward"), this,
+                                        &HelpViewer::goForward);
+    forwardAction_->setObjectName(QStringLiteral("ForwardAction"));
+    forwardAction_->setShortcut(QKeySequence::Forward);
+    contentsAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
+                                         QStringLiteral("&Contents"), this,
+                                         [this] { showContents(helpFile_); });
+    contentsAction_->setObjectName(QStringLiteral("ContentsAction"));
+
+    sidePane_ = new QTabWidget;
+    sidePane_->setObjectName(QStringLiteral("HelpSidePane"));
+
+    contentsTree_ = new QTreeWidget;
+    contentsTree_->setObjectName(QStringLiteral("HelpContentsTree"));
+    contentsTree_->setHeaderHidden(true);
+    contentsTree_->setRootIsDecorated(true);
+    connect(contentsTree_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { onContentsItemActivated(item); });
+    connect(contentsTree_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { onContentsItemActivated(item); });
+    sidePane_->addTab(contentsTree_, QStringLiteral("Contents"));
+
+    auto* searchPage = new QWidget;
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    searchLayout->setContentsMargins(4, 4, 4, 4);
+    auto* searchLabel = new QLabel(QStringLiteral("&Words to find:"));
+    searchField_ = new QLineEdit;
+    searchField_->setObjectName(QStringLiteral("HelpSearchField"));
+    searchField_->setClearButtonEnabled(true);
+    searchLabel->setBuddy(searchField_);
+    searchResults_ = new QListWidget;
+    searchResults_->setObjectName(QStringLiteral("HelpSearchResults"));
+    searchLayout->addWidget(searchLabel);
+    searchLayout->addWidget(searchField_);
+    searchLayout->addWidget(searchResults_);
+    connect(searchField_, &QLineEdit::textChanged, this, &HelpViewer::search);
+    connect(searchField_, &QLineEdit::returnPressed, this, [this] {
+        if (searchResults_->count() > 0)
+            onSearchResultActivated(searchResults_->item(0));
+    });
+    connect(searchResults_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { onSearchResultActivated(item); });
+    connect(searchResults_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { onSearchResultActivated(item); });
+    sidePane_->addTab(searchPage, QStringLiteral("Search"));
+
+    browser_ = new QTextBrowser;
+    browser_->setObjectName(QStringLiteral("HelpTopicBrowser"));
+    // Links are followed here, never handed to another program.
+    browser_->setOpenExternalLinks(false);
+    browser_->setOpenLinks(false);
+    browser_->document()->setDefaultStyleSheet(QString::fromLatin1(DefaultStyleSheet));
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
+    browser_->installEventFilter(new HistoryKeyFilter(this));
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(sidePane_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({225, 495});
+    setCentralWidget(splitter);
+
+    statusBar();
+    resize(720, 540);
+    updateActions();
+}
+
+HelpViewer::~HelpViewer() = default;
+
+QString HelpViewer::missingTopicHtml(quint32 context)
+{
+    return MessagePage(
+        QStringLiteral("Topic not found"),
+        QStringLiteral("<p>This help has no topic for context number %1.</p>"
+                       "<p>Choose a topic from the Contents, or search for the words you "
+                       "need.</p>")
+            .arg(context));
+}
+
+QString HelpViewer::missingHelpFileHtml(const QString& helpFile)
+{
+    return MessagePage(
+        QStringLiteral("Help file not found"),
+        QStringLiteral("<p>The help file \"%1\" could not be found or read.</p>"
+                       "<p>Tarvello itself works as before; only its help is missing.</p>")
+            .arg(Escaped(helpFile)));
+}
+
+bool HelpViewer::loadHelpFile(const QString& helpFile)
+{
+    if (helpFile == helpFile_ && content_)
+        return true;
+    if (helpFile != helpFile_) {
+        history_.clear();
+        historyIndex_ = -1;
+    }
+    helpFile_ = helpFile;
+    content_ = HelpContent::open(helpFile);
+    rebuildContentsTree();
+    searchField_->clear();
+    searchResults_->clear();
+    return content_.has_value();
+}
+
+void HelpViewer::showContents(const QString& helpFile)
+{
+    if (!loadHelpFile(helpFile)) {
+        navigate({PageKind::MissingHelpFile, {}, {}, missingHelpFileHtml(helpFile)});
+        return;
+    }
+    sidePane_->setCurrentIndex(0);
+    navigate({PageKind::Topic, QString::fromLatin1(HelpContent::ContentsFile), {}, {}});
+}
+
+void HelpViewer::showContext(const QString& helpFile, quint32 context)
+{
+    if (!loadHelpFile(helpFile)) {
+        navigate({PageKind::MissingHelpFile, {}, {}, missingHelpFileHtml(helpFile)});
+        return;
+    }
+    if (const auto file = content_->fileForContext(context))
+        navigate({PageKind::Topic, *file, {}, {}});
+    else
+        navigate({PageKind::MissingTopic, {}, {}, missingTopicHtml(context)});
+}
+
+void HelpViewer::search(const QString& text)
+{
+    searchResults_->clear();
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || !content_)
+        return;
+    for (const HelpContent::Topic& topic : content_->topics()) {
+        if (topic.file.isEmpty())
+            continue;
+        const QString haystack = topic.title + QLatin1Char('\n')
+            + content_->plainTextOf(topic.file);
+        bool all = true;
+        for (const QString& word : words)
+            all = all && haystack.contains(word, Qt::CaseInsensitive);
+        if (!all)
+            continue;
+        auto* item = new QListWidgetItem(content_->titleOf(topic.file), searchResults_);
+        item->setData(FileRole, topic.file);
+    }
+    if (searchResults_->count() == 0) {
+        auto* none = new QListWidgetItem(QStringLiteral("(No topic holds these words)"),
+                                         searchResults_);
+        none->setFlags(Qt::NoItemFlags);
+    }
+}
+
+void HelpViewer::openLink(const QUrl& url)
+{
+    // Only links written relative to the help itself are followed; a full address of any
+    // kind (web, mail, local file) is refused.
+    if (!url.isRelative() || !content_) {
+        showNote(QStringLiteral("Links that lead outside the help are not opened: %1")
+                     .arg(url.toDisplayString()));
+        return;
+    }
+    const bool onTopic = pageKind() == PageKind::Topic;
+    const QString currentFile = onTopic ? currentTopicFile()
+                                        : QString::fromLatin1(HelpContent::ContentsFile);
+    if (url.path().isEmpty()) {
+        // An anchor in the same topic.
+        if (onTopic)
+            navigate({PageKind::Topic, currentFile, url.fragment(), {}});
+        return;
+    }
+    const QUrl target = content_->urlOf(currentFile).resolved(url);
+    if (const auto file = content_->fileOf(target)) {
+        navigate({PageKind::Topic, *file, url.fragment(), {}});
+        return;
+    }
+    showNote(QStringLiteral("This topic is missing from the help: %1").arg(url.toDisplayString()));
+}
+
+bool HelpViewer::canGoBack() const
+{
+    return historyIndex_ > 0;
+}
+
+bool HelpViewer::canGoForward() const
+{
+    return historyIndex_ + 1 < static_cast<int>(history_.size());
+}
+
+void HelpViewer::goBack()
+{
+    if (!canGoBack())
+        return;
+    --historyIndex_;
+    display(history_[static_cast<size_t>(historyIndex_)]);
+}
+
+void HelpViewer::goForward()
+{
+    if (!canGoForward())
+        return;
+    ++historyIndex_;
+    display(history_[static_cast<size_t>(historyIndex_)]);
+}
+
+HelpViewer::PageKind HelpViewer::pageKind() const
+{
+    if (historyIndex_ < 0)
+        return PageKind::MissingHelpFile;
+    return history_[static_cast<size_t>(historyIndex_)].kind;
+}
+
+QString HelpViewer::currentTopicFile() const
+{
+    if (historyIndex_ < 0)
+        return {};
+    const Location& location = history_[static_cast<size_t>(historyIndex_)];
+    return location.kind == PageKind::Topic ? location.file : QString();
+}
+
+void HelpViewer::navigate(const Location& location)
+{
+    if (historyIndex_ >= 0) {
+        const Location& current = history_[static_cast<size_t>(historyIndex_)];
+        const bool same = current.kind == location.kind && current.file == location.file
+            && current.fragment == location.fragment
+            && current.messageHtml == location.messageHtml;
+        if (same) {
+            display(current);
+            return;
+        }
+    }
+    history_.resize(static_cast<size_t>(historyIndex_ + 1));
+    history_.push_back(location);
+    historyIndex_ = static_cast<int>(history_.size()) - 1;
+    display(location);
+}
+
+void HelpViewer::display(const Location& location)
+{
+    statusBar()->clearMessage();
+    if (location.kind != PageKind::Topic || !content_) {
+        browser_->setHtml(location.messageHtml);
+        setWindowTitle(QStringLiteral("Tarvello Help"));
+        selectInContents({});
+        updateActions();
+        return;
+    }
+    QUrl url = content_->urlOf(location.file);
+    const bool reload = browser_->source() == url;
+    browser_->setSource(url);
+    if (reload)
+        browser_->reload(); // the pane may hold a message page since
+    browser_->clearHistory();
+    if (location.fragment.isEmpty())
+        browser_->verticalScrollBar()->setValue(0);
+    else
+        browser_->scrollToAnchor(location.fragment);
+    const QString title = content_->titleOf(location.file);
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Tarvello Help")
+                                   : title + QStringLiteral(" - Tarvello Help"));
+    selectInContents(location.file);
+    updateActions();
+}
+
+void HelpViewer::rebuildContentsTree()
+{
+    contentsTree_->clear();
+    if (!content_)
+        return;
+    QTreeWidgetItem* group = nullptr;
+    for (const HelpContent::Topic& topic : content_->topics()) {
+        QTreeWidgetItem* item = nullptr;
+        if (topic.level > 0 && group != nullptr)
+            item = new QTreeWidgetItem(group);
+        else
+            item = new QTreeWidgetItem(contentsTree_);
+        if (topic.level == 0)
+            group = item;
+        item->setText(0, topic.title);
+        item->setData(0, FileRole, topic.file);
+        item->setIcon(0, style()->standardIcon(topic.file.isEmpty() ? QStyle::SP_DirIcon
+                                                                    : QStyle::SP_FileIcon));
+    }
+    contentsTree_->expandAll();
+}
+
+void HelpViewer::selectInContents(const QString& file)
+{
+    const QSignalBlocker blocker(contentsTree_);
+    contentsTree_->clearSelection();
+    if (file.isEmpty())
+        return;
+    for (QTreeWidgetItemIterator it(contentsTree_); *it != nullptr; ++it) {
+        if ((*it)->data(0, FileRole).toString() == file) {
+            contentsTree_->setCurrentItem(*it);
+            contentsTree_->scrollToItem(*it);
+            return;
+        }
+    }
+}
+
+void HelpViewer::updateActions()
+{
+    backAction_->setEnabled(canGoBack());
+    forwardAction_->setEnabled(canGoForward());
+    contentsAction_->setEnabled(!helpFile_.isEmpty());
+}
+
+void HelpViewer::showNote(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
+void HelpViewer::onContentsItemActivated(QTreeWidgetItem* item)
+{
+    if (item == nullptr)
+        return;
+    const QString file = item->data(0, FileRole).toString();
+    if (!file.isEmpty() && content_)
+        navigate({PageKind::Topic, file, {}, {}});
+}
+
+void HelpViewer::onSearchResultActivated(QListWidgetItem* item)
+{
+    if (item == nullptr || !content_)
+        return;
+    const QString file = item->data(FileRole).toString();
+    if (file.isEmpty())
+        return;
+    navigate({PageKind::Topic, file, {}, {}});
+    // Mark the first place where the first word stands.
+    const QStringList words =
+        searchField_->text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty()) {
+        browser_->moveCursor(QTextCursor::Start);
+        browser_->find(words.first());
+    }
+}
+
+} // namespace tarvello::ui
