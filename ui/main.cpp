@@ -1,2 +1,28 @@
-// (to be written)
-int main() { return 0; }
+// Tarvello: sets the application title and the help file, creates the main window and the
+// hidden About box, and runs the event loop until the main window closes.
+
+#include "ui/about/about_box.h"
+#include "ui/application_title.h"
+#include "ui/help/help_layer.h"
+#include "ui/svg_pixmap.h"
+#include "ui/tarvello_application.h"
+#include "ui/tv_form1.h"
+
+int main(int argc, char* argv[])
+{
+    using namespace tarvello::ui;
+
+    TarvelloApplication application(argc, argv);
+    TarvelloApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    TarvelloApplication::setWindowIcon(
+        SvgIcon(QStringLiteral(":/artwork/tarvello.svg"), {16, 32, 48, 64}));
+    HelpLayer::instance().setHelpFile(QString::fromLatin1(kHelpFileName));
+
+    TTv_Form1 Tv_Form1;
+    TAboutBox AboutBox;
+    Tv_Form1.SetAboutBox(&AboutBox);
+
+    Tv_Form1.show();
+    Tv_Form1.activateWindow();
+    return TarvelloApplication::exec();
+}

@@ -1,0 +1,277 @@
+// Calculate and the Enter key: results, refusals, empty entries and failures in the
+// calculator screens; the mortgage checks and what ClearMortgageEntries keeps.
+
+#include "window_test_support.h"
+
+#include "controls/KvAlignEdit.h"
+#include "ui/tpanel.h"
+#include "ui/tv_form1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace tarvello;
+using namespace tarvello::ui;
+
+class CalculateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        boxes_ = std::make_unique<RecordingMessageBoxes>();
+        window_ = ShowMainWindow();
+    }
+    void cleanup()
+    {
+        window_.reset();
+        boxes_.reset();
+    }
+
+    // Calculate with the button. ResultEdit starts as "previous" so that a failure that
+    // must leave it alone shows.
+    void calculator_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("boxes");
+
+        const QStringList none;
+        QTest::newRow("computed money") << "FinalValue1" << QStringList{"1000", "6", "12", "12"}
+                                        << "1,061.68" << none;
+        QTest::newRow("computed padded count")
+            << "LoanTerm1" << QStringList{"10000", "500", "12", "12"} << "        23" << none;
+        QTest::newRow("computed plain count")
+            << "NumberofWithdrawals1" << QStringList{"1000", "100", "6", "12"} << "11" << none;
+        QTest::newRow("refused") << "LoanTerm1" << QStringList{"10000", "99", "12", "12"}
+                                 << "Error!"
+                                 << QStringList{"Error: Your loan payments are too small to "
+                                                "achieve amortization"};
+        QTest::newRow("incomplete") << "FinalValue1" << QStringList{"1000", "", "12", "12"}
+                                    << "previous"
+                                    << QStringList{"Error: Data entries incomplete!"};
+        QTest::newRow("incomplete wins over a bad entry")
+            << "FinalValue1" << QStringList{"1-2", "", "12", "12"} << "previous"
+            << QStringList{"Error: Data entries incomplete!"};
+        QTest::newRow("conversion failure")
+            << "FinalValue1" << QStringList{"1000", "6", "12.5", "12"} << "previous"
+            << QStringList{"Tarvello: '12.5' is not a valid integer value."};
+        QTest::newRow("arithmetic failure")
+            << "FinalValue1" << QStringList{"1000", "6", "0", "12"} << "previous"
+            << QStringList{"Tarvello: Floating point division by zero."};
+        QTest::newRow("overflow of an entry")
+            << "FinalValue1" << QStringList{"1e400", "6", "12", "12"} << "previous"
+            << QStringList{"Tarvello: Floating point overflow."};
+    }
+
+    void calculator()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, result);
+        QFETCH(QStringList, boxes);
+
+        Run(*window_, item);
+        TKvAlignEdit* const fields[] = {window_->EntryEdit1, window_->EntryEdit2,
+                                        window_->EntryEdit3, window_->EntryEdit4};
+        for (int i = 0; i < 4; ++i)
+            fields[i]->setText(entries[i]);
+        window_->ResultEdit->setText(QStringLiteral("previous"));
+
+        Run(*window_, QStringLiteral("CalcBtn"));
+        QCOMPARE(window_->ResultEdit->text(), result);
+        QCOMPARE(boxes_->shown, boxes);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(fields[i]->text(), entries[i]);
+    }
+
+    // Under a locale with a decimal comma the comma can be typed, and results use it.
+    void decimalComma()
+    {
+        window_ = ShowMainWindow(',', '.');
+        Run(*window_, QStringLiteral("FinalValue1;EntryEdit1=1000;EntryEdit3=12;EntryEdit4=12"));
+        QTest::keyClicks(window_->EntryEdit2, QStringLiteral("6,0"));
+        QCOMPARE(window_->EntryEdit2->text(), QStringLiteral("6,0"));
+        Run(*window_, QStringLiteral("CalcBtn"));
+        QCOMPARE(window_->ResultEdit->text(), QStringLiteral("1.061,68"));
+    }
+
+    // Enter in the fourth calculator entry calculates, then the focus moves on as a Tab
+    // would, to the first entry; also after a message, never after a failure.
+    void enterInFourthEntry_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("focus");
+
+        QTest::newRow("result") << QStringList{"1000", "6", "12", "12"} << int(Qt::NoModifier)
+                                << "1,061.68" << QStringList{} << "EntryEdit1";
+        QTest::newRow("shift enter") << QStringList{"1000", "6", "12", "12"}
+                                     << int(Qt::ShiftModifier) << "1,061.68" << QStringList{}
+                                     << "EntryEdit1";
+        QTest::newRow("control enter") << QStringList{"1000", "6", "12", "12"}
+                                       << int(Qt::ControlModifier) << "1,061.68"
+                                       << QStringList{} << "EntryEdit1";
+        QTest::newRow("empty entry") << QStringList{"1000", "6", "", "12"} << int(Qt::NoModifier)
+                                     << "" << QStringList{"Error: Data entries incomplete!"}
+                                     << "EntryEdit1";
+        QTest::newRow("failure: no Tab")
+            << QStringList{"1000", "6", "12", "1.5"} << int(Qt::NoModifier) << ""
+            << QStringList{"Tarvello: '1.5' is not a valid integer value."} << "EntryEdit4";
+    }
+
+    void enterInFourthEntry()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(int, modifiers);
+        QFETCH(QString, result);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, focus);
+
+        Run(*window_, QStringLiteral("FinalValue1"));
+        TKvAlignEdit* const fields[] = {window_->EntryEdit1, window_->EntryEdit2,
+                                        window_->EntryEdit3, window_->EntryEdit4};
+        for (int i = 0; i < 4; ++i)
+            fields[i]->setText(entries[i]);
+        window_->EntryEdit4->setFocus();
+        QTest::keyClick(window_->EntryEdit4, Qt::Key_Return,
+                        Qt::KeyboardModifiers(modifiers));
+        // The Tab is queued: it has not moved the focus yet.
+        QCOMPARE(FocusName(), QStringLiteral("EntryEdit4"));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(window_->ResultEdit->text(), result);
+        QCOMPARE(boxes_->shown, boxes);
+        QCOMPARE(FocusName(), focus);
+    }
+
+    // The keypad's Enter key calculates as well; other keys do not.
+    void otherKeysInFourthEntry()
+    {
+        Run(*window_, QStringLiteral("FinalValue1;EntryEdit1=1000;EntryEdit2=6;EntryEdit3=12"));
+        window_->EntryEdit4->setFocus();
+        QTest::keyClicks(window_->EntryEdit4, QStringLiteral("12"));
+        QCOMPARE(window_->ResultEdit->text(), QString());
+        QTest::keyClick(window_->EntryEdit4, Qt::Key_Enter, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->ResultEdit->text(), QStringLiteral("1,061.68"));
+        QCOMPARE(FocusName(), QStringLiteral("EntryEdit1"));
+
+        // Enter in another entry does nothing.
+        window_->ResultEdit->clear();
+        QTest::keyClick(window_->EntryEdit2, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->ResultEdit->text(), QString());
+    }
+
+    // Each mortgage check: its message in a box of its kind, the mortgage screen again
+    // with all four values kept and the focus on the rejected entry.
+    void mortgageChecks_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("focus");
+
+        QTest::newRow("principal") << QStringList{"0", "6", "360", "1"}
+                                   << "Information: Invalid Principal Value" << "MortEdit1";
+        QTest::newRow("all empty") << QStringList{"", "", "", ""}
+                                   << "Information: Invalid Principal Value" << "MortEdit1";
+        QTest::newRow("rate") << QStringList{"1000", "100", "360", "1"}
+                              << "Error: Invalid Interest Rate" << "MortEdit2";
+        QTest::newRow("term") << QStringList{"1000", "6", "0", "1"}
+                              << "Error: Invalid Term of Loan" << "MortEdit3";
+        QTest::newRow("repayments") << QStringList{"1000", "6", "360", "3"}
+                                    << "Error: Number of payment per month should be 1 or 2"
+                                    << "MortEdit4";
+    }
+
+    void mortgageChecks()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, box);
+        QFETCH(QString, focus);
+
+        Run(*window_, QStringLiteral("Mortgage1"));
+        EnterMortgage(*window_, entries[0], entries[1], entries[2], entries[3]);
+        Run(*window_, QStringLiteral("CalcBtn"));
+        QCOMPARE(boxes_->shown, QStringList{box});
+        QCOMPARE(MortgageTexts(*window_), entries);
+        QCOMPARE(window_->transType(), 14);
+        QVERIFY(!window_->Panel7->isHidden());
+        QVERIFY(!window_->clearMortgageEntries());
+        QCOMPARE(FocusName(), focus);
+    }
+
+    // Enter in the fourth mortgage entry with a bad rate: the message, values kept, the
+    // focus in the rate entry, and no Tab after it.
+    void enterInFourthMortgageEntry()
+    {
+        Run(*window_, QStringLiteral("Mortgage1"));
+        EnterMortgage(*window_, "1000", "150", "12", "1");
+        window_->MortEdit4->setFocus();
+        QTest::keyClick(window_->MortEdit4, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes_->shown, QStringList{"Error: Invalid Interest Rate"});
+        QCOMPARE(MortgageTexts(*window_), (QStringList{"1000", "150", "12", "1"}));
+        QCOMPARE(FocusName(), QStringLiteral("MortEdit2"));
+    }
+
+    // Right after start, Cancel and Mortgage empty the mortgage entries.
+    void mortgageEntriesEmptiedAfterStart()
+    {
+        QVERIFY(window_->clearMortgageEntries());
+        Run(*window_, QStringLiteral("Mortgage1;MortEdit1=5;MortEdit2=6;CancelBtn"));
+        QCOMPARE(MortgageTexts(*window_), (QStringList{"", "", "", ""}));
+        Run(*window_, QStringLiteral("Mortgage1;MortEdit1=5;MortEdit3=7;Mortgage1"));
+        QCOMPARE(MortgageTexts(*window_), (QStringList{"", "", "", ""}));
+    }
+
+    // After a failed check, or a failure inside the checks, the typed values survive
+    // Cancel and Mortgage until a Calculate passes all four checks.
+    void mortgageEntriesKeptUntilChecksPass_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("box");
+
+        QTest::newRow("failed check") << QStringList{"100000", "6", "360", "5"}
+                                      << "Error: Number of payment per month should be 1 or 2";
+        QTest::newRow("conversion failure")
+            << QStringList{"100000", "6", "360", "x"}
+            << "Tarvello: 'x' is not a valid integer value.";
+    }
+
+    void mortgageEntriesKeptUntilChecksPass()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, box);
+        TemporaryWorkingDirectory directory;
+
+        Run(*window_, QStringLiteral("Mortgage1"));
+        EnterMortgage(*window_, entries[0], entries[1], entries[2], entries[3]);
+        Run(*window_, QStringLiteral("CalcBtn"));
+        QCOMPARE(boxes_->shown, QStringList{box});
+        Run(*window_, QStringLiteral("CancelBtn;Mortgage1;CancelBtn;Mortgage1"));
+        QCOMPARE(MortgageTexts(*window_), entries);
+        Run(*window_, QStringLiteral("FinalValue1;Mortgage1"));
+        QCOMPARE(MortgageTexts(*window_), entries);
+
+        // A Calculate that passes the checks turns emptying on again.
+        Run(*window_, QStringLiteral("MortEdit4=1;CalcBtn"));
+        QVERIFY(window_->clearMortgageEntries());
+        Run(*window_, QStringLiteral("Mortgage1"));
+        QCOMPARE(MortgageTexts(*window_), (QStringList{"", "", "", ""}));
+        QCOMPARE(boxes_->shown, QStringList{box});
+    }
+
+private:
+    std::unique_ptr<RecordingMessageBoxes> boxes_;
+    std::unique_ptr<TTv_Form1> window_;
+};
+
+QTEST_MAIN(CalculateTest)
+#include "calculate_test.moc"

@@ -1,0 +1,204 @@
+#pragma once
+// TTv_Form1: the program's main window. Its look is a tree of panels docked into the
+// client area: the title strip Panel3 (result caption and field, or the report's column
+// headings), the status strip Panel2 (status text, description line, Print and Close), and
+// the work area Panel1 (entry captions and fields, the welcome picture or the mortgage
+// panel, and the toolbar), which the report text Tv_Memo1 replaces in the report view.
+// What the window shows is the sum of the visible, enabled and text states of those
+// controls, set by the fixed sequences of steps of its commands; TransType says which
+// transaction Calculate, Retry, Cancel and Help act on.
+
+#include "engine/number_text.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+namespace tarvello {
+class TKvAlignEdit;
+}
+
+namespace tarvello::ui {
+
+class DockLayout;
+class ReportPrinting;
+class TAboutBox;
+class TImage;
+class TPanel;
+
+class TTv_Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Numbers are read and written with the system locale's separators.
+    explicit TTv_Form1(QWidget* parent = nullptr);
+    // Numbers are read and written with the given separators.
+    explicit TTv_Form1(const NumberSeparators& separators, QWidget* parent = nullptr);
+    ~TTv_Form1() override;
+
+    // The About box that Help > About shows; the main routine creates it.
+    void SetAboutBox(TAboutBox* aboutBox) { AboutBox = aboutBox; }
+
+    std::int32_t transType() const { return TransType; }
+    bool clearMortgageEntries() const { return ClearMortgageEntries; }
+    const NumberSeparators& separators() const { return separators_; }
+
+    // Main menu.
+    QMenu* File1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* PrintSetup1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Investment1 = nullptr;
+    QAction* FinalValue1 = nullptr;
+    QAction* InitialPrincipal1 = nullptr;
+    QAction* InterestRate1 = nullptr;
+    QAction* Investmentterm1 = nullptr;
+    QMenu* Loans1 = nullptr;
+    QAction* Payment1 = nullptr;
+    QAction* Principal1 = nullptr;
+    QAction* LoanTerm1 = nullptr;
+    QMenu* Annuity1 = nullptr;
+    QAction* AnnuitywithDeposit1 = nullptr;
+    QAction* FinalValue2 = nullptr;
+    QAction* RegularDeposit1 = nullptr;
+    QAction* AnnuityTerm1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* AnnuitywithWithdrawals1 = nullptr;
+    QAction* Principal2 = nullptr;
+    QAction* WithdrawalAmount1 = nullptr;
+    QAction* NumberofWithdrawals1 = nullptr;
+    QAction* Mortgage1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // Panels, labels, buttons and the report text.
+    TPanel* Panel1 = nullptr;  // work area: entry area and toolbar
+    TPanel* Panel2 = nullptr;  // status strip; its caption is the status text
+    TPanel* Panel3 = nullptr;  // title strip
+    TPanel* Panel4 = nullptr;  // toolbar holder
+    TPanel* Panel5 = nullptr;  // welcome panel
+    TPanel* Panel6 = nullptr;  // the report's column headings
+    TPanel* Panel7 = nullptr;  // mortgage panel
+    QLabel* Label1 = nullptr;  // description line
+    QLabel* Label2 = nullptr;  // entry captions
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;  // result caption
+    QLabel* Label10 = nullptr; // column headings
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label14 = nullptr; // mortgage captions
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QPlainTextEdit* Tv_Memo1 = nullptr;
+    QPushButton* ClearBtn2 = nullptr;
+    QPushButton* PrintBtn = nullptr;
+    TImage* Image1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* CalcBtn = nullptr;
+    QToolButton* RptBtn = nullptr;
+    QToolButton* CancelBtn = nullptr;
+    QToolButton* HelpBtn1 = nullptr;
+    QToolButton* ExitBtn = nullptr;
+
+    // Commands: the handlers of the menu items, buttons and keys.
+    void FormCreate();
+    void FormActivate();
+    void FinalValue1Click();
+    void InitialPrincipal1Click();
+    void InterestRate1Click();
+    void Investmentterm1Click();
+    void Payment1Click();
+    void Principal1Click();
+    void LoanTerm1Click();
+    void FinalValue2Click();
+    void RegularDeposit1Click();
+    void AnnuityTerm1Click();
+    void Principal2Click();
+    void WithdrawalAmount1Click();
+    void NumberofWithdrawals1Click();
+    void Mortgage1Click();
+    void CalcBtnClick();
+    void RptBtnClick();
+    void CancelBtnClick();
+    void ExitBtnClick();
+    void Exit1Click();
+    void EditKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void ProcessMortgage();
+    void ClearBtn2Click();
+    void PrintBtnClick();
+    void Print1Click();
+    void PrintSetup1Click();
+    void HelpBtn1Click();
+    void Contents1Click();
+    void About1Click();
+    void EnableEdits();
+    void DisableEdits();
+
+    // The entry fields, created by FormCreate.
+    TKvAlignEdit* EntryEdit1 = nullptr;
+    TKvAlignEdit* EntryEdit2 = nullptr;
+    TKvAlignEdit* EntryEdit3 = nullptr;
+    TKvAlignEdit* EntryEdit4 = nullptr;
+    TKvAlignEdit* ResultEdit = nullptr;
+    TKvAlignEdit* MortEdit1 = nullptr;
+    TKvAlignEdit* MortEdit2 = nullptr;
+    TKvAlignEdit* MortEdit3 = nullptr;
+    TKvAlignEdit* MortEdit4 = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Construction of the window's parts, in the order of the control tree.
+    void CreateMenus();
+    void CreateTitleStrip(QWidget* client);
+    void CreateStatusStrip(QWidget* client);
+    void CreateWorkArea(QWidget* client);
+    void CreateToolBar();
+    void CreateReportText(QWidget* client);
+    TKvAlignEdit* CreateEntryField(TPanel* parent, int left, int top, int width, int height);
+    void InstallHelpKey();
+
+    // Commands run on behalf of Qt through the failure report.
+    std::function<void()> Command(void (TTv_Form1::*handler)());
+    void RunCommand(const std::function<void()>& command);
+
+    // Screen routines.
+    void ShowEntryScreen();
+    void ResetScreen();
+    void ClearEntries();
+    void SelectTransaction(std::int32_t code);
+    void CalculateMortgage();
+
+    void SetCaption(QLabel* label, const QString& text);
+    ReportPrinting& Printing();
+
+    std::int32_t TransType = 0;
+    bool ClearMortgageEntries = false;
+    bool activated_ = false;
+    bool placed_ = false;
+    NumberSeparators separators_;
+    DockLayout* clientDocking_ = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    std::unique_ptr<ReportPrinting> printing_;  // one for the session, made at first use
+    std::unique_ptr<QObject> helpKey_;
+};
+
+} // namespace tarvello::ui
