@@ -14,6 +14,8 @@ int main(int argc, char* argv[])
 
     TarvelloApplication application(argc, argv);
     TarvelloApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    // Lets Wayland desktops match the window to its installed desktop entry.
+    TarvelloApplication::setDesktopFileName(QStringLiteral("io.tarvello.Tarvello"));
     TarvelloApplication::setWindowIcon(
         SvgIcon(QStringLiteral(":/artwork/tarvello.svg"), {16, 32, 48, 64}));
     HelpLayer::instance().setHelpFile(QString::fromLatin1(kHelpFileName));
