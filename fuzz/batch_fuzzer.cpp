@@ -1,0 +1,162 @@
+// One request line of tarvello-calc --batch, answered by AnswerBatchLine into an
+// OutputBuffer of a varying size, under a caller's floating-point environment that
+// varies from input to input. The answer must be exactly one line: USAGE for a
+// malformed line, otherwise OK, REFUSED, INCOMPLETE or FAILED with the text the
+// request must give; and the caller's environment must be as it was.
+//
+// Input: decimal byte, thousands byte, three environment bytes (see FpChoice), a byte
+// for the output buffer's size, then the line (up to its first line feed, as the line
+// reader hands it over).
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/io.h"
+#include "engine/evaluation.h"
+#include "fuzz/evaluation_oracle.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+// The answer line goes through a file in memory, the one way to read an OutputBuffer.
+int OutputFile()
+{
+    static const int fd = [] {
+        const int created = ::memfd_create("batch-answer", 0);
+        FUZZ_CHECK(created >= 0, "memfd_create failed");
+        return created;
+    }();
+    return fd;
+}
+
+std::string ReadBack(int fd)
+{
+    std::string text;
+    char block[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, block, sizeof block, at);
+        FUZZ_CHECK(got >= 0, "cannot read the answer back");
+        if (got == 0)
+            break;
+        text.append(block, static_cast<std::size_t>(got));
+        at += got;
+    }
+    return text;
+}
+
+// The code field as the batch reads it: decimal digits naming 1 to 14. (ParseCode
+// gives up on more than nine characters, so "0000000001" is no code: left as it is.)
+std::int32_t CodeOf(std::string_view field)
+{
+    if (field.empty() || field.size() > 9)
+        return 0;
+    std::int32_t code = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return 0;
+        code = code * 10 + (c - '0');
+    }
+    return code >= 1 && code <= 14 ? code : 0;
+}
+
+// The answer line expected for the line, or "" when it must be a USAGE line.
+std::optional<std::string> ExpectAnswer(std::string_view line,
+                                        const tarvello::NumberSeparators& separators)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (line.empty() || line.find('\0') != std::string_view::npos)
+        return std::string();
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos)
+            break;
+        start = tab + 1;
+    }
+    const std::int32_t code = CodeOf(fields[0]);
+    if (fields.size() != 5 || code == 0 || code == 14)
+        return std::string();
+
+    const fuzz::Texts texts = {fields[1], fields[2], fields[3], fields[4]};
+    const std::optional<fuzz::ExpectedOutcome> outcome = fuzz::ExpectOutcome(code, texts, separators);
+    if (!outcome)
+        return std::nullopt;
+    switch (outcome->kind) {
+    case fuzz::ExpectedOutcome::Computed:
+        return "OK\t" + outcome->resultText + "\n";
+    case fuzz::ExpectedOutcome::Refused:
+        return "REFUSED\t" + outcome->message + "\n";
+    case fuzz::ExpectedOutcome::Incomplete:
+        return "INCOMPLETE\t" + outcome->message + "\n";
+    case fuzz::ExpectedOutcome::Failed:
+        break;
+    }
+    return "FAILED\t" + fuzz::ReportText(outcome->message) + "\n";
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::Bytes bytes(data, size);
+    tarvello::NumberSeparators separators;
+    separators.decimal = fuzz::DecimalFrom(bytes.Take());
+    separators.thousands = fuzz::ThousandsFrom(bytes.Take(), separators.decimal);
+    const fuzz::FpChoice environment = fuzz::FpChoice::From(bytes);
+    const std::uint8_t sizeByte = bytes.Take();
+    // Small buffers make the answer go out in pieces; a large one holds it whole.
+    const std::size_t capacity = sizeByte < 0x80 ? std::size_t{sizeByte} + 1 : std::size_t{1} << 17;
+    std::string_view line = bytes.Rest();
+    line = line.substr(0, line.find('\n'));
+
+    fuzz::SetDefaultFpEnvironment();
+    const std::optional<std::string> expected = ExpectAnswer(line, separators);
+    if (!expected)
+        return -1;  // too slow to answer: not added to the corpus
+
+    const int fd = OutputFile();
+    FUZZ_CHECK(::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0,
+               "cannot empty the answer file");
+    const std::string input = "batch line " + fuzz::Quoted(line) + ", decimal " +
+                              fuzz::Quoted(std::string_view(&separators.decimal, 1)) +
+                              ", thousands " +
+                              fuzz::Quoted(std::string_view(&separators.thousands, 1));
+    {
+        tarvello::cli::OutputBuffer out(fd, capacity, "the answer file");
+        fuzz::SetFpEnvironment(environment);
+        const fuzz::FpState before = fuzz::ReadFpState();
+        fuzz::FpState after{};
+        try {
+            tarvello::cli::AnswerBatchLine(line, separators, out);
+            after = fuzz::ReadFpState();
+        } catch (const std::exception& e) {
+            fuzz::SetDefaultFpEnvironment();
+            FUZZ_CHECK(false, input + "\nthrew " + typeid(e).name() + ": " + e.what());
+        }
+        fuzz::SetDefaultFpEnvironment();
+        fuzz::CheckFpUnchanged(before, after, ("AnswerBatchLine, " + input).c_str());
+        out.Flush();
+    }
+    const std::string answer = ReadBack(fd);
+
+    FUZZ_CHECK(!answer.empty() && answer.back() == '\n' && answer.find('\n') == answer.size() - 1,
+               input + "\nthe answer is not one line: " + fuzz::Quoted(answer));
+    if (expected->empty()) {
+        FUZZ_CHECK(answer.rfind("USAGE\t", 0) == 0 && answer.size() > 7,
+                   input + "\nexpected a USAGE line with a reason, got " + fuzz::Quoted(answer));
+    } else {
+        FUZZ_CHECK(answer == *expected, input + "\nexpected " + fuzz::Quoted(*expected) +
+                                            "\nactual   " + fuzz::Quoted(answer));
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The outcome a calculator request must have, worked out from the rules of the
+// program: the empty check, the reference conversions in entry order, the formula (the
+// engine's own, each tested on its own elsewhere), the refusal of a zero count and the
+// reference pictures. Shared by the EvaluateTransaction and the batch line targets.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/number_text.h"
+
+namespace fuzz {
+
+using Texts = std::array<std::string_view, 4>;
+
+struct ExpectedOutcome {
+    enum Kind { Incomplete, Computed, Refused, Failed };
+    Kind kind = Incomplete;
+    std::string resultText;  // Computed: the result; Refused: "Error!"
+    std::string message;     // Incomplete, Refused, Failed: the message as thrown
+    bool conversion = false; // Failed: a conversion failure (else an arithmetic one)
+};
+
+// code is 1 to 13. Needs the default floating-point environment. Empty when answering
+// would take long: the compound factor of codes 8, 9, 11 and 12 takes one pass per
+// period, by design, and a count of millions would slow the fuzzing to a crawl.
+std::optional<ExpectedOutcome> ExpectOutcome(std::int32_t code, const Texts& texts,
+                                             const tarvello::NumberSeparators& separators);
+
+// The input in a readable form, for the report of a failed check.
+std::string Describe(std::int32_t code, const Texts& texts,
+                     const tarvello::NumberSeparators& separators);
+std::string Quoted(std::string_view text);
+
+} // namespace fuzz

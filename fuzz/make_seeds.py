@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of each fuzz target into fuzz/corpus/<target>/ from the cases
+the unit tests use (tests/engine/*_test.cpp, tests/cli/*). Run it again after changing
+the cases; a seed's file name is the SHA-1 of its bytes, as libFuzzer names its own.
+
+Input layouts (see the comment at the top of each target):
+  evaluate: code, decimal, thousands, 3 environment bytes, texts ended by NUL
+  mortgage: decimal (top bit: raw-schedule mode), 3 environment bytes, sink-limit byte,
+            texts ended by NUL
+  batch:    decimal, thousands, 3 environment bytes, buffer-size byte, the line
+Regression inputs found by fuzzing are kept beside the seeds as regression-*.
+"""
+
+import hashlib
+import pathlib
+import struct
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+
+# Environment bytes: the default, and two that a careless engine would trip over
+# (round upward with 53-bit precision and flags raised; round toward zero with 24-bit
+# precision, flush-to-zero and denormals-are-zero).
+DEFAULT_ENV = bytes([0x0C, 0, 0])
+ODD_ENVS = [bytes([0x0A | 0x20, 0x3F, 0x3F]), bytes([0x03 | 0x30 | 0xC0, 0x21, 0x05])]
+
+EVALUATION_CASES = [
+    (1, ["1000", "6", "12", "12"]), (1, ["1000", "0", "12", "12"]),
+    (1, ["1000", "6", "0", "12"]), (2, ["1000", "6", "12", "12"]),
+    (3, ["1000", "1100", "12", "12"]), (4, ["1000", "1100", "6", "12"]),
+    (4, ["1000", "1000", "6", "12"]), (4, ["1000", "900", "6", "12"]),
+    (5, ["10000", "12", "12", "12"]), (5, ["10000", "0", "12", "12"]),
+    (6, ["500", "12", "24", "12"]), (7, ["10000", "500", "12", "12"]),
+    (7, ["10000", "99", "12", "12"]), (7, ["10000", "100", "12", "12"]),
+    (8, ["100", "6", "12", "12"]), (9, ["1000", "6", "12", "12"]),
+    (10, ["100", "1000", "6", "12"]), (10, ["100", "0", "6", "12"]),
+    (11, ["100", "6", "12", "12"]), (12, ["1000", "6", "12", "12"]),
+    (13, ["1000", "100", "6", "12"]), (13, ["1000", "100", "6", "365"]),
+    (13, ["1000", "5", "6", "12"]), (13, ["1000", "4", "6", "12"]),
+    (1, ["1000", "6", "12.5", "12"]), (1, ["1-2", "6", "12", "12.5"]),
+    (1, [" ", "6", "12", "12"]), (1, ["1000", "6", " 12", "12"]),
+    (1, ["1000", "6", "12 ", "12"]), (1, ["1000", "6", ".", "12"]),
+    (1, ["1e400", "x", "12", "12"]), (1, ["1e5000", "6", "12", "12"]),
+    (1, ["1000", ".", "12", "12"]), (1, ["  1e3  ", "+6.", "+12", "12"]),
+    (1, ["1-2", "", "12", "12"]), (1, ["", "", "", ""]),
+    (7, ["1e400", "500", "12", ""]), (1, ["1000", "100", "1", "12000"]),
+    (1, ["1", "100", "1", "13000"]), (5, ["10000", "12", "-2147483648", "12"]),
+    (8, ["100", "6", "2147483647", "12"]), (8, ["100", "-1200", "12", "12"]),
+    (4, ["1e-300", "1e300", "1e-10", "1"]), (3, ["-5", "5", "12", "12"]),
+]
+COMMA_CASES = [  # "," as decimal separator with "." or " " as thousands
+    (1, ["1000,5", "6", "12", "12"]), (6, ["500", "12", "24", "12"]),
+    (3, ["1000", "1100", "12", "12"]), (1, ["1000.5", "6", "12", "12"]),
+    (1, [",", "6", "12", "12"]), (1, ["1 000", "6", "12", "12"]),
+]
+
+MORTGAGE_CASES = [
+    ["100000", "6", "360", "1"], ["", "6", "360", "1"], ["", "", "", ""],
+    ["0", "6", "360", "1"], ["-1", "6", "360", "1"], ["0.01", "6", "360", "1"],
+    ["   5", "6", "360", "1"], ["100000", "", "360", "1"], ["100000", "100", "360", "1"],
+    ["100000", "1e3", "360", "1"], ["100000", "99.99", "360", "1"],
+    ["100000", "0", "360", "1"], ["100000", "-5", "360", "1"], ["100000", "6", "", "1"],
+    ["100000", "6", "0", "1"], ["100000", "6", "-12", "1"], ["100000", "6", "0.5", "1"],
+    ["100000", "6", "500000", "1"], ["100000", "6", "500000.5", "1"],
+    ["100000", "6", "500001", "1"], ["100000", "6", "1e10", "1"],
+    ["100000", "6", "360", ""], ["100000", "6", "360", "0"], ["100000", "6", "360", "2"],
+    ["100000", "6", "360", "3"], ["100000", "6", "360", "-1"], ["100000", "6", "360", "+2"],
+    ["0", "x", "y", "z"], ["1000", "100", "y", "z"], ["1000", "6", "0", "z"],
+    ["12a", "x", "360", "1"], ["1000", "6%", "360", "1"], ["1000", "6", "12 m", "1"],
+    ["1000", "6", "360", "1.0"], ["1e400", "6", "360", "1"], ["1000", "12", "12", "1"],
+    ["1700", "24", "360", "1"], ["200000", "5.5", "300", "2"], ["1000", "-1200", "12", "1"],
+    ["1000", "-2400", "12", "2"], ["1000", "-1300", "12", "1"], ["1e17", "5", "12", "1"],
+    ["1e20", "5", "24", "2"],
+]
+MORTGAGE_COMMA_CASES = [
+    ["0,01", "99,99", "0,5", "1"], ["0,00", "6", "360", "1"], ["100000,5", "5,5", "300", " 2"],
+    ["1000.5", "6", "360", "1"],
+]
+
+BATCH_LINES = [
+    "1\t1000\t6\t12\t12", "4\t1000\t1100\t6\t12", "13\t1000\t100\t6\t12",
+    "7\t10000\t99\t12\t12", "1\t1000\t\t12\t12", "1\t1000\t6\t12.5\t12",
+    "5\t10000\t0\t12\t12", "1\t 1000 \t6\t12\t12\r", "", "\r", "1\t1000\t6\t12",
+    "1\t1000\t6\t12\t12\t", "15\t1000\t6\t12\t12", "14\t100000\t6\t360\t1",
+    "1\t1000\t6\t12\0\t12", "8\t100\t6\t12\t12", "3\t1000\t1100\t12\t12",
+    "9\t1000\t6\t\t12", "01\t1000\t6\t12\t12", "x\t1\t2\t3\t4",
+]
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / (name or hashlib.sha1(data).hexdigest())).write_bytes(data)
+
+
+def texts(entries):
+    return b"".join(t.encode() + b"\0" for t in entries)
+
+
+def main():
+    for code, entries in EVALUATION_CASES:
+        write("evaluate", None, bytes([code - 1]) + b".," + DEFAULT_ENV + texts(entries))
+    for env in ODD_ENVS:
+        for code, entries in EVALUATION_CASES[:24]:
+            write("evaluate", None, bytes([code - 1]) + b".," + env + texts(entries))
+    for code, entries in COMMA_CASES:
+        for thousands in b". ":
+            write("evaluate", None, bytes([code - 1, ord(","), thousands]) + DEFAULT_ENV + texts(entries))
+
+    for entries in MORTGAGE_CASES:
+        write("mortgage", None, b"." + DEFAULT_ENV + b"\0" + texts(entries))
+    for env in ODD_ENVS:
+        for entries in MORTGAGE_CASES[-9:]:
+            write("mortgage", None, b"." + env + b"\0" + texts(entries))
+    for entries in MORTGAGE_COMMA_CASES:
+        write("mortgage", None, b"," + DEFAULT_ENV + b"\0" + texts(entries))
+    # The report alone, with a sink that fails part-way.
+    write("mortgage", None, b"." + DEFAULT_ENV + b"\x01" + texts(["100000", "6", "360", "1"]))
+    # The report alone from a raw schedule: a huge balance, a negative period, a tie.
+    raw = struct.pack("<ddiiddddi5d", 1e20, 6.0, 12, 1, 599.55, 599.97, 215838.42, 100000.0,
+                      -7, 1e300, 0.125, -0.005, 2.675, 1e19) + struct.pack("<i5d", 1, 99900.45, 500.0, 500.0, 99.55, 99.55)
+    write("mortgage", None, bytes([0x80 | ord(".")]) + DEFAULT_ENV + b"\0" + raw)
+
+    for line in BATCH_LINES:
+        write("batch", None, b".," + DEFAULT_ENV + b"\xff" + line.encode())
+        write("batch", None, b".," + ODD_ENVS[0] + b"\x03" + line.encode())
+    write("batch", None, b", " + DEFAULT_ENV + b"\xff" + b"1\t1000,5\t6\t12\t12")
+    write("batch", None, b",." + DEFAULT_ENV + b"\xff" + b"1\t1000.5\t6\t12\t12")
+
+
+if __name__ == "__main__":
+    main()
