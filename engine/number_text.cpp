@@ -19,24 +19,26 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-[[noreturn]] void ThrowNotReal(std::string_view text)
+// The conversion message quotes the entry text exactly as it was given.
+[[noreturn]] void ThrowConversionFailure(std::string_view text, std::string_view what)
 {
     std::string message;
-    message.reserve(text.size() + 40);
+    message.reserve(text.size() + what.size() + 2);
     message += '\'';
     message += text;
-    message += "' is not a valid floating point value";
+    message += '\'';
+    message += what;
     throw ConversionFailure(message);
+}
+
+[[noreturn]] void ThrowNotReal(std::string_view text)
+{
+    ThrowConversionFailure(text, " is not a valid floating point value");
 }
 
 [[noreturn]] void ThrowNotWhole(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 36);
-    message += '\'';
-    message += text;
-    message += "' is not a valid integer value";
-    throw ConversionFailure(message);
+    ThrowConversionFailure(text, " is not a valid integer value");
 }
 
 // Checks a real entry against its grammar and writes it out as plain ASCII in the
