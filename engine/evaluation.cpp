@@ -13,7 +13,7 @@ EvaluationOutcome EvaluateTransaction(std::int32_t code, std::string_view text1,
                                       std::string_view text4,
                                       const NumberSeparators& separators)
 {
-    if (code < kFirstCalculatorCode || code > kLastCalculatorCode)
+    if (!IsCalculatorCode(code))
         throw std::invalid_argument("not a calculator transaction code: " + std::to_string(code));
 
     // An empty entry is reported before anything is converted; a text of blanks is not

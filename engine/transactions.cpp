@@ -60,83 +60,83 @@ constexpr const char* kWithdrawalsTooSmall =
 
 } // namespace
 
-const std::array<TransactionInfo, 14> TransactionTable = {{
-    {1, "&Investment", "", "&Final Value", "Tarvello (INVESTMENT - Final Value)",
+const std::array<TransactionInfo, kTransactionCount> TransactionTable = {{
+    {1, MenuGroup::Investment, "&Investment", "", "&Final Value", "Tarvello (INVESTMENT - Final Value)",
      "Calculate the final value of an investment, with given investment specifications",
      {"Principal (Initial amount invested)", "Annual Interest Rate (in percent)",
       "Number of compounding periods per year", "Term - Length of investment (in months)"},
      "Final Value at maturity", {R, R, W, W}, ScopedFormula<1>, ResultFormat::MoneyFormat,
      nullptr, 11},
-    {2, "&Investment", "", "Initial &Principal", "Tarvello (INVESTMENT - Principal)",
+    {2, MenuGroup::Investment, "&Investment", "", "Initial &Principal", "Tarvello (INVESTMENT - Principal)",
      "Calculate the initial investment required to reach a certain final value",
      {"Final Value of the investment", "Annual Interest Rate (in percent)",
       "Number of compounding periods per year", "Term - Length of investment (in months)"},
      "Principal (initial investment)", {R, R, W, W}, ScopedFormula<2>,
      ResultFormat::MoneyFormat, nullptr, 12},
-    {3, "&Investment", "", "&Interest Rate", "Tarvello (INVESTMENT - Interest Rate)",
+    {3, MenuGroup::Investment, "&Investment", "", "&Interest Rate", "Tarvello (INVESTMENT - Interest Rate)",
      "Calculate the interest rate required to produce a specified return",
      {"Principal (initial amount invested)", "Final Value of the investment",
       "Number of compounding periods per year", "Term - Length of investment (in months)"},
      "Annual Interest Rate (in percent)", {R, R, W, W}, ScopedFormula<3>,
      ResultFormat::RateFormat, nullptr, 13},
-    {4, "&Investment", "", "Investment &term", "Tarvello (INVESTMENT - Term)",
+    {4, MenuGroup::Investment, "&Investment", "", "Investment &term", "Tarvello (INVESTMENT - Term)",
      "Calculate the Term required for an investment to mature",
      {"Principal (initial amount invested)", "Final Value of the investment",
       "Annual interest rate (in percent)", "Number of compounding periods per year"},
      "Term - Length of investment (in months)", {R, R, R, W}, ScopedFormula<4>,
      ResultFormat::PaddedCountFormat, nullptr, 14},
-    {5, "&Loans", "", "Pay&ment", "Tarvello (LOAN - Payment)",
+    {5, MenuGroup::Loans, "&Loans", "", "Pay&ment", "Tarvello (LOAN - Payment)",
      "Calculate the amount of each payment required to payback a loan",
      {"Principal (The amount borrowed)", "Annual interest rate (in percent)",
       "Term (Total number of payments)", "Number of payments per year"},
      "Amount of each payment", {R, R, W, W}, ScopedFormula<5>, ResultFormat::MoneyFormat,
      nullptr, 21},
-    {6, "&Loans", "", "&Principal", "Tarvello (LOAN - Principal)",
+    {6, MenuGroup::Loans, "&Loans", "", "&Principal", "Tarvello (LOAN - Principal)",
      "Calculate the principal (initial amount borrowed) for a loan",
      {"Amount of each payment", "Annual interest rate (in percent)",
       "Term (Total number of payments)", "Number of payments per year"},
      "Principal (initial amount borrowed)", {R, R, W, W}, ScopedFormula<6>,
      ResultFormat::MoneyFormat, nullptr, 22},
-    {7, "&Loans", "", "Loan &Term", "Tarvello (LOAN - Term)",
+    {7, MenuGroup::Loans, "&Loans", "", "Loan &Term", "Tarvello (LOAN - Term)",
      "Calculate the term (total number of payments) required to pay back a loan",
      {"Principal (the amount borrowed)", "Amount of each payment",
       "Annual interest rate (in percent)", "Number of payments per year"},
      "Total number of payments", {R, R, R, W}, ScopedFormula<7>,
      ResultFormat::PaddedCountFormat, kLoanTooSmall, 23},
-    {8, "Annuity", "Annuity with Deposit", "   &Final Value", "Tarvello (ANNUITY - Final Value)",
+    {8, MenuGroup::AnnuityDeposits, "Annuity", "Annuity with Deposit", "   &Final Value", "Tarvello (ANNUITY - Final Value)",
      "Calculate the final value of an annuity with deposits made in regular intervals",
      {"Amount of each deposit", "Annual interest rate (in percent)",
       "Term (Total number of deposits)", "Number of deposits per year"},
      "Final value of the annuity", {R, R, W, W}, ScopedFormula<8>, ResultFormat::MoneyFormat,
      nullptr, 31},
-    {9, "Annuity", "Annuity with Deposit", "   Regular &Deposit",
+    {9, MenuGroup::AnnuityDeposits, "Annuity", "Annuity with Deposit", "   Regular &Deposit",
      "Tarvello (ANNUITY - Amount of Deposit)",
      "Calculate the amount of each deposit required to reach a specified final value",
      {"Final value of the annuity", "Annual interest rate (in percent)",
       "Term (Total number of deposits)", "Number of deposits per year"},
      "Amount of each deposit", {R, R, W, W}, ScopedFormula<9>, ResultFormat::MoneyFormat,
      nullptr, 32},
-    {10, "Annuity", "Annuity with Deposit", "   Annuity &Term", "Tarvello (ANNUITY - Term)",
+    {10, MenuGroup::AnnuityDeposits, "Annuity", "Annuity with Deposit", "   Annuity &Term", "Tarvello (ANNUITY - Term)",
      "Calculate the total number of deposits required for an annuity to mature",
      {"Amount of each deposit", "Final value of the annuity",
       "Annual interest rate (in percent)", "Number of deposits made each year"},
      "Term (total number of deposits)", {R, R, R, W}, ScopedFormula<10>,
      ResultFormat::PaddedCountFormat, nullptr, 33},
-    {11, "Annuity", "Annuity with Withdrawals", "   &Principal",
+    {11, MenuGroup::AnnuityWithdrawals, "Annuity", "Annuity with Withdrawals", "   &Principal",
      "Tarvello (ANNUITY - Principal)",
      "Principal required to sustain an investment with regular withdrawals",
      {"Amount of each withdrawal", "Annual interest rate (in percent)",
       "Term (total number of withdrawals)", "Number of withdrawals made each year"},
      "Principal (initial investment) required", {R, R, W, W}, ScopedFormula<11>,
      ResultFormat::MoneyFormat, nullptr, 41},
-    {12, "Annuity", "Annuity with Withdrawals", "   &Withdrawal Amount",
+    {12, MenuGroup::AnnuityWithdrawals, "Annuity", "Annuity with Withdrawals", "   &Withdrawal Amount",
      "Tarvello (ANNUITY - Withdrawal Amount)",
      "Calculate the withdrawal amount, enabling an investment to sustain itself",
      {"Principal (initial investment)", "Annual interest rate (in percent)",
       "Term (total number of withdrawals)", "Number of withdrawals made each year"},
      "Maximum amount of each withdrawal", {R, R, W, W}, ScopedFormula<12>,
      ResultFormat::MoneyFormat, nullptr, 42},
-    {13, "Annuity", "Annuity with Withdrawals", "   &Number of Withdrawals",
+    {13, MenuGroup::AnnuityWithdrawals, "Annuity", "Annuity with Withdrawals", "   &Number of Withdrawals",
      "Tarvello (ANNUITY - Number of Withdrawals)",
      "Calculate the number of withdrawals until an investment is depleted to zero",
      {"Principal (initial investment)", "Amount of each withdrawal",
@@ -144,7 +144,7 @@ const std::array<TransactionInfo, 14> TransactionTable = {{
      "Total number of withdrawals", {R, R, R, W}, ScopedFormula<13>,
      ResultFormat::PlainCountFormat, kWithdrawalsTooSmall, 43},
     // The mortgage builds a schedule and a report instead of one result.
-    {14, "", "", "&Mortgage", "Tarvello (Mortgage)", "",
+    {14, MenuGroup::Mortgage, "", "", "&Mortgage", "Tarvello (Mortgage)", "",
      {"Principal (Amount borrowed)", "Annual Interest (in percent)", "Term of Loan (in months)",
       "Number of repayment / month"},
      "", {R, R, W, W}, nullptr, ResultFormat::MoneyFormat, nullptr, 51},
@@ -152,7 +152,7 @@ const std::array<TransactionInfo, 14> TransactionTable = {{
 
 const TransactionInfo& TransactionFor(std::int32_t code)
 {
-    if (code < kFirstCalculatorCode || code > kMortgageCode)
+    if (!IsTransactionCode(code))
         throw std::invalid_argument("no transaction has the code " + std::to_string(code));
     return TransactionTable[static_cast<std::size_t>(code - 1)];
 }
@@ -161,7 +161,7 @@ namespace unscoped {
 
 Formula FormulaFor(std::int32_t code)
 {
-    if (code < kFirstCalculatorCode || code > kLastCalculatorCode)
+    if (!IsCalculatorCode(code))
         throw std::invalid_argument("no calculator transaction has the code " +
                                     std::to_string(code));
     return kUnscopedFormulas[code - 1];

@@ -3,6 +3,7 @@
 // formula, result format, refusal message and help context.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tarvello {
@@ -25,8 +26,19 @@ struct FormulaResult {
 
 using Formula = FormulaResult (*)(const EntryValues&);
 
+// The menu a transaction belongs to. The number is the tens digit of the help contexts
+// of the group's items; menus list a group's items in the order of their help contexts.
+enum class MenuGroup : std::int32_t {
+    Investment = 1,
+    Loans = 2,
+    AnnuityDeposits = 3,
+    AnnuityWithdrawals = 4,
+    Mortgage = 5,
+};
+
 struct TransactionInfo {
     std::int32_t code;
+    MenuGroup menuGroup;
     const char* menu;          // "&Investment", "&Loans", "Annuity"; "" for the menu-bar item
     const char* menuHeading;   // "Annuity with Deposit" / "Annuity with Withdrawals", else ""
     const char* menuItem;      // with "&" before the accelerator
@@ -42,13 +54,28 @@ struct TransactionInfo {
 };
 
 inline constexpr std::int32_t kFirstCalculatorCode = 1;
-inline constexpr std::int32_t kLastCalculatorCode = 13;
+inline constexpr std::int32_t kLastCalculatorCode = 13;  // the last of the first thirteen
 inline constexpr std::int32_t kMortgageCode = 14;
+inline constexpr std::int32_t kLastTransactionCode = kMortgageCode;
+inline constexpr std::size_t kTransactionCount = kLastTransactionCode;
 
-// Rows for codes 1 to 14, in code order.
-extern const std::array<TransactionInfo, 14> TransactionTable;
+// One row per code from 1 to kLastTransactionCode, in code order (row i has code i + 1).
+extern const std::array<TransactionInfo, kTransactionCount> TransactionTable;
 
-// The row of a code from 1 to 14; throws std::invalid_argument for any other code.
+// True for a code that has a row.
+constexpr bool IsTransactionCode(std::int32_t code)
+{
+    return code >= kFirstCalculatorCode && code <= kLastTransactionCode;
+}
+
+// True for a code whose row is a calculator transaction (four entries, one result):
+// every transaction but the mortgage.
+constexpr bool IsCalculatorCode(std::int32_t code)
+{
+    return IsTransactionCode(code) && code != kMortgageCode;
+}
+
+// The row of a transaction code; throws std::invalid_argument for any other code.
 const TransactionInfo& TransactionFor(std::int32_t code);
 
 namespace unscoped {

@@ -5,15 +5,18 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   # the window
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-charts-dev libqt6charts6
   # fonts metric-compatible with Arial, Times New Roman and Courier New
   fonts-liberation fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils time
   # fuzzing (clang with libFuzzer and the sanitizer runtimes)
   clang libclang-rt-14-dev
+  # accessibility tests: a private D-Bus session, the AT-SPI registry and its Python client
+  dbus dbus-x11 at-spi2-core python3-pyatspi
   # install checks
   desktop-file-utils appstream
   # looking at the program as a user would
