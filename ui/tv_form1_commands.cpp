@@ -25,11 +25,6 @@ namespace tarvello::ui {
 
 namespace {
 
-bool IsCalculatorCode(std::int32_t code)
-{
-    return code >= kFirstCalculatorCode && code <= kLastCalculatorCode;
-}
-
 std::string TextOf(const TKvAlignEdit* field)
 {
     return field->text().toStdString();
@@ -41,60 +36,66 @@ std::string TextOf(const TKvAlignEdit* field)
 
 void TTv_Form1::ShowEntryScreen()
 {
-    Panel1->show();
-    Panel5->hide();
-    Tv_Memo1->hide();
-    Label1->show();
-    CalcBtn->setEnabled(true);
-    RptBtn->setEnabled(true);
-    CancelBtn->setEnabled(true);
-    HelpBtn1->setEnabled(true);
-    CancelBtn->show();
-    ClearBtn2->hide();
-    PrintBtn->hide();
-    Print1->setEnabled(false);
-    PrintSetup1->setEnabled(false);
-    Panel2->SetCaption(QString());
+    ui_.Panel1->show();
+    ui_.Panel5->hide();
+    ui_.Tv_Memo1->hide();
+    ui_.Label1->show();
+    ui_.CalcBtn->setEnabled(true);
+    ui_.RptBtn->setEnabled(true);
+    ui_.CancelBtn->setEnabled(true);
+    ui_.HelpBtn1->setEnabled(true);
+    ui_.CancelBtn->show();
+    ui_.ClearBtn2->hide();
+    ui_.PrintBtn->hide();
+    ui_.Print1->setEnabled(false);
+    ui_.PrintSetup1->setEnabled(false);
+    ui_.Panel2->SetCaption(QString());
     EnableEdits();
 }
 
 void TTv_Form1::ResetScreen()
 {
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+    for (QLabel* label : {ui_.Label1, ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5, ui_.Label6})
         SetCaption(label, QString());
-    for (TKvAlignEdit* field : {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4, ResultEdit})
+    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->clear();
-    Panel5->show();
-    Label1->hide();
-    CalcBtn->setEnabled(false);
-    RptBtn->setEnabled(false);
-    CancelBtn->setEnabled(false);
+    ui_.Panel5->show();
+    ui_.Label1->hide();
+    ui_.CalcBtn->setEnabled(false);
+    ui_.RptBtn->setEnabled(false);
+    ui_.CancelBtn->setEnabled(false);
 }
 
 void TTv_Form1::ClearEntries()
 {
     if (IsCalculatorCode(TransType)) {
-        for (TKvAlignEdit* field : {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4, ResultEdit})
+        for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
             field->clear();
     } else if (TransType == kMortgageCode) {
-        for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+        for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
             field->clear();
     }
 }
 
 void TTv_Form1::EnableEdits()
 {
-    for (TKvAlignEdit* field : {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4, ResultEdit})
+    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->show();
 }
 
 void TTv_Form1::DisableEdits()
 {
-    for (TKvAlignEdit* field : {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4, ResultEdit})
+    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->hide();
 }
 
-// Calculator menu items ----------------------------------------------------------------
+void TTv_Form1::SetCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+// Transaction menu items ----------------------------------------------------------------
 
 void TTv_Form1::SelectTransaction(std::int32_t code)
 {
@@ -102,29 +103,23 @@ void TTv_Form1::SelectTransaction(std::int32_t code)
     TransType = code;
     ClearEntries();
     setWindowTitle(QString::fromLatin1(info.windowCaption));
-    SetCaption(Label1, QString::fromLatin1(info.description));
-    SetCaption(Label2, QString::fromLatin1(info.entryLabels[0]));
-    SetCaption(Label3, QString::fromLatin1(info.entryLabels[1]));
-    SetCaption(Label4, QString::fromLatin1(info.entryLabels[2]));
-    SetCaption(Label5, QString::fromLatin1(info.entryLabels[3]));
-    SetCaption(Label6, QString::fromLatin1(info.resultLabel));
+    SetCaption(ui_.Label1, QString::fromLatin1(info.description));
+    SetCaption(ui_.Label2, QString::fromLatin1(info.entryLabels[0]));
+    SetCaption(ui_.Label3, QString::fromLatin1(info.entryLabels[1]));
+    SetCaption(ui_.Label4, QString::fromLatin1(info.entryLabels[2]));
+    SetCaption(ui_.Label5, QString::fromLatin1(info.entryLabels[3]));
+    SetCaption(ui_.Label6, QString::fromLatin1(info.resultLabel));
     ShowEntryScreen();
-    EntryEdit1->setFocus(Qt::OtherFocusReason);
+    ui_.EntryEdit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TTv_Form1::FinalValue1Click() { SelectTransaction(1); }
-void TTv_Form1::InitialPrincipal1Click() { SelectTransaction(2); }
-void TTv_Form1::InterestRate1Click() { SelectTransaction(3); }
-void TTv_Form1::Investmentterm1Click() { SelectTransaction(4); }
-void TTv_Form1::Payment1Click() { SelectTransaction(5); }
-void TTv_Form1::Principal1Click() { SelectTransaction(6); }
-void TTv_Form1::LoanTerm1Click() { SelectTransaction(7); }
-void TTv_Form1::FinalValue2Click() { SelectTransaction(8); }
-void TTv_Form1::RegularDeposit1Click() { SelectTransaction(9); }
-void TTv_Form1::AnnuityTerm1Click() { SelectTransaction(10); }
-void TTv_Form1::Principal2Click() { SelectTransaction(11); }
-void TTv_Form1::WithdrawalAmount1Click() { SelectTransaction(12); }
-void TTv_Form1::NumberofWithdrawals1Click() { SelectTransaction(13); }
+void TTv_Form1::TransactionItemClick(std::int32_t code)
+{
+    if (IsCalculatorCode(code))
+        SelectTransaction(code);
+    else if (code == kMortgageCode)
+        Mortgage1Click();
+}
 
 // Mortgage, Retry, Cancel ----------------------------------------------------------------
 
@@ -132,18 +127,18 @@ void TTv_Form1::Mortgage1Click()
 {
     CancelBtnClick();
     TransType = kMortgageCode;
-    Panel7->show();
-    for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+    ui_.Panel7->show();
+    for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
         field->setEnabled(true);
-    CalcBtn->setEnabled(true);
-    RptBtn->setEnabled(true);
-    CancelBtn->setEnabled(true);
+    ui_.CalcBtn->setEnabled(true);
+    ui_.RptBtn->setEnabled(true);
+    ui_.CancelBtn->setEnabled(true);
     setWindowTitle(QString::fromLatin1(TransactionFor(kMortgageCode).windowCaption));
     if (ClearMortgageEntries) {
-        for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+        for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
             field->clear();
     }
-    MortEdit1->setFocus(Qt::OtherFocusReason);
+    ui_.MortEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TTv_Form1::RptBtnClick()
@@ -151,9 +146,9 @@ void TTv_Form1::RptBtnClick()
     ClearEntries();
     repaint();
     if (IsCalculatorCode(TransType))
-        EntryEdit1->setFocus(Qt::OtherFocusReason);
+        ui_.EntryEdit1->setFocus(Qt::OtherFocusReason);
     else if (TransType == kMortgageCode)
-        MortEdit1->setFocus(Qt::OtherFocusReason);
+        ui_.MortEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TTv_Form1::CancelBtnClick()
@@ -163,19 +158,19 @@ void TTv_Form1::CancelBtnClick()
         DisableEdits();
     } else if (TransType == kMortgageCode) {
         if (ClearMortgageEntries) {
-            for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+            for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
                 field->clear();
         }
         ResetScreen();
-        Tv_Memo1->clear();
-        Tv_Memo1->hide();
-        ClearBtn2->hide();
-        Print1->setEnabled(false);
-        PrintSetup1->setEnabled(false);
-        Panel1->show();
-        Panel5->show();
-        Panel6->hide();
-        Panel7->hide();
+        ui_.Tv_Memo1->clear();
+        ui_.Tv_Memo1->hide();
+        ui_.ClearBtn2->hide();
+        ui_.Print1->setEnabled(false);
+        ui_.PrintSetup1->setEnabled(false);
+        ui_.Panel1->show();
+        ui_.Panel5->show();
+        ui_.Panel6->hide();
+        ui_.Panel7->hide();
     }
     TransType = 0;
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
@@ -187,19 +182,19 @@ void TTv_Form1::CalcBtnClick()
 {
     if (IsCalculatorCode(TransType)) {
         // A conversion or arithmetic failure leaves here for the failure report;
-        // ResultEdit then keeps its text.
+        // ui_.ResultEdit then keeps its text.
         const EvaluationOutcome outcome =
-            EvaluateTransaction(TransType, TextOf(EntryEdit1), TextOf(EntryEdit2),
-                                TextOf(EntryEdit3), TextOf(EntryEdit4), separators_);
+            EvaluateTransaction(TransType, TextOf(ui_.EntryEdit1), TextOf(ui_.EntryEdit2),
+                                TextOf(ui_.EntryEdit3), TextOf(ui_.EntryEdit4), separators_);
         switch (outcome.kind) {
         case EvaluationOutcome::Incomplete:
             Messages().showError(QString::fromStdString(outcome.message));
             break;
         case EvaluationOutcome::Computed:
-            ResultEdit->setText(QString::fromStdString(outcome.resultText));
+            ui_.ResultEdit->setText(QString::fromStdString(outcome.resultText));
             break;
         case EvaluationOutcome::Refused:
-            ResultEdit->setText(QString::fromStdString(outcome.resultText));
+            ui_.ResultEdit->setText(QString::fromStdString(outcome.resultText));
             Messages().showError(QString::fromStdString(outcome.message));
             break;
         }
@@ -212,8 +207,8 @@ void TTv_Form1::CalculateMortgage()
 {
     ClearMortgageEntries = false;
     const MortgageCheck check =
-        ValidateMortgageEntries(TextOf(MortEdit1), TextOf(MortEdit2), TextOf(MortEdit3),
-                                TextOf(MortEdit4), separators_.decimal);
+        ValidateMortgageEntries(TextOf(ui_.MortEdit1), TextOf(ui_.MortEdit2), TextOf(ui_.MortEdit3),
+                                TextOf(ui_.MortEdit4), separators_.decimal);
     if (check.entry != 0) {
         const QString message = QString::fromStdString(check.message);
         if (check.kind == MessageKind::Information)
@@ -222,12 +217,12 @@ void TTv_Form1::CalculateMortgage()
             Messages().showError(message);
         // Reopens the mortgage screen; the flag is off, so the entries keep their texts.
         Mortgage1Click();
-        TKvAlignEdit* const rejected[] = {MortEdit1, MortEdit2, MortEdit3, MortEdit4};
+        TKvAlignEdit* const rejected[] = {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4};
         rejected[qBound(1, check.entry, 4) - 1]->setFocus(Qt::OtherFocusReason);
         return;
     }
     ClearMortgageEntries = true;
-    Panel6->show();
+    ui_.Panel6->show();
     ProcessMortgage();
 }
 
