@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include "controls/KvAlignEdit.h"
+#include "engine/transactions.h"
 #include "ui/tpanel.h"
 #include "ui/tv_form1.h"
 
@@ -190,7 +191,7 @@ private slots:
         Run(window(), QStringLiteral("CalcBtn"));
         QCOMPARE(boxes(), QStringList{box});
         QCOMPARE(MortgageTexts(window()), entries);
-        QCOMPARE(window().transType(), 14);
+        QCOMPARE(window().transType(), kMortgageCode);
         QVERIFY(!find<TPanel>("Panel7")->isHidden());
         QVERIFY(!window().clearMortgageEntries());
         QCOMPARE(FocusName(), focus);
