@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The controls, named as in the window's description.
@@ -128,6 +131,7 @@ private:
     TKvAlignEdit* CreateEntryField(TPanel* parent, int left, int top, int width, int height);
     void FormCreate();
     void InstallHelpKey();
+    void InstallKeys();
 
     // Commands: the handlers of the menu items, buttons and keys.
     void FormActivate();
@@ -149,10 +153,19 @@ private:
     void About1Click();
     void EnableEdits();
     void DisableEdits();
+    void MenuKeyPress();
+    void EscapeKeyPress();
 
-    // Commands run on behalf of Qt through the failure report.
+    // Commands run on behalf of Qt through the failure report. A command may name a step
+    // that puts the screen right after a failure; it runs once the failure box is closed.
     std::function<void()> Command(void (TTv_Form1::*handler)());
     void RunCommand(const std::function<void()>& command);
+    void OnFailure(std::function<void()> recovery) { recovery_ = std::move(recovery); }
+
+    // Display: the result fitted into its field, the captions' colours for the palette in
+    // use, covered captions hidden.
+    void FitResult();
+    void ApplyCaptionColours();
 
     // Screen routines.
     void ShowEntryScreen();
@@ -160,6 +173,9 @@ private:
     void ClearEntries();
     void SelectTransaction(std::int32_t code);
     void CalculateMortgage();
+    void ReturnToMortgageScreen(TKvAlignEdit* focus);
+    TKvAlignEdit* UnconvertibleEntry(const std::array<TKvAlignEdit*, 4>& entries,
+                                     const std::array<bool, 4>& whole) const;
 
     void SetCaption(QLabel* label, const QString& text);
     ReportPrinting& Printing();
@@ -174,6 +190,12 @@ private:
     TAboutBox* AboutBox = nullptr;
     std::unique_ptr<ReportPrinting> printing_;  // one for the session, made at first use
     std::unique_ptr<QObject> helpKey_;
+    std::function<void()> recovery_;
+    // The result field as designed, before FitResult adapts it to a long result.
+    struct {
+        QRect geometry;
+        int pixelSize = 0;
+    } resultDesign_;
 };
 
 } // namespace tarvello::ui

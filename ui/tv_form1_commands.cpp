@@ -7,6 +7,8 @@
 
 #include "controls/KvAlignEdit.h"
 #include "engine/evaluation.h"
+#include "engine/failures.h"
+#include "engine/number_text.h"
 #include "engine/mortgage.h"
 #include "engine/transactions.h"
 #include "ui/application_title.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -109,6 +112,8 @@ void TTv_Form1::SelectTransaction(std::int32_t code)
     SetCaption(ui_.Label4, QString::fromLatin1(info.entryLabels[2]));
     SetCaption(ui_.Label5, QString::fromLatin1(info.entryLabels[3]));
     SetCaption(ui_.Label6, QString::fromLatin1(info.resultLabel));
+    // Chosen from the report view: the column headings give way to the result.
+    ui_.Panel6->hide();
     ShowEntryScreen();
     ui_.EntryEdit1->setFocus(Qt::OtherFocusReason);
 }
@@ -182,7 +187,18 @@ void TTv_Form1::CalcBtnClick()
 {
     if (IsCalculatorCode(TransType)) {
         // A conversion or arithmetic failure leaves here for the failure report;
-        // ui_.ResultEdit then keeps its text.
+        // ResultEdit then keeps its text, and the focus goes to an entry that does not
+        // convert.
+        const std::array<TKvAlignEdit*, 4> entries = {ui_.EntryEdit1, ui_.EntryEdit2,
+                                                      ui_.EntryEdit3, ui_.EntryEdit4};
+        std::array<bool, 4> whole{};
+        const TransactionInfo& row = TransactionFor(TransType);
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            whole[i] = row.entryKinds[i] == EntryKind::WholeNumber;
+        OnFailure([this, entries, whole] {
+            if (TKvAlignEdit* bad = UnconvertibleEntry(entries, whole))
+                bad->setFocus(Qt::OtherFocusReason);
+        });
         const EvaluationOutcome outcome =
             EvaluateTransaction(TransType, TextOf(ui_.EntryEdit1), TextOf(ui_.EntryEdit2),
                                 TextOf(ui_.EntryEdit3), TextOf(ui_.EntryEdit4), separators_);
@@ -223,7 +239,44 @@ void TTv_Form1::CalculateMortgage()
     }
     ClearMortgageEntries = true;
     ui_.Panel6->show();
+    // A report that cannot be produced leaves the mortgage screen as it was: the entries
+    // kept, the focus in an entry that does not convert, else in the rate.
+    OnFailure([this] {
+        TKvAlignEdit* bad = UnconvertibleEntry(
+            {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4},
+            {false, false, true, true});
+        ReturnToMortgageScreen(bad != nullptr ? bad : ui_.MortEdit2);
+    });
     ProcessMortgage();
+}
+
+void TTv_Form1::ReturnToMortgageScreen(TKvAlignEdit* focus)
+{
+    ClearMortgageEntries = false;
+    Mortgage1Click();
+    ui_.PrintBtn->hide();
+    focus->setFocus(Qt::OtherFocusReason);
+}
+
+TKvAlignEdit* TTv_Form1::UnconvertibleEntry(const std::array<TKvAlignEdit*, 4>& entries,
+                                            const std::array<bool, 4>& whole) const
+{
+    // Converts each text as the calculation does, in entry order; a failure here is the
+    // one already reported, so it only picks the entry.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string text = TextOf(entries[i]);
+        if (text.empty())
+            continue;
+        try {
+            if (whole[i])
+                ConvertWhole(text);
+            else
+                ConvertReal(text, separators_.decimal);
+        } catch (const Failure&) {
+            return entries[i];
+        }
+    }
+    return nullptr;
 }
 
 void TTv_Form1::EditKeyDown(int& key, Qt::KeyboardModifiers shift)
@@ -240,6 +293,23 @@ void TTv_Form1::EditKeyDown(int& key, Qt::KeyboardModifiers shift)
             this, [this] { RunReportingFailures([this] { focusNextChild(); }); },
             Qt::QueuedConnection);
     }
+}
+
+// Keys ------------------------------------------------------------------------------------
+
+void TTv_Form1::MenuKeyPress()
+{
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.first());
+}
+
+void TTv_Form1::EscapeKeyPress()
+{
+    if (!ui_.ClearBtn2->isHidden())
+        ClearBtn2Click();
+    else if (TransType != 0)
+        CancelBtnClick();
 }
 
 // Exit ------------------------------------------------------------------------------------

@@ -56,7 +56,12 @@ std::function<void()> TTv_Form1::Command(void (TTv_Form1::*handler)())
 
 void TTv_Form1::RunCommand(const std::function<void()>& command)
 {
-    RunReportingFailures(command);
+    recovery_ = nullptr;
+    const bool ranThrough = RunReportingFailures(command);
+    const std::function<void()> recovery = std::move(recovery_);
+    recovery_ = nullptr;
+    if (!ranThrough && recovery)
+        RunReportingFailures(recovery);
     // A command that hides the control with the focus leaves the focus to the window
     // itself when no other control takes it, so keys never reach a hidden field.
     QWidget* focus = focusWidget();

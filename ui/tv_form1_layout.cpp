@@ -24,9 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -106,10 +104,14 @@ TTv_Form1::TTv_Form1(const NumberSeparators& separators, QWidget* parent)
     CreateWorkArea(client);
     CreateReportText(client);
     setCentralWidget(client);
+    // Smaller than its design, the window would cut its entries off.
+    client->setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 
     FormCreate();
     InstallHelpKey();
+    InstallKeys();
+    ApplyCaptionColours();
 }
 
 TTv_Form1::~TTv_Form1() = default;
@@ -152,7 +154,6 @@ void TTv_Form1::CreateTitleStrip(QWidget* client)
     DockLayout* docking = DockingOf(ui_.Panel3);
 
     ui_.Label6 = MakeLabel(ui_.Panel3, "Label6", QString(), MsSansSerifFont(13, true));
-    SetTextColor(ui_.Label6, QPalette::WindowText, ToQColor(clBlue));
     ui_.Panel3->Place(ui_.Label6, 36, 16);
 
     ui_.Panel6 = MakePanel(ui_.Panel3, "Panel6", TPanelBevel::bvNone, TPanelBevel::bvLowered);
@@ -183,6 +184,7 @@ void TTv_Form1::CreateStatusStrip(QWidget* client)
     ui_.Panel2->SetSingleBorder(true);
     ui_.Panel2->setFont(MsSansSerifFont(13));
     clientDocking_->Dock(ui_.Panel2, TAlign::alBottom, kStatusStripHeight);
+    ui_.Panel2->SetAccessibleRole(QAccessible::StatusBar);
 
     ui_.Label1 = MakeLabel(ui_.Panel2, "Label1", QString(), MsSansSerifFont(11));
     ui_.Panel2->Place(ui_.Label1, 9, 8);
@@ -236,16 +238,15 @@ void TTv_Form1::CreateWorkArea(QWidget* client)
 
     ui_.Image1 = new TImage(QStringLiteral(":/artwork/banner.svg"), kBannerSize, ui_.Panel5);
     ui_.Image1->setObjectName(QStringLiteral("Image1"));
+    ui_.Image1->setAccessibleName(QString::fromLatin1(kApplicationTitle));
     welcome->Dock(ui_.Image1, TAlign::alClient);
 
     ui_.Panel7 = MakePanel(ui_.Panel5, "Panel7", TPanelBevel::bvNone, TPanelBevel::bvNone);
     welcome->Dock(ui_.Panel7, TAlign::alClient);
     ui_.Panel7->hide();
 
-    const QColor captionColor = QApplication::palette().color(QPalette::WindowText);
     const auto caption = [&](const char* name, const char* text, int top) {
         QLabel* label = MakeLabel(ui_.Panel7, name, QString::fromLatin1(text), MsSansSerifFont(13));
-        SetTextColor(label, QPalette::WindowText, captionColor);
         ui_.Panel7->Place(label, 74, top);
         return label;
     };
@@ -257,7 +258,8 @@ void TTv_Form1::CreateWorkArea(QWidget* client)
 
 void TTv_Form1::CreateToolBar()
 {
-    ui_.ToolBar1 = new QToolBar(QStringLiteral("ToolBar1"), ui_.Panel4);
+    ui_.ToolBar1 = new QToolBar(QStringLiteral("Commands"), ui_.Panel4);
+    ui_.ToolBar1->setAccessibleName(ui_.ToolBar1->windowTitle());
     ui_.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ui_.ToolBar1->setMovable(false);
     ui_.ToolBar1->setFloatable(false);
@@ -285,6 +287,8 @@ void TTv_Form1::CreateToolBar()
         auto* created = new QToolButton(ui_.ToolBar1);
         created->setObjectName(QString::fromLatin1(name));
         created->setText(caption);
+        // Read out as the caption says it, without the blanks and the accelerator mark.
+        created->setAccessibleName(QString(caption).remove(QLatin1Char('&')).trimmed());
         const QString base = QStringLiteral(":/artwork/glyph-%1").arg(QLatin1String(glyph));
         created->setIcon(SvgIcon(base + QStringLiteral(".svg"), {kGlyphSize.width()},
                                  base + QStringLiteral("-hot.svg")));
@@ -300,7 +304,7 @@ void TTv_Form1::CreateToolBar()
     ui_.CalcBtn = button("CalcBtn", QStringLiteral("   &Calculate   "), "calculate",
                      &TTv_Form1::CalcBtnClick);
     ui_.RptBtn = button("RptBtn", QStringLiteral("&Retry"), "retry", &TTv_Form1::RptBtnClick);
-    ui_.CancelBtn = button("CancelBtn", QStringLiteral("Cancel"), "cancel",
+    ui_.CancelBtn = button("CancelBtn", QStringLiteral("Ca&ncel"), "cancel",
                        &TTv_Form1::CancelBtnClick);
     ui_.HelpBtn1 = button("HelpBtn1", QStringLiteral("&Help"), "help", &TTv_Form1::HelpBtn1Click);
     ui_.ExitBtn = button("ExitBtn", QStringLiteral("E&xit"), "exit", &TTv_Form1::ExitBtnClick);
@@ -316,6 +320,18 @@ void TTv_Form1::CreateToolBar()
     ui_.CalcBtn->setEnabled(false);
     ui_.RptBtn->setEnabled(false);
     ui_.CancelBtn->setEnabled(false);
+}
+
+void TTv_Form1::InstallKeys()
+{
+    // F10 opens the menu bar, as on other desktops; Alt alone still does.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    connect(menuKey, &QShortcut::activated, this, Command(&TTv_Form1::MenuKeyPress));
+    // Esc: Cancel on an entry screen, Close in the report view.
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escapeKey->setObjectName(QStringLiteral("EscapeKey"));
+    connect(escapeKey, &QShortcut::activated, this, Command(&TTv_Form1::EscapeKeyPress));
 }
 
 void TTv_Form1::CreateReportText(QWidget* client)
@@ -392,6 +408,23 @@ void TTv_Form1::FormCreate()
     ui_.MortEdit3 = entry("MortEdit3", ui_.Panel7, 272, 72, 97);
     ui_.MortEdit4 = entry("MortEdit4", ui_.Panel7, 272, 100, 97);
     enterKey(ui_.MortEdit4);
+
+    // Each caption names its field for accessibility tools; SetCaption keeps the field's
+    // accessible name in step with it.
+    const std::pair<QLabel*, TKvAlignEdit*> captions[] = {
+        {ui_.Label2, ui_.EntryEdit1}, {ui_.Label3, ui_.EntryEdit2}, {ui_.Label4, ui_.EntryEdit3},
+        {ui_.Label5, ui_.EntryEdit4}, {ui_.Label6, ui_.ResultEdit}, {ui_.Label14, ui_.MortEdit1},
+        {ui_.Label15, ui_.MortEdit2}, {ui_.Label16, ui_.MortEdit3}, {ui_.Label17, ui_.MortEdit4}};
+    for (const auto& [label, field] : captions) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+    // The placeholder captions under the welcome panel, and the result caption under the
+    // column headings, are hidden while covered.
+    ui_.Panel5->installEventFilter(this);
+    ui_.Panel6->installEventFilter(this);
+    resultDesign_ = {ui_.ResultEdit->geometry(), ui_.ResultEdit->font().pixelSize()};
+    connect(ui_.ResultEdit, &QLineEdit::textChanged, this, [this] { FitResult(); });
 
     // Tab order: the calculator entries, the mortgage entries, Close, Print, the report.
     QWidget* const order[] = {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4,

@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include "controls/KvAlignEdit.h"
+#include "engine/transactions.h"
 #include "ui/tpanel.h"
 #include "ui/tv_form1.h"
 
@@ -54,20 +55,24 @@ private slots:
         QCOMPARE(field("ResultEdit")->text(), QString());
     }
 
-    // A failure in the conversion, the schedule or the report file ends ProcessMortgage:
-    // what it did before stays done, nothing after it happens, and no report is shown.
+    // A failure in the conversion, the schedule or the report file: after the failure box
+    // the mortgage screen comes back with the four entries as typed and the focus in the
+    // entry that does not convert, else in the rate; no report is shown.
     void failureInProduction_data()
     {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<bool>("reportDirectory");
         QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("focus");
 
         QTest::newRow("fractional term") << QStringList{"1000", "6", "12.5", "1"} << false
-                                         << "Tarvello: '12.5' is not a valid integer value.";
+                                         << "Tarvello: '12.5' is not a valid integer value."
+                                         << "MortEdit3";
         QTest::newRow("rate of zero") << QStringList{"1000", "0", "12", "1"} << false
-                                      << "Tarvello: Invalid floating point operation.";
+                                      << "Tarvello: Invalid floating point operation."
+                                      << "MortEdit2";
         QTest::newRow("report cannot be written")
-            << QStringList{"1000", "12", "12", "1"} << true << QString();
+            << QStringList{"1000", "12", "12", "1"} << true << QString() << "MortEdit2";
     }
 
     void failureInProduction()
@@ -75,6 +80,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(bool, reportDirectory);
         QFETCH(QString, box);
+        QFETCH(QString, focus);
         if (reportDirectory)
             QVERIFY(QDir().mkdir(QStringLiteral("MORTGAGE.TXT")));
 
@@ -91,21 +97,23 @@ private slots:
             QCOMPARE(boxes()[0], box);
             QVERIFY(!QFileInfo::exists(QStringLiteral("MORTGAGE.TXT")));
         }
-        QVERIFY(find<TPanel>("Panel1")->isHidden());
-        QVERIFY(find<QLabel>("Label1")->isHidden());
-        QVERIFY(find<QPlainTextEdit>("Tv_Memo1")->isHidden());
+        QCOMPARE(MortgageTexts(window()), entries);
+        QCOMPARE(FocusName(), focus);
+        QCOMPARE(window().transType(), kMortgageCode);
+        QVERIFY(!window().clearMortgageEntries());
+        QVERIFY(find<QWidget>("Panel7")->isVisible());
+        QVERIFY(find<QWidget>("CalcBtn")->isEnabled());
+        for (const char* gone : {"Panel6", "Tv_Memo1", "ClearBtn2", "PrintBtn"})
+            QVERIFY2(find<QWidget>(gone)->isHidden(), gone);
+        QVERIFY(!find<QAction>("Print1")->isEnabled());
         QCOMPARE(find<QPlainTextEdit>("Tv_Memo1")->toPlainText(), QString());
-        QVERIFY(!find<TPanel>("Panel6")->isHidden());
-        QVERIFY(find<QAction>("Print1")->isEnabled());
-        QVERIFY(find<QAction>("PrintSetup1")->isEnabled());
-        QVERIFY(find<QPushButton>("ClearBtn2")->isHidden());
-        QCOMPARE(find<TPanel>("Panel2")->Caption(), QString());
 
-        // The menu leads out of it.
-        Run(window(), QStringLiteral("Mortgage1"));
-        QVERIFY(find<TPanel>("Panel1")->isVisible());
-        QVERIFY(find<TPanel>("Panel7")->isVisible());
-        QVERIFY(find<TPanel>("Panel6")->isHidden());
+        // Mended entries then give the report.
+        EnterMortgage(window(), "1000", "6", "12", "1");
+        QDir().rmdir(QStringLiteral("MORTGAGE.TXT"));
+        Run(window(), QStringLiteral("CalcBtn"));
+        QVERIFY(find<QWidget>("Tv_Memo1")->isVisible());
+        QCOMPARE(boxes().size(), 1);
     }
 
     // Close leaves the welcome screen: caption, welcome panel, empty mortgage entries,

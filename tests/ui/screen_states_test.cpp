@@ -242,10 +242,9 @@ private slots:
                }();
 
         QTest::newRow("report view") << kReport << ReportView();
-        QTest::newRow("calculator item in the report view leaves the headings")
+        QTest::newRow("calculator item in the report view hides the headings")
             << kReport + QStringLiteral(";FinalValue2") << [] {
                    Screen s = CalculatorScreen(8);
-                   s.panel6 = true;
                    s.panel7 = true;
                    return s;
                }();

@@ -317,7 +317,7 @@ private slots:
     {
         QCOMPARE(find<QToolButton>("CalcBtn")->text(), QStringLiteral("   &Calculate   "));
         QCOMPARE(find<QToolButton>("RptBtn")->text(), QStringLiteral("&Retry"));
-        QCOMPARE(find<QToolButton>("CancelBtn")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(find<QToolButton>("CancelBtn")->text(), QStringLiteral("Ca&ncel"));
         QCOMPARE(find<QToolButton>("HelpBtn1")->text(), QStringLiteral("&Help"));
         QCOMPARE(find<QToolButton>("ExitBtn")->text(), QStringLiteral("E&xit"));
         QCOMPARE(find<QPushButton>("ClearBtn2")->text(), QStringLiteral("&Close"));
