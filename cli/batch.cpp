@@ -15,7 +15,7 @@ constexpr std::size_t kOutputBlockBytes = 256 * 1024;
 void Usage(OutputBuffer& out, std::string_view why)
 {
     out.Append("USAGE\t");
-    out.Append(why);
+    out.AppendQuoted(why);
     out.Append('\n');
 }
 
@@ -67,7 +67,7 @@ void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
     static constexpr std::string_view kStatus[] = {"OK\t", "REFUSED\t", "INCOMPLETE\t",
                                                    "FAILED\t"};
     out.Append(kStatus[answer.kind]);
-    out.Append(answer.text);
+    out.AppendQuoted(answer.text);
     out.Append('\n');
 }
 
