@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <ostream>
+#include <regex>
 #include <thread>
 #include <string>
 #include <vector>
@@ -207,6 +208,36 @@ TEST(MortgageCommandTest, AnInterruptedReportLeavesTheEarlierReportAndNothingEls
         }
         EXPECT_GT(interrupted, 0) << "no report was interrupted by " << strsignal(signal);
     }
+}
+
+// The README and the manual page state the longest mortgage term tarvello-calc takes,
+// the codes whose time grows with the term, and what happens to a link named
+// MORTGAGE.TXT.
+TEST(MortgageCommandTest, TheDocumentationStatesTheLimitsThatHold)
+{
+    const std::string readme = ReadFile(fs::path(TARVELLO_SOURCE_DIR) / "README.md");
+    const std::string manual =
+        ReadFile(fs::path(TARVELLO_SOURCE_DIR) / "packaging" / "tarvello-calc.1");
+    std::smatch readmeLimit, manualLimit;
+    ASSERT_TRUE(std::regex_search(readme, readmeLimit,
+                                  std::regex("mortgage term is at most ([0-9]+) months")));
+    ASSERT_TRUE(std::regex_search(manual, manualLimit, std::regex("\\(at most ([0-9]+)\\)")));
+    EXPECT_EQ(readmeLimit[1], manualLimit[1]);
+    for (const std::string* text : {&readme, &manual}) {
+        EXPECT_NE(text->find("Codes 8, 9, 11 and 12 take time in"), std::string::npos);
+        EXPECT_NE(text->find("a term of 2,000,000,000 takes about 15"), std::string::npos);
+        EXPECT_NE(text->find("is replaced by the new"), std::string::npos);
+    }
+
+    const int limit = std::stoi(readmeLimit[1]);
+    const TempDir work;
+    CalcOptions options;
+    options.workDir = work.path();
+    const std::string months[] = {std::to_string(limit), std::to_string(limit + 1)};
+    EXPECT_EQ(RunCalc({"--decimal", ".", "14", "100000", "6", months[0], "1"}, options).status, 0);
+    const CalcRun beyond = RunCalc({"--decimal", ".", "14", "100000", "6", months[1], "1"}, options);
+    EXPECT_EQ(beyond.status, 1);
+    EXPECT_EQ(beyond.err, "Invalid Term of Loan\n");
 }
 
 } // namespace
