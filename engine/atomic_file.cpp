@@ -34,6 +34,9 @@ constexpr mode_t kNewFileMode = 0666;
 // The permission bits an earlier file passes on to its replacement.
 constexpr mode_t kKeptModeBits = 0777;
 
+// The process's open files, one link per descriptor.
+constexpr char kDescriptorDirectory[] = "/proc/self/fd";
+
 // The signals on which named temporary files are removed.
 constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -234,10 +237,13 @@ private:
     [[noreturn]] void Fail(int error) const { FailToWrite(name_, error); }
 
     // An unnamed file in the name's directory; false where the file system (or the
-    // kernel) has no such files.
+    // kernel) has no such files, or where it could not be named later: naming it goes
+    // through /proc.
     bool OpenUnnamed()
     {
 #ifdef O_TMPFILE
+        if (::access(kDescriptorDirectory, X_OK) != 0)
+            return false;
         const int fd =
             ::open(DirectoryOf(name_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
         if (fd >= 0) {
@@ -276,19 +282,16 @@ private:
     // puts it in place: a link cannot replace an existing file.
     void LinkUnnamed()
     {
-        char descriptorPath[32];
-        std::snprintf(descriptorPath, sizeof descriptorPath, "/proc/self/fd/%d", fd_);
+        char descriptorPath[sizeof kDescriptorDirectory + 16];
+        std::snprintf(descriptorPath, sizeof descriptorPath, "%s/%d", kDescriptorDirectory, fd_);
         TemporaryNames names;
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             std::string temporary = names.Next(name_);
             CleanupSignalsBlocked blocked;
-            int linked = ::linkat(AT_FDCWD, descriptorPath, AT_FDCWD, temporary.c_str(),
-                                  AT_SYMLINK_FOLLOW);
-            if (linked != 0 && errno == ENOENT) {
-                // No /proc: linking the descriptor itself needs a privilege, but try.
-                linked = ::linkat(fd_, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH);
-            }
-            if (linked == 0) {
+            // The descriptor's entry in /proc links the file itself; linking the
+            // descriptor directly (AT_EMPTY_PATH) would need a privilege.
+            if (::linkat(AT_FDCWD, descriptorPath, AT_FDCWD, temporary.c_str(),
+                         AT_SYMLINK_FOLLOW) == 0) {
                 Named(std::move(temporary));
                 return;
             }
