@@ -15,7 +15,7 @@ constexpr std::size_t kOutputBlockBytes = 256 * 1024;
 void Usage(OutputBuffer& out, std::string_view why)
 {
     out.Append("USAGE\t");
-    out.Append(why);
+    out.AppendQuoted(why);
     out.Append('\n');
 }
 
@@ -82,7 +82,7 @@ void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
     const Answer answer =
         AnswerRequest(code, {fields[1], fields[2], fields[3], fields[4]}, separators);
     out.Append(StatusField(answer.kind));
-    out.Append(answer.text);
+    out.AppendQuoted(answer.text);
     out.Append('\n');
 }
 

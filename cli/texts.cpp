@@ -25,7 +25,8 @@ the current directory.
 
 Options:
   --decimal C    the decimal separator for reading entries and writing results
-  --thousands C  the thousands separator of money results; it may be a blank
+  --thousands C  the thousands separator of money results; it may be a blank,
+                 not a digit, a sign, e or E
                  Without these, the separators of the user's locale are used,
                  or "." and "," where it names none.
   --batch        answer requests from standard input, one per line:
