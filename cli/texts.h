@@ -9,7 +9,7 @@ namespace tarvello::cli {
 // The synopsis, shown after a usage error and at the top of the help.
 std::string_view UsageText();
 std::string HelpText();
-// The fourteen transactions with their codes, menu captions and entry labels.
+// The transactions with their codes, menu captions and entry labels.
 std::string ListText();
 
 } // namespace tarvello::cli

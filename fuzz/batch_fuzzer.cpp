@@ -21,6 +21,7 @@
 #include "cli/batch.h"
 #include "cli/io.h"
 #include "engine/evaluation.h"
+#include "engine/transactions.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_support.h"
 
@@ -52,7 +53,7 @@ std::string ReadBack(int fd)
     return text;
 }
 
-// The code field as the batch reads it: decimal digits naming 1 to 14. (ParseCode
+// The code field as the batch reads it: decimal digits naming a transaction. (ParseCode
 // gives up on more than nine characters, so "0000000001" is no code: left as it is.)
 std::int32_t CodeOf(std::string_view field)
 {
@@ -64,7 +65,7 @@ std::int32_t CodeOf(std::string_view field)
             return 0;
         code = code * 10 + (c - '0');
     }
-    return code >= 1 && code <= 14 ? code : 0;
+    return tarvello::IsTransactionCode(code) ? code : 0;
 }
 
 // The answer line expected for the line, or "" when it must be a USAGE line.
@@ -84,7 +85,7 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
         start = tab + 1;
     }
     const std::int32_t code = CodeOf(fields[0]);
-    if (fields.size() != 5 || code == 0 || code == 14)
+    if (fields.size() != 5 || !tarvello::IsCalculatorCode(code))
         return std::string();
 
     const fuzz::Texts texts = {fields[1], fields[2], fields[3], fields[4]};

@@ -1,5 +1,5 @@
-// EvaluateTransaction with any code 1 to 13, any four texts and any pair of
-// separators a user can have, called under a caller's floating-point environment that
+// EvaluateTransaction with any of the first calculator codes, any four texts and any
+// pair of separators a user can have, called under a caller's floating-point environment that
 // varies from input to input. The outcome must be the expected one exactly (kind,
 // result text, message), and the caller's environment must be as it was.
 //
@@ -14,6 +14,7 @@
 
 #include "engine/evaluation.h"
 #include "engine/failures.h"
+#include "engine/transactions.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_support.h"
 
@@ -42,7 +43,9 @@ std::string Show(const ExpectedOutcome& o)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Bytes bytes(data, size);
-    const std::int32_t code = 1 + bytes.Take() % 13;
+    // The codes the oracle knows: the first calculator transactions.
+    const std::int32_t code =
+        tarvello::kFirstCalculatorCode + bytes.Take() % tarvello::kLastCalculatorCode;
     tarvello::NumberSeparators separators;
     separators.decimal = fuzz::DecimalFrom(bytes.Take());
     separators.thousands = fuzz::ThousandsFrom(bytes.Take(), separators.decimal);
