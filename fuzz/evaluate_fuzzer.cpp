@@ -1,7 +1,7 @@
 // EvaluateTransaction with any of the first calculator codes, any four texts and any
-// pair of separators a user can have, called under a caller's floating-point environment that
-// varies from input to input. The outcome must be the expected one exactly (kind,
-// result text, message), and the caller's environment must be as it was.
+// pair of separators a user can have, called under a caller's floating-point
+// environment that varies from input to input. The outcome must be the expected one
+// exactly (kind, result text, message), and the caller's environment must be as it was.
 //
 // Input: code byte, decimal byte, thousands byte, three environment bytes (see
 // FpChoice), then the four texts, each ended by a NUL byte or the end of the input.
