@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: tarvello-calc [--decimal C] [--thousands C] CODE TEXT1 TEXT2 TEXT3 TEXT4\n"
-    "       tarvello-calc [--decimal C] [--thousands C] --batch\n"
+    "       tarvello-calc [--decimal C] [--thousands C] --batch [--jobs N]\n"
     "       tarvello-calc --list\n"
     "       tarvello-calc --help\n";
 
@@ -38,6 +38,9 @@ Options:
                    FAILED<TAB>message        a text is not a number, or the
                                              arithmetic fails
                    USAGE<TAB>reason          the line is not a request
+  --jobs N       with --batch: evaluate the requests on N worker threads, 1 to 256
+                 (by default, as many as there are processors); the answers are
+                 the same, in the same order, whatever N
   --list         list the transactions with their codes and entries
   --help         show this help
 
