@@ -1,5 +1,6 @@
 #include "batch_evaluation.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "checked_arithmetic.h"
@@ -75,6 +76,9 @@ void EvaluateBatch(const BatchRequest* requests, std::size_t count,
         std::size_t end = begin;
         for (; end < count; ++end) {
             const BatchRequest& request = requests[end];
+            if (!IsCalculatorCode(request.code))
+                throw std::invalid_argument("not a calculator transaction code: " +
+                                            std::to_string(request.code));
             if (!EntriesComplete(request.texts)) {
                 answers[end] = AnswerOf(IncompleteOutcome());
                 work += kPassesPerRequest;

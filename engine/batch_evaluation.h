@@ -34,7 +34,8 @@ struct BatchRequest {
 // segment, finished(k) is called with the number k of requests whose answers are final,
 // so a caller can pass them on; a request whose compounding loop alone is long is a
 // segment of its own, so the answers before it are passed on before it is worked on.
-// Failures never escape; anything else thrown (out of memory) does.
+// Failures never escape; anything else thrown (out of memory) does, and a code that is
+// no calculator code throws std::invalid_argument.
 void EvaluateBatch(const BatchRequest* requests, std::size_t count,
                    const NumberSeparators& separators, Answer* answers,
                    const std::function<void(std::size_t)>& finished);

@@ -103,10 +103,14 @@ bool NormaliseReal(std::string_view text, char decimal, std::string& out)
     return i == size;
 }
 
-// The common entry of a whole number of up to 19 digits, read without the C library:
-// its value is below 2^64 and so exact in the extended format, as the library's would be.
-bool ReadPlainInteger(std::string_view text, Extended& value)
+// The common entry of up to 19 digits, whole or with decimals after the decimal
+// separator, read without the C library. The digits make an integer below 2^64, exact
+// in the extended format, and so is the power of ten it is divided by (10^19 < 2^64):
+// the one division rounds the exact quotient once, to nearest, which is the correctly
+// rounded value the library's conversion gives.
+bool ReadPlainNumber(std::string_view text, char decimal, Extended& value)
 {
+    constexpr int kMaxDigits = 19;
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ')
@@ -114,17 +118,38 @@ bool ReadPlainInteger(std::string_view text, Extended& value)
     bool negative = false;
     if (i < size && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
-    const std::size_t digitsStart = i;
     std::uint64_t magnitude = 0;
-    while (i < size && IsDigit(text[i]) && i - digitsStart < 19)
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i++] - '0');
-    if (i == digitsStart)
+    int digits = 0;
+    int decimals = -1;  // digits after the separator; -1 without one
+    for (; i < size; ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            if (++digits > kMaxDigits)
+                return false;
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == decimal && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
         return false;
     while (i < size && text[i] == ' ')
         ++i;
     if (i != size)
         return false;
-    value = negative ? -static_cast<Extended>(magnitude) : static_cast<Extended>(magnitude);
+    static constexpr std::uint64_t kPowersOfTen[kMaxDigits + 1] = {
+        1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u,
+        1000000000u, 10000000000u, 100000000000u, 1000000000000u, 10000000000000u,
+        100000000000000u, 1000000000000000u, 10000000000000000u, 100000000000000000u,
+        1000000000000000000u, 10000000000000000000u};
+    Extended magnitudeValue = static_cast<Extended>(magnitude);
+    if (decimals > 0)
+        magnitudeValue = fp::Fresh(magnitudeValue) / static_cast<Extended>(kPowersOfTen[decimals]);
+    value = negative ? -magnitudeValue : magnitudeValue;
     return true;
 }
 
@@ -370,7 +395,7 @@ Extended ConvertRealExtended(std::string_view text, char decimal)
 {
     FloatingPointScope scope;
     Extended plain;
-    if (ReadPlainInteger(text, plain))
+    if (ReadPlainNumber(text, decimal, plain))
         return plain;
 
     std::string ascii;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <locale.h>
 #include <limits>
 #include <random>
 #include <string>
@@ -80,6 +82,31 @@ TEST(ConvertReal, RejectsAnythingElseQuotingTheText)
             EXPECT_EQ(failure.what(), std::string("'") + c.text + "' is not a valid floating point value");
         }
     }
+}
+
+// Plain decimals are read without the C library; the value must be the library's
+// correctly rounded one, bit for bit, in the extended format.
+TEST(ConvertReal, PlainDecimalsAreTheLibrarysValue)
+{
+    std::mt19937_64 random(7);
+    const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        std::string number;
+        for (int d = 0; d < digits; ++d)
+            number += static_cast<char>('0' + random() % 10);
+        const std::size_t point = random() % (number.size() + 1);
+        number.insert(point, ".");
+        if (random() % 4 == 0)
+            number.insert(0, "-");
+        SCOPED_TRACE(number);
+        const long double expected = strtold_l(number.c_str(), nullptr, classic);
+        std::string withComma = number;
+        withComma[withComma.find('.')] = ',';
+        const Extended value = ConvertRealExtended(withComma, ',');
+        EXPECT_EQ(std::memcmp(&value, &expected, 10), 0) << static_cast<double>(value);
+    }
+    freelocale(classic);
 }
 
 TEST(ConvertReal, BeyondTheDoubleRangeIsAnOverflowWhenRounded)
