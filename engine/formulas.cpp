@@ -128,65 +128,94 @@ double CompoundFactor(double r, std::int32_t n, std::int32_t N)
 
 namespace {
 
-// The loops of up to kLanes requests advance together, one pass of each in turn, so
-// that their multiplications overlap instead of each waiting for the one before it.
-// A pass is exactly CompoundFactor's: the product in the extended format, rounded to a
-// double. A lane's failure and its fixed point are read from its own value, not from
-// the shared status flags: a pass overflows exactly when it rounds to an infinity
-// (the extended product of a finite factor and a double cannot overflow), and an
-// infinity stays infinite, so a lane that ends infinite is CompoundFactor's overflow
-// failure. A lane that finishes hands its place to the next request waiting.
+// `passes` passes of each of the first W lanes, one pass of each lane in turn: the
+// lanes' multiplications overlap instead of each waiting for the one before it. A pass
+// is exactly CompoundFactor's: the product in the extended format, rounded to a double.
+// before[] receives each lane's value ahead of its last pass.
+template <int W, int N>
+inline __attribute__((always_inline)) void PassLanes(const Extended (&factor)[N],
+                                                     double (&g)[N], double (&before)[N],
+                                                     std::int32_t passes)
+{
+    static_assert(W <= N, "more lanes than there are");
+    for (std::int32_t i = 1; i < passes; ++i) {
+#pragma GCC unroll 16
+        for (int lane = 0; lane < W; ++lane)
+            g[lane] = static_cast<double>(factor[lane] * g[lane]);
+    }
+#pragma GCC unroll 16
+    for (int lane = 0; lane < W; ++lane) {
+        before[lane] = g[lane];
+        g[lane] = static_cast<double>(factor[lane] * g[lane]);
+    }
+}
+
+// The loops of up to kLanes requests advance together. A lane's failure and its fixed
+// point are read from its own value, not from the shared status flags: a pass
+// overflows exactly when it rounds to an infinity (the extended product of a finite
+// factor and a double cannot overflow), and an infinity stays infinite, so a lane that
+// ends infinite is CompoundFactor's overflow failure. A lane that finishes hands its
+// place to the next request waiting; once none waits, the busy lanes close up and run
+// in a narrower loop, so that a last long loop runs as fast as CompoundFactor's own.
 template <int kLanes>
 void CompoundInLanes(const CompoundingInputs* inputs, const Extended* factors,
                      const std::size_t* looping, std::size_t loopingCount,
                      CompoundingOutcome* outcomes)
 {
+    static_assert(kLanes == 1 || kLanes == 2 || kLanes == 4 || kLanes == 8,
+                  "lanes run in groups of 1, 2, 4 or 8");
     Extended factor[kLanes];
     double g[kLanes];
+    double before[kLanes];
     std::int32_t remaining[kLanes];
     std::size_t owner[kLanes];
-    constexpr std::size_t kIdle = static_cast<std::size_t>(-1);
 
     std::size_t next = 0;
     int busy = 0;
-    // An idle lane multiplies 1 by 1, which raises no flag and changes nothing.
-    auto fill = [&](int lane) {
-        if (next < loopingCount) {
-            const std::size_t i = looping[next++];
-            factor[lane] = factors[i];
-            g[lane] = 1;
-            remaining[lane] = inputs[i].N;
-            owner[lane] = i;
-            ++busy;
-        } else {
-            factor[lane] = 1;
-            g[lane] = 1;
-            remaining[lane] = std::numeric_limits<std::int32_t>::max();
-            owner[lane] = kIdle;
-        }
+    auto take = [&](int lane) {
+        if (next == loopingCount)
+            return false;
+        const std::size_t i = looping[next++];
+        factor[lane] = factors[i];
+        g[lane] = 1;
+        remaining[lane] = inputs[i].N;
+        owner[lane] = i;
+        return true;
     };
-    for (int lane = 0; lane < kLanes; ++lane)
-        fill(lane);
+    while (busy < kLanes && take(busy))
+        ++busy;
 
     while (busy > 0) {
+        // The narrowest group that holds the busy lanes; an idle lane in it multiplies
+        // 1 by 1, which raises no flag and changes nothing.
+        int width = 1;
+        while (width < busy)
+            width *= 2;
         std::int32_t passes = kPassesPerCheck;
-        for (int lane = 0; lane < kLanes; ++lane)
+        for (int lane = 0; lane < busy; ++lane)
             passes = remaining[lane] < passes ? remaining[lane] : passes;
-
-        for (std::int32_t i = 1; i < passes; ++i) {
-#pragma GCC unroll 16
-            for (int lane = 0; lane < kLanes; ++lane)
-                g[lane] = static_cast<double>(factor[lane] * g[lane]);
+        for (int lane = busy; lane < width; ++lane) {
+            factor[lane] = 1;
+            g[lane] = 1;
         }
-        double before[kLanes];
-        for (int lane = 0; lane < kLanes; ++lane) {
-            before[lane] = g[lane];
-            g[lane] = static_cast<double>(factor[lane] * g[lane]);
+        switch (width) {
+        case 1:
+            PassLanes<1>(factor, g, before, passes);
+            break;
+        case 2:
+            PassLanes<(kLanes < 2 ? kLanes : 2)>(factor, g, before, passes);
+            break;
+        case 4:
+            PassLanes<(kLanes < 4 ? kLanes : 4)>(factor, g, before, passes);
+            break;
+        default:
+            PassLanes<kLanes>(factor, g, before, passes);
+            break;
         }
 
-        for (int lane = 0; lane < kLanes; ++lane) {
-            if (owner[lane] == kIdle)
-                continue;
+        // Finished lanes give their outcome; the others close up.
+        int kept = 0;
+        for (int lane = 0; lane < busy; ++lane) {
             remaining[lane] -= passes;
             CompoundingOutcome& outcome = outcomes[owner[lane]];
             if (std::isinf(g[lane])) {
@@ -195,11 +224,16 @@ void CompoundInLanes(const CompoundingInputs* inputs, const Extended* factors,
             } else if (remaining[lane] == 0 || Bits(g[lane]) == Bits(before[lane])) {
                 outcome.growth = g[lane];
             } else {
-                continue;
+                factor[kept] = factor[lane];
+                g[kept] = g[lane];
+                remaining[kept] = remaining[lane];
+                owner[kept] = owner[lane];
+                ++kept;
             }
-            --busy;
-            fill(lane);
         }
+        busy = kept;
+        while (busy < kLanes && take(busy))
+            ++busy;
     }
     // The overflow flags of failed lanes are theirs alone: later checks must not see them.
     fp::ClearFlags();
