@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
@@ -67,6 +68,24 @@ std::int32_t CodeOf(std::string_view field)
     return code >= 1 && code <= 14 ? code : 0;
 }
 
+// An answer's text as tarvello-calc writes it: every byte outside printable ASCII, and
+// the backslash, as \xHH.
+std::string AsWritten(const std::string& text)
+{
+    std::string written;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte <= 0x7E && byte != '\\') {
+            written += c;
+        } else {
+            char quoted[5];
+            std::snprintf(quoted, sizeof quoted, "\\x%02X", byte);
+            written += quoted;
+        }
+    }
+    return written;
+}
+
 // The answer line expected for the line, or "" when it must be a USAGE line.
 std::optional<std::string> ExpectAnswer(std::string_view line,
                                         const tarvello::NumberSeparators& separators)
@@ -93,15 +112,15 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
         return std::nullopt;
     switch (outcome->kind) {
     case fuzz::ExpectedOutcome::Computed:
-        return "OK\t" + outcome->resultText + "\n";
+        return "OK\t" + AsWritten(outcome->resultText) + "\n";
     case fuzz::ExpectedOutcome::Refused:
-        return "REFUSED\t" + outcome->message + "\n";
+        return "REFUSED\t" + AsWritten(outcome->message) + "\n";
     case fuzz::ExpectedOutcome::Incomplete:
-        return "INCOMPLETE\t" + outcome->message + "\n";
+        return "INCOMPLETE\t" + AsWritten(outcome->message) + "\n";
     case fuzz::ExpectedOutcome::Failed:
         break;
     }
-    return "FAILED\t" + fuzz::ReportText(outcome->message) + "\n";
+    return "FAILED\t" + AsWritten(fuzz::ReportText(outcome->message)) + "\n";
 }
 
 } // namespace
