@@ -88,7 +88,8 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
         invocation.mode = Invocation::Request;
         invocation.code = ParseCode(argv[i]);
         if (invocation.code == 0)
-            return fail("unknown code '" + std::string(argv[i]) + "' (codes are 1 to 14)");
+            return fail("unknown code '" + std::string(argv[i]) + "' (codes are " +
+                        TransactionCodesText() + ")");
         if (positional != 5)
             return fail("code " + std::to_string(invocation.code) + " takes four texts, not " +
                         std::to_string(positional - 1));

@@ -8,6 +8,7 @@
 #include <limits>
 #include <locale.h>
 
+#include "checked_arithmetic.h"
 #include "failures.h"
 
 namespace tarvello {
@@ -387,10 +388,9 @@ std::string Format(T value, int decimals, char decimal, char thousands)
 
 } // namespace
 
-namespace unscoped {
-
 Extended ConvertRealExtended(std::string_view text, char decimal)
 {
+    FloatingPointScope scope;
     Extended plain;
     if (ReadPlainInteger(text, plain))
         return plain;
@@ -416,21 +416,8 @@ Extended ConvertRealExtended(std::string_view text, char decimal)
 
 double ConvertReal(std::string_view text, char decimal)
 {
+    FloatingPointScope scope;
     return fp::ToDouble(ConvertRealExtended(text, decimal));
-}
-
-} // namespace unscoped
-
-Extended ConvertRealExtended(std::string_view text, char decimal)
-{
-    FloatingPointScope scope;
-    return unscoped::ConvertRealExtended(text, decimal);
-}
-
-double ConvertReal(std::string_view text, char decimal)
-{
-    FloatingPointScope scope;
-    return unscoped::ConvertReal(text, decimal);
 }
 
 std::int32_t ConvertWhole(std::string_view text)

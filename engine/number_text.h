@@ -57,14 +57,4 @@ std::string FormatRate(double value, const NumberSeparators& separators);   // "
 std::string FormatPaddedCount(std::int32_t count);                          // "%10.0d"
 std::string FormatPlainCount(std::int32_t count);
 
-// The conversions without a FloatingPointScope of their own, for engine code that
-// already holds one (the evaluation, the mortgage). The formatting functions need no
-// such variant: they run on integer arithmetic and leave the floating-point state alone.
-namespace unscoped {
-
-Extended ConvertRealExtended(std::string_view text, char decimal);
-double ConvertReal(std::string_view text, char decimal);
-
-} // namespace unscoped
-
 } // namespace tarvello

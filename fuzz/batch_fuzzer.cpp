@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
@@ -68,22 +67,23 @@ std::int32_t CodeOf(std::string_view field)
     return code >= 1 && code <= 14 ? code : 0;
 }
 
-// An answer's text as tarvello-calc writes it: every byte outside printable ASCII, and
-// the backslash, as \xHH.
-std::string AsWritten(const std::string& text)
+// A message as the batch writes it: bytes outside printable ASCII, and the backslash,
+// become \xHH with upper-case digits, so one answer always stays one line.
+std::string Escaped(std::string_view text)
 {
-    std::string written;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte <= 0x7E && byte != '\\') {
-            written += c;
+            out += c;
         } else {
-            char quoted[5];
-            std::snprintf(quoted, sizeof quoted, "\\x%02X", byte);
-            written += quoted;
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
         }
     }
-    return written;
+    return out;
 }
 
 // The answer line expected for the line, or "" when it must be a USAGE line.
@@ -112,15 +112,15 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
         return std::nullopt;
     switch (outcome->kind) {
     case fuzz::ExpectedOutcome::Computed:
-        return "OK\t" + AsWritten(outcome->resultText) + "\n";
+        return "OK\t" + Escaped(outcome->resultText) + "\n";
     case fuzz::ExpectedOutcome::Refused:
-        return "REFUSED\t" + AsWritten(outcome->message) + "\n";
+        return "REFUSED\t" + Escaped(outcome->message) + "\n";
     case fuzz::ExpectedOutcome::Incomplete:
-        return "INCOMPLETE\t" + AsWritten(outcome->message) + "\n";
+        return "INCOMPLETE\t" + Escaped(outcome->message) + "\n";
     case fuzz::ExpectedOutcome::Failed:
         break;
     }
-    return "FAILED\t" + AsWritten(fuzz::ReportText(outcome->message)) + "\n";
+    return "FAILED\t" + Escaped(fuzz::ReportText(outcome->message)) + "\n";
 }
 
 } // namespace

@@ -69,8 +69,9 @@ TEST(MortgageCommandTest, WritesNumbersWithTheDecimalSeparator)
     EXPECT_EQ(lines[2], " Principal(amount borrowed) = 100000,00 ");
     EXPECT_TRUE(EndsWith(lines[373], "  215838,42")) << lines[373];
 
-    ASSERT_EQ(RunCalc({"--decimal", ",", "14", "1000,5", "12", "12", "1"}, {"", work.path()}).status,
-              0);
+    CalcOptions plain;
+    plain.workDir = work.path();
+    ASSERT_EQ(RunCalc({"--decimal", ",", "14", "1000,5", "12", "12", "1"}, plain).status, 0);
     EXPECT_EQ(SplitCrLfLines(ReadFile(work.path() / "MORTGAGE.TXT"))[2],
               " Principal(amount borrowed) = 1000,50   ");
 }
@@ -110,8 +111,9 @@ TEST_P(MortgageRefusalTest, LeavesTheReportFolderAsItWas)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.status, c.status);
-        if (withEarlierReport)
+        if (withEarlierReport) {
             EXPECT_EQ(ReadFile(work.path() / "MORTGAGE.TXT"), earlier);
+        }
         EXPECT_EQ(std::distance(fs::directory_iterator(work.path()), fs::directory_iterator()),
                   withEarlierReport ? 1 : 0);
     }
