@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "checked_arithmetic.h"
+
 namespace tarvello {
 
 namespace {
@@ -402,14 +404,13 @@ bool AllPositive(double a, double b, std::int32_t N, std::int32_t n)
 
 RateAnswer PresentValueRate(double principal, double payment, std::int32_t N, std::int32_t n)
 {
+    FloatingPointScope scope;
     ErrnoKeeper errnoKeeper;
     const Root root = PresentValue(principal, payment, N);
     return {RateFromRoot(Equation::PresentValue, principal, payment, N, n, root), nullptr};
 }
 
 } // namespace
-
-namespace unscoped {
 
 RateAnswer LoanRate(double principal, double payment, std::int32_t N, std::int32_t n)
 {
@@ -433,29 +434,10 @@ RateAnswer DepositRate(double deposit, double finalValue, std::int32_t N, std::i
     // at any rate above -100 %.
     if (N == 1 || !(finalValue > deposit))
         return {0, kDepositRateUnreachable};
+    FloatingPointScope scope;
     ErrnoKeeper errnoKeeper;
     const Root root = FinalValue(deposit, finalValue, N);
     return {RateFromRoot(Equation::FinalValue, deposit, finalValue, N, n, root), nullptr};
-}
-
-} // namespace unscoped
-
-RateAnswer LoanRate(double principal, double payment, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::LoanRate(principal, payment, N, n);
-}
-
-RateAnswer DepositRate(double deposit, double finalValue, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::DepositRate(deposit, finalValue, N, n);
-}
-
-RateAnswer WithdrawRate(double principal, double withdrawal, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::WithdrawRate(principal, withdrawal, N, n);
 }
 
 Extended PresentValueRoot(double principal, double payment, std::int32_t N)

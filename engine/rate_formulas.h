@@ -39,7 +39,7 @@ struct RateAnswer {
 };
 
 // Each either answers or throws ArithmeticFailure ("Floating point overflow" for a rate
-// beyond the double range).
+// beyond the double range). Each opens a FloatingPointScope.
 RateAnswer LoanRate(double principal, double payment, std::int32_t N, std::int32_t n);
 RateAnswer DepositRate(double deposit, double finalValue, std::int32_t N, std::int32_t n);
 RateAnswer WithdrawRate(double principal, double withdrawal, std::int32_t N, std::int32_t n);
@@ -49,14 +49,5 @@ RateAnswer WithdrawRate(double principal, double withdrawal, std::int32_t N, std
 // finalValue > deposit for the final value.
 Extended PresentValueRoot(double principal, double payment, std::int32_t N);
 Extended FinalValueRoot(double deposit, double finalValue, std::int32_t N);
-
-// The same without a FloatingPointScope of their own, for engine code that holds one.
-namespace unscoped {
-
-RateAnswer LoanRate(double principal, double payment, std::int32_t N, std::int32_t n);
-RateAnswer DepositRate(double deposit, double finalValue, std::int32_t N, std::int32_t n);
-RateAnswer WithdrawRate(double principal, double withdrawal, std::int32_t N, std::int32_t n);
-
-} // namespace unscoped
 
 } // namespace tarvello

@@ -224,8 +224,10 @@ TEST(RateFormulas, RootReproducesTheSecondAmount)
         const long double i = PresentValueRoot(a, b, N);
         ASSERT_GT(i, -1);
         const long double back = PaymentAt(i, a, N);
-        if (CarriesTheAmount(i, N))
-            EXPECT_NEAR(static_cast<double>(back / b), 1.0, 1e-12) << "present value, i=" << (double)i;
+        if (CarriesTheAmount(i, N)) {
+            EXPECT_NEAR(static_cast<double>(back / b), 1.0, 1e-12)
+                << "present value, i=" << static_cast<double>(i);
+        }
         // Final value, where one exists: the larger amount is reached by N >= 2 deposits
         // of the smaller one.
         if (N >= 2 && a != b) {
@@ -234,9 +236,10 @@ TEST(RateFormulas, RootReproducesTheSecondAmount)
             const long double j = FinalValueRoot(deposit, finalValue, N);
             ASSERT_GT(j, -1);
             const long double reached = FinalValueAt(j, deposit, N);
-            if (CarriesTheAmount(j, N))
+            if (CarriesTheAmount(j, N)) {
                 EXPECT_NEAR(static_cast<double>(reached / finalValue), 1.0, 1e-12)
-                << "final value, i=" << (double)j;
+                    << "final value, i=" << static_cast<double>(j);
+            }
         }
         ++checked;
     }
