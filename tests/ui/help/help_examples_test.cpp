@@ -325,7 +325,7 @@ private slots:
             checkMortgageTopic(topic.file, html);
         }
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
-        QVERIFY(calculatorExamples_ >= 13);
+        QVERIFY(calculatorExamples_ >= 16);
         QVERIFY(mortgageExamples_ >= 1);
     }
 
