@@ -41,7 +41,10 @@ EvaluationOutcome EvaluateTransaction(std::int32_t code, std::string_view text1,
 
     const FormulaResult result = row.formula(values);
 
-    // Only the loan term and the number of withdrawals refuse a count of 0.
+    // A formula refuses inputs it has no answer for (the rates); the loan term and the
+    // number of withdrawals refuse a count of 0.
+    if (result.refusal != nullptr)
+        return {EvaluationOutcome::Refused, std::string(kRefusedResultText), result.refusal};
     if (row.zeroResultMessage != nullptr && result.count == 0)
         return {EvaluationOutcome::Refused, std::string(kRefusedResultText),
                 row.zeroResultMessage};
