@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -278,6 +279,40 @@ const IdentityCase kIdentityCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(LoanPlan, MortgageIdentity, ::testing::ValuesIn(kIdentityCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Rows are recomputed from checkpoints; reading them singly, in one pass and in blocks
+// that straddle checkpoints must give the same bits, recasts and lump sums included.
+TEST(LoanPlan, RowsReadAnyWayAreTheSame)
+{
+    LoanPlanInputs inputs;
+    inputs.loan = {100000, 6.5, 360, 2};
+    inputs.extra = 20;
+    inputs.extraFrom = 30;
+    inputs.lumps = {{31, 1000}, {32, 500}, {32, 250}, {64, 3000}, {65, 10}, {200, 7000}};
+    inputs.recast = true;
+    const LoanPlan plan = BuildLoanPlan(inputs);
+    const std::int32_t count = plan.RowCount();
+    ASSERT_GT(count, 3 * kPlanCheckpointInterval);
+
+    std::vector<PlanRow> onePass(static_cast<std::size_t>(count));
+    plan.ReadRows(0, count, onePass.data());
+    std::vector<PlanRow> blocks(static_cast<std::size_t>(count));
+    for (std::int32_t first = 0; first < count; first += 45)
+        plan.ReadRows(first, std::min(45, count - first), blocks.data() + first);
+
+    for (std::int32_t i = count - 1; i >= 0; --i) {
+        const PlanRow single = plan.Row(i);
+        const auto at = static_cast<std::size_t>(i);
+        EXPECT_EQ(std::memcmp(&single, &onePass[at], sizeof single), 0) << "period " << i + 1;
+        EXPECT_EQ(std::memcmp(&single, &blocks[at], sizeof single), 0) << "period " << i + 1;
+    }
+    EXPECT_EQ(onePass.back().payment, plan.Summary().lastPayment);
+    EXPECT_EQ(onePass.back().interestToDate, plan.Summary().totalInterest);
+    EXPECT_EQ(onePass.back().balance, 0);
+    // The regular payment fell with each recast and the rows show it.
+    EXPECT_LT(plan.Summary().finalRegularPayment, plan.Summary().regularPayment);
+    EXPECT_EQ(Cents(onePass[199].extra), Cents(7020));
+}
 
 TEST(LoanPlan, ExtraAndRecastExamples)
 {
