@@ -274,16 +274,25 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
 
     LoanPlan plan;
     plan.inputs_ = inputs;
+    // Amounts are whole cents, whoever built the inputs (the readers round already;
+    // rounding a whole number of cents again leaves it as it is).
+    plan.inputs_.extra = RoundToCents(inputs.extra);
+    for (LumpSum& lump : plan.inputs_.lumps) {
+        lump.amount = RoundToCents(lump.amount);
+        if (!(lump.amount > 0))
+            throw Failure(kInvalidLumpAmount);
+    }
+    const LoanPlanInputs& rounded = plan.inputs_;
     const std::int32_t periods = loan.months * loan.perMonth;
     const std::int32_t periodsPerYear = 12 * loan.perMonth;
     const double regular = RegularPayment(loan.principal, loan.rate, periods, periodsPerYear);
 
-    plan.lumps_ = LumpsByPeriod(inputs.lumps);
+    plan.lumps_ = LumpsByPeriod(rounded.lumps);
     plan.checkpoints_.reserve(
         static_cast<std::size_t>(periods / kPlanCheckpointInterval + 1));
 
     YearTotals years(inputs.start, loan.perMonth, plan.years_);
-    ScheduleStepper stepper(inputs, plan.lumps_, FirstState(inputs, regular));
+    ScheduleStepper stepper(rounded, plan.lumps_, FirstState(rounded, regular));
     PlanRow row;
     for (bool last = false; !last;) {
         if (stepper.State().period % kPlanCheckpointInterval == 0)

@@ -116,6 +116,8 @@ struct PlanState {
 
 inline constexpr std::int32_t kPlanCheckpointInterval = 32;
 
+// A built plan. Nothing in it changes after BuildLoanPlan, so several threads may read
+// one plan at once. A default-constructed plan has no rows.
 class LoanPlan {
 public:
     const LoanPlanInputs& Inputs() const { return inputs_; }
@@ -159,12 +161,14 @@ private:
     std::vector<PlanYear> baseYears_;
 };
 
-// Builds the plan and the base schedule. Throws ArithmeticFailure as the mortgage
-// schedule does, and Failure with the mortgage check's message for terms that
+// Builds the plan and the base schedule. The extra and the lump sums are rounded to
+// whole cents first (Inputs() holds them rounded). Throws ArithmeticFailure as the
+// mortgage schedule does, and Failure with the mortgage check's message for terms that
 // ValidateMortgageEntries would reject (months outside 1 to kLongestMortgageTermMonths,
 // repayments other than 1 or 2). Inputs that break the rules above (extra below 0,
-// extraFrom below 1, a lump with a period below 1 or an amount not above 0, a start
-// month outside 1 to 12) throw Failure with the message of the matching check below.
+// extraFrom below 1, a lump with a period below 1 or an amount of 0 cents or less, a
+// start month outside 1 to 12) throw Failure with the message of the matching check
+// below.
 LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs);
 
 // ---- Reading the planner's entries --------------------------------------------------

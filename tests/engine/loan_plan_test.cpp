@@ -343,6 +343,20 @@ TEST(LoanPlan, ExtraAndRecastExamples)
     EXPECT_GT(k.interestSaved, r.interestSaved);
 }
 
+TEST(LoanPlan, RoundsAmountsToWholeCents)
+{
+    LoanPlanInputs inputs;
+    inputs.loan = {1000, 12, 12, 1};
+    inputs.extra = 100.004;
+    inputs.extraFrom = 3;
+    inputs.lumps = {{2, 100.005}};  // the double lies just below the half
+    const LoanPlan plan = BuildLoanPlan(inputs);
+    EXPECT_EQ(plan.Inputs().extra, 100.0);
+    EXPECT_EQ(plan.Inputs().lumps[0].amount, 100.0);
+    EXPECT_EQ(Cents(plan.Row(1).extra), "100.00");
+    EXPECT_EQ(RowText(plan.Row(2)), "188.85 100.00 7.42 181.43 560.08 26.63 439.92");
+}
+
 TEST(LoanPlan, MonthsAndCalendarYears)
 {
     LoanPlanInputs inputs;
@@ -437,6 +451,8 @@ TEST(LoanPlan, FailuresCarryTheirMessages)
     bad.lumps = {{0, 10}};
     EXPECT_EQ(message(bad), kInvalidLumpPeriod);
     bad.lumps = {{1, 0}};
+    EXPECT_EQ(message(bad), kInvalidLumpAmount);
+    bad.lumps = {{1, 0.004}};  // 0 in whole cents
     EXPECT_EQ(message(bad), kInvalidLumpAmount);
     bad = with({1000, 6, 12, 1});
     bad.start = PlanMonth{2026, 13};
