@@ -37,7 +37,7 @@ LoanPlanInputs LongestPlan(bool withBase)
     return inputs;
 }
 
-class DiscardingSink : public ReportSink {
+class DiscardingSink : public ByteSink {
 public:
     void Write(const char* data, std::size_t size) override
     {
@@ -47,7 +47,7 @@ public:
     std::size_t bytes = 0;
 };
 
-class FileSink : public ReportSink {
+class FileSink : public ByteSink {
 public:
     explicit FileSink(const char* name) : file_(std::fopen(name, "wb")) {}
     ~FileSink() override
