@@ -247,6 +247,7 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
     // Many years: every label would overlap; the labels turn upright.
     if (categories.size() > 12)
         axisX->setLabelsAngle(-90);
+    axisX->setTruncateLabels(false);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);

@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
@@ -116,6 +118,7 @@ struct PlannerWindow::Widgets {
     };
     QHash<QString, Line> comparison;
     QLabel* timeSaved = nullptr;
+    QLabel* paymentsSaved = nullptr;
     QLabel* interestSaved = nullptr;
 
     PlanChartView* balanceChart = nullptr;
@@ -154,7 +157,11 @@ PlannerWindow::PlannerWindow(const NumberSeparators& separators, QWidget* parent
     BuildWindow();
     BuildMenus();
     ConnectEntries();
-    resize(1200, 860);
+    // As large as the work needs, but never larger than the screen.
+    QSize size(1200, 860);
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
     Recompute();
 }
 
@@ -170,6 +177,8 @@ void PlannerWindow::BuildWindow()
                               const QString& tip) {
         auto* field = new QLineEdit;
         field->setObjectName(name);
+        field->setAlignment(Qt::AlignRight);
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000,000,000.00")));
         field->setToolTip(tip);
         field->setAccessibleName(QString(label).remove(QLatin1Char('&')));
         auto* message = new QLabel;
@@ -184,7 +193,6 @@ void PlannerWindow::BuildWindow()
         layout->addWidget(message);
         auto* caption = new QLabel(label);
         caption->setBuddy(field);
-        caption->setWordWrap(true);
         form->addRow(caption, box);
         w.messages.insert(field, message);
         return field;
@@ -193,7 +201,7 @@ void PlannerWindow::BuildWindow()
     // The entries, on the left.
     auto* loanBox = new QGroupBox(QStringLiteral("Loan"));
     auto* loanForm = new QFormLayout(loanBox);
-    loanForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    loanForm->setRowWrapPolicy(QFormLayout::DontWrapRows);
     w.principal = addField(loanForm, QStringLiteral("principalEdit"),
                            QString::fromLatin1(mortgage.entryLabels[0]),
                            QStringLiteral("The amount borrowed"));
@@ -209,7 +217,7 @@ void PlannerWindow::BuildWindow()
 
     auto* extraBox = new QGroupBox(QStringLiteral("Paying more"));
     auto* extraForm = new QFormLayout(extraBox);
-    extraForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    extraForm->setRowWrapPolicy(QFormLayout::DontWrapRows);
     w.extra = addField(extraForm, QStringLiteral("extraEdit"),
                        QStringLiteral("&Extra with each payment"),
                        QStringLiteral("Paid on top of every regular payment; empty for none"));
@@ -224,7 +232,10 @@ void PlannerWindow::BuildWindow()
     w.lumps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     w.lumps->verticalHeader()->hide();
     w.lumps->setSelectionBehavior(QAbstractItemView::SelectRows);
-    w.lumps->setMinimumHeight(110);
+    w.lumps->setMinimumHeight(w.lumps->horizontalHeader()->sizeHint().height()
+                              + 3 * w.lumps->verticalHeader()->defaultSectionSize() + 4);
+    w.lumps->setMaximumHeight(w.lumps->horizontalHeader()->sizeHint().height()
+                              + 6 * w.lumps->verticalHeader()->defaultSectionSize() + 4);
     w.lumps->setToolTip(QStringLiteral("One-off amounts paid with a payment; several in one payment add up"));
     auto* lumpMessage = new QLabel;
     lumpMessage->setObjectName(QStringLiteral("lumpTableMessage"));
@@ -246,8 +257,10 @@ void PlannerWindow::BuildWindow()
     extraForm->addRow(lumpMessage);
     extraForm->addRow(lumpButtons);
 
-    w.recast = new QCheckBox(QStringLiteral("Re&cast after a lump sum: keep the term, lower the payment"));
+    w.recast = new QCheckBox(QStringLiteral("Re&cast after each lump sum"));
     w.recast->setObjectName(QStringLiteral("recastCheck"));
+    w.recast->setToolTip(QStringLiteral("After a lump sum the regular payment is worked out afresh for "
+                                        "the payments left: the term stays, the payment falls"));
     extraForm->addRow(w.recast);
     w.start = addField(extraForm, QStringLiteral("startEdit"),
                        QStringLiteral("&First payment month"),
@@ -260,8 +273,8 @@ void PlannerWindow::BuildWindow()
     entriesLayout->addWidget(loanBox);
     entriesLayout->addWidget(extraBox);
     entriesLayout->addStretch();
-    entries->setMinimumWidth(300);
-    entries->setMaximumWidth(420);
+    entries->setMinimumWidth(entries->sizeHint().width());
+    entries->setMaximumWidth(entries->sizeHint().width() * 3 / 2);
 
     // The comparison, top right, in large type.
     auto* panel = new QFrame;
@@ -271,6 +284,7 @@ void PlannerWindow::BuildWindow()
     panel->setBackgroundRole(QPalette::Base);
     auto* grid = new QGridLayout(panel);
     grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(2);
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * 1.35);
     QFont largeBold = large;
@@ -311,12 +325,16 @@ void PlannerWindow::BuildWindow()
         w.comparison.insert(key, line);
         ++row;
     }
+    // The savings stand beside the figures: what the plan saves, in time and in interest.
     auto* savedTime = new QLabel(QStringLiteral("Time saved"));
     savedTime->setFont(large);
     auto* savedInterest = new QLabel(QStringLiteral("Interest saved"));
     savedInterest->setFont(large);
     w.timeSaved = new QLabel;
     w.timeSaved->setObjectName(QStringLiteral("timeSaved"));
+    w.paymentsSaved = new QLabel;
+    w.paymentsSaved->setObjectName(QStringLiteral("paymentsSaved"));
+    w.paymentsSaved->setFont(large);
     w.interestSaved = new QLabel;
     w.interestSaved->setObjectName(QStringLiteral("interestSaved"));
     for (QLabel* value : {w.timeSaved, w.interestSaved}) {
@@ -324,10 +342,16 @@ void PlannerWindow::BuildWindow()
         value->setForegroundRole(QPalette::Highlight);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    grid->addWidget(savedTime, 0, 4);
-    grid->addWidget(w.timeSaved, 1, 4, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(savedInterest, 3, 4);
-    grid->addWidget(w.interestSaved, 4, 4, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    auto* savings = new QVBoxLayout;
+    savings->setSpacing(2);
+    savings->addWidget(savedTime);
+    savings->addWidget(w.timeSaved);
+    savings->addWidget(w.paymentsSaved);
+    savings->addSpacing(8);
+    savings->addWidget(savedInterest);
+    savings->addWidget(w.interestSaved);
+    savings->addStretch();
+    grid->addLayout(savings, 0, 4, row, 1);
     grid->setColumnMinimumWidth(3, 16);
     grid->setColumnStretch(4, 1);
     w.status = new QLabel;
@@ -410,7 +434,14 @@ void PlannerWindow::BuildWindow()
     auto* outer = new QVBoxLayout(central);
     outer->addLayout(body, 1);
     outer->addLayout(buttons);
-    setCentralWidget(central);
+    // On a small screen (or a large scale factor) the window scrolls rather than
+    // squeezing its entries and figures.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("plannerScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
 
     w.recompute = new QTimer(this);
     w.recompute->setSingleShot(true);
@@ -639,10 +670,17 @@ void PlannerWindow::ShowComparison()
             line.plan->setText(row.plan);
             shown.insert(row.key);
         }
-        w.timeSaved->setText(TimeSavedText(*plan_));
+        const PlanSummary& summary = plan_->Summary();
+        w.timeSaved->setText(summary.paymentsSaved == 0
+                                 ? QStringLiteral("none")
+                                 : DurationText(summary.paymentsSaved, plan_->Inputs().loan.perMonth));
+        w.paymentsSaved->setText(summary.paymentsSaved == 1
+                                     ? QStringLiteral("1 payment fewer")
+                                     : QStringLiteral("%1 payments fewer").arg(summary.paymentsSaved));
         w.interestSaved->setText(MoneyText(plan_->Summary().interestSaved, separators_));
     } else {
         w.timeSaved->setText(QStringLiteral("–"));
+        w.paymentsSaved->clear();
         w.interestSaved->setText(QStringLiteral("–"));
     }
     for (auto it = w.comparison.begin(); it != w.comparison.end(); ++it) {

@@ -161,7 +161,7 @@ private slots:
 
         QTest::newRow("extra 100 each month")
             << "100" << "" << QStringList{} << false << "planPayments" << "252"
-            << "39,900.40" << "9 years (108 payments)";
+            << "39,900.40" << "9 years";
         QTest::newRow("lump with recast keeps the term")
             << "" << "" << QStringList{"12:10000"} << true << "planFinalRegularPayment"
             << "538.85" << "11,123.79" << "none";
@@ -196,6 +196,9 @@ private slots:
         if (!interestSaved.isEmpty()) {
             QCOMPARE(TextOf(*window_, "interestSaved"), interestSaved);
             QCOMPARE(TextOf(*window_, "timeSaved"), timeSaved);
+            QCOMPARE(TextOf(*window_, "paymentsSaved"),
+                     timeSaved == QLatin1String("none") ? QStringLiteral("0 payments fewer")
+                                                        : QStringLiteral("108 payments fewer"));
         }
         QCOMPARE(TextOf(*window_, "baseRegularPayment"), QStringLiteral("599.55"));
         QVERIFY(boxes_->shown.isEmpty());
