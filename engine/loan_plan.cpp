@@ -21,13 +21,7 @@ using schedule::StoreChecked;
 constexpr const char* kInvalidTerm = "Invalid Term of Loan";
 constexpr const char* kInvalidPerMonth = "Number of payment per month should be 1 or 2";
 
-// The lump sums of one period, added up in the extended format in the order given.
-struct PeriodLumps {
-    std::int32_t period;
-    Extended total;
-};
-
-std::vector<PeriodLumps> LumpsByPeriod(const std::vector<LumpSum>& lumps)
+std::vector<PlanPeriodLumps> LumpsByPeriod(const std::vector<LumpSum>& lumps)
 {
     std::vector<std::pair<std::int32_t, std::size_t>> order;
     order.reserve(lumps.size());
@@ -35,13 +29,13 @@ std::vector<PeriodLumps> LumpsByPeriod(const std::vector<LumpSum>& lumps)
         order.emplace_back(lumps[i].period, i);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<PeriodLumps> byPeriod;
+    std::vector<PlanPeriodLumps> byPeriod;
     for (const auto& [period, index] : order) {
         const double amount = lumps[index].amount;
         if (!byPeriod.empty() && byPeriod.back().period == period)
             byPeriod.back().total = fp::Add(byPeriod.back().total, amount);
         else
-            byPeriod.push_back(PeriodLumps{period, amount});
+            byPeriod.push_back(PlanPeriodLumps{period, amount});
     }
     return byPeriod;
 }
@@ -94,69 +88,69 @@ private:
     std::vector<PlanYear>& years_;
 };
 
-struct ScheduleEnd {
-    std::int32_t rows = 0;
-    double regularPayment = 0;       // in effect at the end
-    double lastPayment = 0;
-    double totalPaid = 0;
-    double totalInterest = 0;
-};
+// One period at a time of the mortgage schedule's loop, with the planner's extra
+// payments and recasts. The plan's build and every later reading of its rows run the
+// very same steps from the same states, so a row read later is the row built.
+class ScheduleStepper {
+public:
+    ScheduleStepper(const LoanPlanInputs& inputs, const std::vector<PlanPeriodLumps>& lumps,
+                    const PlanState& state)
+        : loan_(inputs.loan),
+          periods_(inputs.loan.months * inputs.loan.perMonth),
+          periodsPerYear_(12 * inputs.loan.perMonth),
+          // The periodic rate stays a percentage: 6 % a year paid monthly gives 0.5.
+          periodicRate_(fp::ToDouble(fp::Div(inputs.loan.rate, periodsPerYear_))),
+          extra_(inputs.extra),
+          extraFrom_(inputs.extraFrom),
+          recast_(inputs.recast),
+          lumps_(lumps),
+          state_(state)
+    {
+    }
 
-// The mortgage schedule's loop with the planner's extra payments and recasts. Calls
-// onRow(period, row) for each row in order.
-template <class OnRow>
-ScheduleEnd RunSchedule(const MortgageTerms& loan, double firstRegularPayment, double extra,
-                        std::int32_t extraFrom, const std::vector<PeriodLumps>& lumps,
-                        bool recast, OnRow&& onRow)
-{
-    const std::int32_t periods = loan.months * loan.perMonth;
-    const std::int32_t periodsPerYear = 12 * loan.perMonth;
-    // The periodic rate stays a percentage: 6 % a year paid monthly gives 0.5.
-    const double periodicRate = fp::ToDouble(fp::Div(loan.rate, periodsPerYear));
+    const PlanState& State() const { return state_; }
 
-    double regular = firstRegularPayment;
-    double balance = loan.principal;
-    double interestToDate = 0;
-    double principalToDate = 0;
-    double totalPaid = 0;
-    std::size_t nextLump = 0;
-    PlanRow row;
+    // Works out the next period's row; true when it is the schedule's last.
+    bool Step(PlanRow& row)
+    {
+        PlanState& s = state_;
+        const std::int32_t period = ++s.period;
 
-    for (std::int32_t period = 1;; ++period) {
         // The product is formed first, then divided, both in the extended format.
-        const double owed = StoreChecked(Fresh(balance) * periodicRate / 100);
+        const double owed = StoreChecked(Fresh(s.balance) * periodicRate_ / 100);
         const double interest = RoundToCents(owed);
 
-        const bool lumpHere = nextLump < lumps.size() && lumps[nextLump].period == period;
+        const auto lumpIndex = static_cast<std::size_t>(s.nextLump);
+        const bool lumpHere = lumpIndex < lumps_.size() && lumps_[lumpIndex].period == period;
         double payment;
-        if (period == periods) {
+        if (period == periods_) {
             // The last period repays whatever is still owed, with no extra.
-            payment = StoreChecked(Fresh(balance) + interest);
+            payment = StoreChecked(Fresh(s.balance) + interest);
         } else {
-            double periodExtra = period >= extraFrom ? extra : 0;
+            double periodExtra = period >= extraFrom_ ? extra_ : 0;
             if (lumpHere)
-                periodExtra = StoreChecked(Fresh(periodExtra) + lumps[nextLump].total);
-            payment = StoreChecked(Fresh(regular) + periodExtra);
+                periodExtra = StoreChecked(Fresh(periodExtra) + lumps_[lumpIndex].total);
+            payment = StoreChecked(Fresh(s.regularPayment) + periodExtra);
         }
 
         double amortized = StoreChecked(Fresh(payment) - interest);
-        balance = StoreChecked(Fresh(balance) - amortized);
+        s.balance = StoreChecked(Fresh(s.balance) - amortized);
 
         // A payment that overshoots the debt is cut back by the overshoot; this ends
         // the schedule early.
-        if (balance < 0) {
-            payment = StoreChecked(Fresh(payment) + balance);
-            amortized = StoreChecked(Fresh(amortized) + balance);
-            balance = 0;
+        if (s.balance < 0) {
+            payment = StoreChecked(Fresh(payment) + s.balance);
+            amortized = StoreChecked(Fresh(amortized) + s.balance);
+            s.balance = 0;
         }
 
-        totalPaid = StoreChecked(Fresh(totalPaid) + payment);
-        interestToDate = StoreChecked(Fresh(interestToDate) + interest);
-        principalToDate = StoreChecked(Fresh(principalToDate) + amortized);
+        s.totalPaid = StoreChecked(Fresh(s.totalPaid) + payment);
+        s.interestToDate = StoreChecked(Fresh(s.interestToDate) + interest);
+        s.principalToDate = StoreChecked(Fresh(s.principalToDate) + amortized);
 
         double shownExtra = 0;
-        if (period != periods) {
-            const double above = StoreChecked(Fresh(payment) - regular);
+        if (period != periods_) {
+            const double above = StoreChecked(Fresh(payment) - s.regularPayment);
             if (above > 0)
                 shownExtra = above;
         }
@@ -165,20 +159,39 @@ ScheduleEnd RunSchedule(const MortgageTerms& loan, double firstRegularPayment, d
         row.extra = shownExtra;
         row.interest = interest;
         row.principal = amortized;
-        row.balance = balance;
-        row.interestToDate = interestToDate;
-        row.principalToDate = principalToDate;
-        onRow(period, row);
+        row.balance = s.balance;
+        row.interestToDate = s.interestToDate;
+        row.principalToDate = s.principalToDate;
 
         if (lumpHere)
-            ++nextLump;
-        if (period == periods || balance == 0) {
-            return ScheduleEnd{period, regular, payment, totalPaid, interestToDate};
-        }
+            ++s.nextLump;
+        if (period == periods_ || s.balance == 0)
+            return true;
         // The term stays; the payment is worked out afresh for the periods left.
-        if (recast && lumpHere && balance > 0)
-            regular = RegularPayment(balance, loan.rate, periods - period, periodsPerYear);
+        if (recast_ && lumpHere && s.balance > 0)
+            s.regularPayment =
+                RegularPayment(s.balance, loan_.rate, periods_ - period, periodsPerYear_);
+        return false;
     }
+
+private:
+    const MortgageTerms& loan_;
+    const std::int32_t periods_;
+    const std::int32_t periodsPerYear_;
+    const double periodicRate_;
+    const double extra_;
+    const std::int32_t extraFrom_;
+    const bool recast_;
+    const std::vector<PlanPeriodLumps>& lumps_;
+    PlanState state_;
+};
+
+PlanState FirstState(const LoanPlanInputs& inputs, double regularPayment)
+{
+    PlanState state;
+    state.balance = inputs.loan.principal;
+    state.regularPayment = regularPayment;
+    return state;
 }
 
 std::optional<PlanMonth> MonthOfPeriod(const std::optional<PlanMonth>& start,
@@ -206,6 +219,27 @@ bool LoanPlan::HasChanges() const
 std::optional<PlanMonth> LoanPlan::RowMonth(std::int32_t index) const
 {
     return MonthOfPeriod(inputs_.start, inputs_.loan.perMonth, index + 1);
+}
+
+PlanRow LoanPlan::Row(std::int32_t index) const
+{
+    PlanRow row;
+    ReadRows(index, 1, &row);
+    return row;
+}
+
+void LoanPlan::ReadRows(std::int32_t first, std::int32_t count, PlanRow* out) const
+{
+    if (count <= 0)
+        return;
+    FloatingPointScope scope;
+    const auto checkpoint = static_cast<std::size_t>(first / kPlanCheckpointInterval);
+    ScheduleStepper stepper(inputs_, lumps_, checkpoints_[checkpoint]);
+    PlanRow skipped;
+    for (std::int32_t i = stepper.State().period; i < first; ++i)
+        stepper.Step(skipped);
+    for (std::int32_t i = 0; i < count; ++i)
+        stepper.Step(out[i]);
 }
 
 std::int32_t LoanPlan::YearOfRow(std::int32_t index) const
@@ -240,45 +274,63 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
 
     LoanPlan plan;
     plan.inputs_ = inputs;
+    // Amounts are whole cents, whoever built the inputs (the readers round already;
+    // rounding a whole number of cents again leaves it as it is).
+    plan.inputs_.extra = RoundToCents(inputs.extra);
+    for (LumpSum& lump : plan.inputs_.lumps) {
+        lump.amount = RoundToCents(lump.amount);
+        if (!(lump.amount > 0))
+            throw Failure(kInvalidLumpAmount);
+    }
+    const LoanPlanInputs& rounded = plan.inputs_;
     const std::int32_t periods = loan.months * loan.perMonth;
     const std::int32_t periodsPerYear = 12 * loan.perMonth;
     const double regular = RegularPayment(loan.principal, loan.rate, periods, periodsPerYear);
 
-    plan.rows_.reserve(static_cast<std::size_t>(periods));
-    schedule::AdviseHugePages(plan.rows_.data(), plan.rows_.capacity() * sizeof(PlanRow));
+    plan.lumps_ = LumpsByPeriod(rounded.lumps);
+    plan.checkpoints_.reserve(
+        static_cast<std::size_t>(periods / kPlanCheckpointInterval + 1));
 
-    const std::vector<PeriodLumps> lumps = LumpsByPeriod(inputs.lumps);
     YearTotals years(inputs.start, loan.perMonth, plan.years_);
-    const ScheduleEnd end = RunSchedule(
-        loan, regular, inputs.extra, inputs.extraFrom, lumps, inputs.recast,
-        [&](std::int32_t period, const PlanRow& row) {
-            plan.rows_.push_back(row);
-            years.Add(period, row);
-        });
+    ScheduleStepper stepper(rounded, plan.lumps_, FirstState(rounded, regular));
+    PlanRow row;
+    for (bool last = false; !last;) {
+        if (stepper.State().period % kPlanCheckpointInterval == 0)
+            plan.checkpoints_.push_back(stepper.State());
+        last = stepper.Step(row);
+        years.Add(stepper.State().period, row);
+    }
+    const PlanState& end = stepper.State();
+    plan.rowCount_ = end.period;
 
     PlanSummary& summary = plan.summary_;
     summary.regularPayment = regular;
     summary.finalRegularPayment = end.regularPayment;
-    summary.payments = end.rows;
-    summary.lastPayment = end.lastPayment;
+    summary.payments = end.period;
+    summary.lastPayment = row.payment;
     summary.totalPaid = end.totalPaid;
-    summary.totalInterest = end.totalInterest;
-    summary.payoffMonth = MonthOfPeriod(inputs.start, loan.perMonth, end.rows);
+    summary.totalInterest = end.interestToDate;
+    summary.payoffMonth = MonthOfPeriod(inputs.start, loan.perMonth, end.period);
 
     if (plan.HasChanges()) {
         // The same loan with no extra and no lump sum; only its totals are kept.
+        LoanPlanInputs baseInputs;
+        baseInputs.loan = loan;
+        const std::vector<PlanPeriodLumps> noLumps;
         YearTotals baseYears(inputs.start, loan.perMonth, plan.baseYears_);
-        const ScheduleEnd base =
-            RunSchedule(loan, regular, 0, 1, {}, false,
-                        [&](std::int32_t period, const PlanRow& row) { baseYears.Add(period, row); });
-        summary.basePayments = base.rows;
-        summary.baseTotalPaid = base.totalPaid;
-        summary.baseTotalInterest = base.totalInterest;
+        ScheduleStepper base(baseInputs, noLumps, FirstState(baseInputs, regular));
+        for (bool last = false; !last;) {
+            last = base.Step(row);
+            baseYears.Add(base.State().period, row);
+        }
+        summary.basePayments = base.State().period;
+        summary.baseTotalPaid = base.State().totalPaid;
+        summary.baseTotalInterest = base.State().interestToDate;
     } else {
         plan.baseYears_ = plan.years_;
-        summary.basePayments = end.rows;
+        summary.basePayments = end.period;
         summary.baseTotalPaid = end.totalPaid;
-        summary.baseTotalInterest = end.totalInterest;
+        summary.baseTotalInterest = end.interestToDate;
     }
     summary.basePayoffMonth = MonthOfPeriod(inputs.start, loan.perMonth, summary.basePayments);
     summary.paymentsSaved = summary.basePayments - summary.payments;

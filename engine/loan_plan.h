@@ -95,6 +95,29 @@ struct PlanSummary {
     std::optional<PlanMonth> basePayoffMonth;
 };
 
+// The lump sums of one period, added up in the extended format.
+struct PlanPeriodLumps {
+    std::int32_t period = 0;
+    Extended total = 0;
+};
+
+// The running state of a schedule before a period: what a row needs besides the
+// inputs. The plan keeps one every kPlanCheckpointInterval periods and recomputes rows
+// from the nearest one, so a million rows cost a few megabytes, not sixty.
+struct PlanState {
+    std::int32_t period = 0;       // periods done
+    std::int32_t nextLump = 0;     // index of the next period with lump sums
+    double balance = 0;
+    double interestToDate = 0;
+    double principalToDate = 0;
+    double totalPaid = 0;
+    double regularPayment = 0;     // in effect for the next period
+};
+
+inline constexpr std::int32_t kPlanCheckpointInterval = 32;
+
+// A built plan. Nothing in it changes after BuildLoanPlan, so several threads may read
+// one plan at once. A default-constructed plan has no rows.
 class LoanPlan {
 public:
     const LoanPlanInputs& Inputs() const { return inputs_; }
@@ -103,9 +126,17 @@ public:
     // True when the plan has a recurring extra above 0 or a lump sum.
     bool HasChanges() const;
 
-    std::int32_t RowCount() const { return static_cast<std::int32_t>(rows_.size()); }
-    // index 0 to RowCount() - 1; the row of period index + 1.
-    PlanRow Row(std::int32_t index) const { return rows_[static_cast<std::size_t>(index)]; }
+    std::int32_t RowCount() const { return rowCount_; }
+
+    // The row of period index + 1, index 0 to RowCount() - 1. Rows are not stored:
+    // each is recomputed, bit for bit as the plan was built, from the nearest
+    // checkpoint before it (at most kPlanCheckpointInterval - 1 rows back; about a
+    // microsecond). For runs of rows ReadRows is faster.
+    PlanRow Row(std::int32_t index) const;
+
+    // Rows first to first + count - 1 (within 0 to RowCount() - 1) into out, in one
+    // pass.
+    void ReadRows(std::int32_t first, std::int32_t count, PlanRow* out) const;
 
     // The month of a row's payment; empty without a start month. With two payments a
     // month, both rows of a month have the same month.
@@ -123,17 +154,21 @@ private:
 
     LoanPlanInputs inputs_;
     PlanSummary summary_;
-    std::vector<PlanRow> rows_;
+    std::int32_t rowCount_ = 0;
+    std::vector<PlanPeriodLumps> lumps_;   // by period
+    std::vector<PlanState> checkpoints_;   // before periods 1, 1 + interval, ...
     std::vector<PlanYear> years_;
     std::vector<PlanYear> baseYears_;
 };
 
-// Builds the plan and the base schedule. Throws ArithmeticFailure as the mortgage
-// schedule does, and Failure with the mortgage check's message for terms that
+// Builds the plan and the base schedule. The extra and the lump sums are rounded to
+// whole cents first (Inputs() holds them rounded). Throws ArithmeticFailure as the
+// mortgage schedule does, and Failure with the mortgage check's message for terms that
 // ValidateMortgageEntries would reject (months outside 1 to kLongestMortgageTermMonths,
 // repayments other than 1 or 2). Inputs that break the rules above (extra below 0,
-// extraFrom below 1, a lump with a period below 1 or an amount not above 0, a start
-// month outside 1 to 12) throw Failure with the message of the matching check below.
+// extraFrom below 1, a lump with a period below 1 or an amount of 0 cents or less, a
+// start month outside 1 to 12) throw Failure with the message of the matching check
+// below.
 LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs);
 
 // ---- Reading the planner's entries --------------------------------------------------

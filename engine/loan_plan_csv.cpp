@@ -1,6 +1,7 @@
 // The loan plan's schedule as CSV (RFC 4180): a header line, one line per row, CR LF
 // after each. No field needs quoting: they are numbers and YYYY-MM months.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -152,7 +153,12 @@ void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ReportSink& sink)
     PlanMonth month = dated ? *plan.Inputs().start : PlanMonth{};
     std::string monthText = dated ? FormatPlanMonth(month) : std::string();
 
+    // Rows are read in blocks, each recomputed in one pass.
+    constexpr std::int32_t kBlock = 4096;
+    std::unique_ptr<PlanRow[]> block(new PlanRow[kBlock]);
     for (std::int32_t index = 0; index < rows; ++index) {
+        if (index % kBlock == 0)
+            plan.ReadRows(index, std::min(kBlock, rows - index), block.get());
         if (dated && index > 0 && index % perMonth == 0) {
             if (++month.month > 12) {
                 month.month = 1;
@@ -160,7 +166,7 @@ void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ReportSink& sink)
             }
             monthText = FormatPlanMonth(month);
         }
-        const PlanRow row = plan.Row(index);
+        const PlanRow& row = block[static_cast<std::size_t>(index % kBlock)];
         out = buffer.Reserve();
         out = PutWhole(out, static_cast<std::uint64_t>(index) + 1);
         *out++ = separator;
