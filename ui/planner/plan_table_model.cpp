@@ -19,6 +19,7 @@ void PlanTableModel::SetPlan(std::shared_ptr<const LoanPlan> plan)
 {
     beginResetModel();
     plan_ = std::move(plan);
+    cacheFirst_ = -1;
     ComputeTotals();
     endResetModel();
 }
@@ -50,6 +51,17 @@ void PlanTableModel::ComputeTotals()
         totals_.balance = last.balance;
         totals_.principal = last.principalToDate;
     }
+}
+
+const PlanRow& PlanTableModel::PaymentRow(std::int32_t index) const
+{
+    if (cacheFirst_ < 0 || index < cacheFirst_ || index >= cacheFirst_ + std::int32_t(cache_.size())) {
+        cacheFirst_ = index - index % kCachedRows;
+        const std::int32_t count = std::min(kCachedRows, plan_->RowCount() - cacheFirst_);
+        cache_.resize(std::size_t(count));
+        plan_->ReadRows(cacheFirst_, count, cache_.data());
+    }
+    return cache_[std::size_t(index - cacheFirst_)];
 }
 
 int PlanTableModel::rowCount(const QModelIndex& parent) const
@@ -133,7 +145,7 @@ QString PlanTableModel::CellText(int row, int column) const
 
     switch (ref.kind) {
     case RowKind::Payment: {
-        const PlanRow r = plan_->Row(ref.index);
+        const PlanRow& r = PaymentRow(ref.index);
         switch (column) {
         case PeriodColumn: return QString::number(ref.index + 1);
         case DateColumn: return MonthText(plan_->RowMonth(ref.index));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/loan_plan.h"
 #include "engine/number_text.h"
@@ -69,11 +70,17 @@ private:
     };
 
     void ComputeTotals();
+    // A payment row, read with its neighbours: a screen or a printed page asks for runs
+    // of rows, each cell separately.
+    const PlanRow& PaymentRow(std::int32_t index) const;
 
     NumberSeparators separators_;
     std::shared_ptr<const LoanPlan> plan_;
     bool yearRowsShown_ = false;
     Totals totals_;
+    static constexpr std::int32_t kCachedRows = 128;
+    mutable std::vector<PlanRow> cache_;
+    mutable std::int32_t cacheFirst_ = -1;
 };
 
 } // namespace tarvello::ui
