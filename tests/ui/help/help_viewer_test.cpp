@@ -255,7 +255,7 @@ private slots:
             if (topic.context)
                 contexts.insert(*topic.context);
         }
-        const QSet<quint32> needed{0, 1, 11, 12, 13, 14, 21, 22, 23, 31, 32, 33, 41, 42, 43, 51};
+        const QSet<quint32> needed{0, 1, 11, 12, 13, 14, 21, 22, 23, 31, 32, 33, 41, 42, 43, 51, 52};
         QCOMPARE(contexts, needed);
 
         const QStringList fromContents =
