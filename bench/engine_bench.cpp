@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <ctime>
+#include <iterator>
+#include <string>
 
 #include "engine/evaluation.h"
 #include "engine/formulas.h"
@@ -95,29 +97,33 @@ void BM_CompoundFactorVsBareLoop(benchmark::State& state)
 BENCHMARK(BM_CompoundFactorVsBareLoop)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 struct Request {
+    std::int32_t code;
     const char* texts[4];
 };
 
-// Inputs from the usual examples of each transaction, codes 1 to 13.
-const Request kRequests[13] = {
-    {{"1000", "6", "12", "12"}},   {{"1000", "6", "12", "12"}},  {{"1000", "1100", "12", "12"}},
-    {{"1000", "1100", "6", "12"}}, {{"10000", "12", "12", "12"}}, {{"500", "12", "24", "12"}},
-    {{"10000", "500", "12", "12"}}, {{"100", "6", "12", "12"}},  {{"1000", "6", "12", "12"}},
-    {{"100", "1000", "6", "12"}},  {{"100", "6", "12", "12"}},   {{"1000", "6", "12", "12"}},
-    {{"1000", "100", "6", "12"}},
+// Inputs from the usual examples of each calculator transaction.
+const Request kRequests[] = {
+    {1, {"1000", "6", "12", "12"}},     {2, {"1000", "6", "12", "12"}},
+    {3, {"1000", "1100", "12", "12"}},  {4, {"1000", "1100", "6", "12"}},
+    {5, {"10000", "12", "12", "12"}},   {6, {"500", "12", "24", "12"}},
+    {7, {"10000", "500", "12", "12"}},  {8, {"100", "6", "12", "12"}},
+    {9, {"1000", "6", "12", "12"}},     {10, {"100", "1000", "6", "12"}},
+    {11, {"100", "6", "12", "12"}},     {12, {"1000", "6", "12", "12"}},
+    {13, {"1000", "100", "6", "12"}},
 };
 
 void BM_EvaluateTransaction(benchmark::State& state)
 {
-    const auto code = static_cast<std::int32_t>(state.range(0));
-    const Request& request = kRequests[code - 1];
+    const Request& request = kRequests[state.range(0)];
     const tarvello::NumberSeparators separators{'.', ','};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarvello::EvaluateTransaction(
-            code, request.texts[0], request.texts[1], request.texts[2], request.texts[3], separators));
+        benchmark::DoNotOptimize(tarvello::EvaluateTransaction(request.code, request.texts[0],
+                                                               request.texts[1], request.texts[2],
+                                                               request.texts[3], separators));
     }
+    state.SetLabel("code " + std::to_string(request.code));
 }
-BENCHMARK(BM_EvaluateTransaction)->DenseRange(1, 13);
+BENCHMARK(BM_EvaluateTransaction)->DenseRange(0, std::size(kRequests) - 1);
 
 } // namespace
 

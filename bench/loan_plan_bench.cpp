@@ -13,10 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "engine/failures.h"
 #include "engine/loan_plan.h"
 
 namespace {
@@ -37,7 +34,7 @@ LoanPlanInputs LongestPlan(bool withBase)
     return inputs;
 }
 
-class DiscardingSink : public ReportSink {
+class DiscardingSink : public ByteSink {
 public:
     void Write(const char* data, std::size_t size) override
     {
@@ -45,24 +42,6 @@ public:
         bytes += size;
     }
     std::size_t bytes = 0;
-};
-
-class FileSink : public ReportSink {
-public:
-    explicit FileSink(const char* name) : file_(std::fopen(name, "wb")) {}
-    ~FileSink() override
-    {
-        if (file_ != nullptr)
-            std::fclose(file_);
-    }
-    void Write(const char* data, std::size_t size) override
-    {
-        if (file_ == nullptr || std::fwrite(data, 1, size, file_) != size)
-            throw FileFailure("cannot write the benchmark's CSV");
-    }
-
-private:
-    std::FILE* file_;
 };
 
 const LoanPlan& Longest()
@@ -118,13 +97,21 @@ void BM_FormatCsv(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// The file as the program writes it: through the atomic file writer (a new file
+// beside the old one, fsync, rename).
 void BM_WriteCsvFile(benchmark::State& state)
 {
     const LoanPlan& plan = Longest();
-    for (auto _ : state) {
-        FileSink sink("PLAN.CSV");
-        WritePlanCsv(plan, CsvDialect::Standard, sink);
-    }
+    for (auto _ : state)
+        WritePlanCsvFile(plan, CsvDialect::Standard, "PLAN.CSV");
+}
+
+// Built and written, as the command line does it.
+void BM_BuildAndWriteCsvFile(benchmark::State& state)
+{
+    const LoanPlanInputs inputs = LongestPlan(false);
+    for (auto _ : state)
+        WritePlanCsvFile(BuildLoanPlan(inputs), CsvDialect::Standard, "PLAN.CSV");
 }
 
 BENCHMARK(BM_BuildPlan)->Unit(benchmark::kMillisecond);
@@ -132,6 +119,7 @@ BENCHMARK(BM_BuildPlanWithBase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildPlanWithExtra)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsvFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndWriteCsvFile)->Unit(benchmark::kMillisecond);
 
 // Peak memory of building the plan (with its base) and writing its CSV, in a child
 // process so that nothing else the benchmarks hold counts.

@@ -12,9 +12,12 @@ std::string SeparatorProblem(std::string_view option, std::string_view value, bo
     const char c = value[0];
     if (c >= '0' && c <= '9')
         return std::string(option) + " cannot be a digit";
-    // Blanks, signs and exponents have their own meaning in an entry text.
-    if (decimal && (c == ' ' || c == '+' || c == '-' || c == 'e' || c == 'E'))
-        return quoted + " cannot be the decimal separator";
+    // Signs and exponents are read as part of a number, so either separator would make
+    // results unreadable ("-1-061-677.81") and entries ambiguous. A blank surrounds a
+    // number in an entry: no decimal separator, but the locales' own thousands one.
+    if (c == '+' || c == '-' || c == 'e' || c == 'E' || (decimal && c == ' '))
+        return quoted + (decimal ? " cannot be the decimal separator"
+                                 : " cannot be the thousands separator");
     return {};
 }
 
@@ -85,7 +88,8 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
         invocation.mode = Invocation::Request;
         invocation.code = ParseCode(argv[i]);
         if (invocation.code == 0)
-            return fail("unknown code '" + std::string(argv[i]) + "' (codes are 1 to 14)");
+            return fail("unknown code '" + std::string(argv[i]) + "' (codes are " +
+                        TransactionCodesText() + ")");
         if (positional != 5)
             return fail("code " + std::to_string(invocation.code) + " takes four texts, not " +
                         std::to_string(positional - 1));

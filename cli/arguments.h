@@ -16,7 +16,7 @@ struct Invocation {
     Mode mode = Request;
     std::optional<char> decimal;    // --decimal
     std::optional<char> thousands;  // --thousands
-    std::int32_t code = 0;          // Request: 1 to 14
+    std::int32_t code = 0;          // Request: a transaction code
     EntryTexts texts;               // Request: the four entry texts (views into argv)
     std::vector<std::string_view> planArguments;  // Plan: all that follows "plan"
 };

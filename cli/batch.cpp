@@ -15,8 +15,23 @@ constexpr std::size_t kOutputBlockBytes = 256 * 1024;
 void Usage(OutputBuffer& out, std::string_view why)
 {
     out.Append("USAGE\t");
-    out.Append(why);
+    out.AppendQuoted(why);
     out.Append('\n');
+}
+
+std::string_view StatusField(Answer::Kind kind)
+{
+    switch (kind) {
+    case Answer::Computed:
+        return "OK\t";
+    case Answer::Refused:
+        return "REFUSED\t";
+    case Answer::Incomplete:
+        return "INCOMPLETE\t";
+    case Answer::Failed:
+        break;
+    }
+    return "FAILED\t";
 }
 
 } // namespace
@@ -55,19 +70,19 @@ void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
 
     const std::int32_t code = ParseCode(fields[0]);
     if (code == kMortgageCode)
-        return Usage(out, "the mortgage (code 14) is not available in batch mode");
-    if (code == 0)
-        return Usage(out, "unknown code '" + std::string(fields[0]) + "' (codes are 1 to 13)");
+        return Usage(out, "the mortgage (code " + std::to_string(kMortgageCode) +
+                              ") is not available in batch mode");
+    if (!IsCalculatorCode(code))
+        return Usage(out, "unknown code '" + std::string(fields[0]) + "' (codes are " +
+                              CalculatorCodesText() + ")");
     if (count != 5)
         return Usage(out, "expected CODE and four texts separated by tabs, found " +
                               std::to_string(count - 1) + (count == 2 ? " text" : " texts"));
 
     const Answer answer =
         AnswerRequest(code, {fields[1], fields[2], fields[3], fields[4]}, separators);
-    static constexpr std::string_view kStatus[] = {"OK\t", "REFUSED\t", "INCOMPLETE\t",
-                                                   "FAILED\t"};
-    out.Append(kStatus[answer.kind]);
-    out.Append(answer.text);
+    out.Append(StatusField(answer.kind));
+    out.AppendQuoted(answer.text);
     out.Append('\n');
 }
 

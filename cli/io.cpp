@@ -20,11 +20,40 @@ void WriteAll(int fd, std::string_view data, const char* what)
     }
 }
 
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::size_t kQuotedByteSize = 4;  // \xHH
+
+void AppendQuotedByte(std::string& out, char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    const char quoted[kQuotedByteSize] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+    out.append(quoted, kQuotedByteSize);
+}
+
+} // namespace
+
+std::string QuoteUnprintable(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (IsPlainByte(c))
+            out += c;
+        else
+            AppendQuotedByte(out, c);
+    }
+    return out;
+}
+
 void PrintError(std::string_view line)
 {
-    std::string text;
-    text.reserve(line.size() + 1);
-    text.append(line).push_back('\n');
+    PrintErrorText(QuoteUnprintable(line) + '\n');
+}
+
+void PrintErrorText(std::string_view text)
+{
     try {
         WriteAll(STDERR_FILENO, text, "standard error");
     } catch (const IoFailure&) {
@@ -41,6 +70,16 @@ void OutputBuffer::Flush()
     const std::size_t size = size_;
     size_ = 0;
     WriteAll(fd_, std::string_view(data_.get(), size), what_);
+}
+
+void OutputBuffer::AppendQuoted(std::string_view text)
+{
+    // Answers are mostly plain: those go out without a copy.
+    for (const char c : text) {
+        if (!IsPlainByte(c))
+            return Append(QuoteUnprintable(text));
+    }
+    Append(text);
 }
 
 void OutputBuffer::AppendSlow(std::string_view text)

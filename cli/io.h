@@ -19,9 +19,22 @@ public:
 // `what` (e.g. "standard output") and the system's reason.
 void WriteAll(int fd, std::string_view data, const char* what);
 
-// Writes line and a line feed to standard error; a failure there cannot be reported
-// anywhere, so it is ignored.
+// Whether the byte goes out as it is: printable ASCII other than the backslash.
+inline bool IsPlainByte(char c)
+{
+    return c >= ' ' && c <= '~' && c != '\\';
+}
+
+// The text with every other byte written as \xHH (two upper-case hex digits), so that
+// text from the command line or a request cannot move the cursor, retitle the terminal
+// or split one answer into several lines for a reader.
+std::string QuoteUnprintable(std::string_view text);
+
+// Writes line, quoted as by QuoteUnprintable, and a line feed to standard error; a
+// failure there cannot be reported anywhere, so it is ignored.
 void PrintError(std::string_view line);
+// Writes a fixed text of the program's own, lines and all, to standard error.
+void PrintErrorText(std::string_view text);
 
 // Collects output and hands it to fd in blocks of `capacity` bytes, so that a long
 // batch costs one system call per block rather than one per line. Nothing is written
@@ -43,6 +56,8 @@ public:
             Flush();
         data_[size_++] = c;
     }
+    // Appends text quoted as by QuoteUnprintable.
+    void AppendQuoted(std::string_view text);
     void Flush();  // throws IoFailure
 
 private:

@@ -11,8 +11,17 @@
 namespace tarvello::cli {
 
 namespace {
+
 constexpr std::size_t kReadBlockBytes = 256 * 1024;
+
+// The length of a line that counts toward the limit: a CR before the line feed (or at
+// the end of the bytes read so far) is the line's end, not its content.
+std::size_t ContentLength(const char* start, std::size_t length)
+{
+    return length > 0 && start[length - 1] == '\r' ? length - 1 : length;
 }
+
+} // namespace
 
 LineReader::LineReader(int fd, std::size_t maxLineBytes, std::function<void()> beforeWaiting)
     : fd_(fd),
@@ -32,11 +41,12 @@ bool LineReader::Next(Line& line)
         if (const void* found = std::memchr(start, '\n', available)) {
             const std::size_t length = static_cast<const char*>(found) - start;
             begin_ += length + 1;
-            line.tooLong = length > maxLine_;
+            line.tooLong = ContentLength(start, length) > maxLine_;
             line.text = line.tooLong ? std::string_view() : std::string_view(start, length);
             return true;
         }
-        if (available > maxLine_) {
+        // Without its line feed yet, a line may still end in the CR of a CR LF.
+        if (ContentLength(start, available) > maxLine_) {
             SkipPastLineFeed();
             line.tooLong = true;
             line.text = {};

@@ -77,7 +77,7 @@ int Run(int argc, const char* const* argv)
     const ParsedArguments parsed = ParseArguments(argc, argv);
     if (!parsed.usageError.empty()) {
         PrintError("tarvello-calc: " + parsed.usageError);
-        PrintError(UsageText().substr(0, UsageText().size() - 1));
+        PrintErrorText(UsageText());
         return kExitUsage;
     }
     const Invocation& invocation = parsed.invocation;

@@ -2,6 +2,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/io.h"
+#include "engine/atomic_file.h"
 #include "engine/failures.h"
 #include "engine/mortgage.h"
 #include "engine/mortgage_report.h"
@@ -20,7 +21,9 @@ int RunMortgage(const EntryTexts& texts, char decimal)
         const MortgageTerms terms =
             ReadMortgageTerms(texts[0], texts[1], texts[2], texts[3], decimal);
         const MortgageSchedule schedule = BuildMortgageSchedule(terms);
-        // Written to a temporary file and renamed over MORTGAGE.TXT only when complete.
+        // Written to a temporary file and renamed over MORTGAGE.TXT only when complete;
+        // a named temporary file goes when Ctrl-C, a hang-up or a kill ends the program.
+        RemoveTemporaryFilesOnSignals();
         WriteMortgageReport(terms, schedule, decimal);
         return kExitComputed;
     } catch (const Failure& failure) {

@@ -182,7 +182,7 @@ std::string Summary(const LoanPlan& plan, char decimal)
     return text;
 }
 
-class StandardOutputSink : public ReportSink {
+class StandardOutputSink : public ByteSink {
 public:
     void Write(const char* data, std::size_t size) override
     {

@@ -16,7 +16,53 @@ std::int32_t ParseCode(std::string_view text)
             return 0;
         code = code * 10 + (c - '0');
     }
-    return code >= kFirstCalculatorCode && code <= kMortgageCode ? code : 0;
+    return IsTransactionCode(code) ? code : 0;
+}
+
+namespace {
+
+// The table's codes that pass `chosen`, as runs: "1 to 13, 15, 17 to 19".
+std::string CodeRuns(bool (*chosen)(std::int32_t))
+{
+    std::string text;
+    auto addRun = [&text](std::int32_t first, std::int32_t last) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(first);
+        if (last != first)
+            text += " to " + std::to_string(last);
+    };
+    bool inRun = false;
+    std::int32_t first = 0, last = 0;
+    for (const TransactionInfo& row : TransactionTable) {
+        if (!chosen(row.code))
+            continue;
+        if (inRun && row.code == last + 1) {
+            last = row.code;
+            continue;
+        }
+        if (inRun)
+            addRun(first, last);
+        inRun = true;
+        first = last = row.code;
+    }
+    if (inRun)
+        addRun(first, last);
+    return text;
+}
+
+} // namespace
+
+std::string CalculatorCodesText()
+{
+    static const std::string text = CodeRuns(IsCalculatorCode);
+    return text;
+}
+
+std::string TransactionCodesText()
+{
+    static const std::string text = CodeRuns(IsTransactionCode);
+    return text;
 }
 
 Answer AnswerRequest(std::int32_t code, const EntryTexts& texts,

@@ -1,5 +1,5 @@
 #pragma once
-// One calculator request: a code from 1 to 13 and four entry texts, answered as the
+// One calculator request: a calculator code and four entry texts, answered as the
 // window would answer it.
 
 #include <array>
@@ -13,8 +13,14 @@ namespace tarvello::cli {
 
 using EntryTexts = std::array<std::string_view, 4>;
 
-// The transaction code a text names: decimal digits only, 1 to 14; 0 for anything else.
+// The transaction code a text names: decimal digits only, a code of the transaction
+// table; 0 for anything else.
 std::int32_t ParseCode(std::string_view text);
+
+// The codes of the table's calculator transactions, or of all its transactions, as
+// messages name them: "1 to 13", "1 to 13, 15 to 17".
+std::string CalculatorCodesText();
+std::string TransactionCodesText();
 
 struct Answer {
     enum Kind { Computed, Refused, Incomplete, Failed };
@@ -24,7 +30,7 @@ struct Answer {
     std::string text;
 };
 
-// code is 1 to 13. Conversion and arithmetic failures come back as Failed.
+// code is a calculator code. Conversion and arithmetic failures come back as Failed.
 Answer AnswerRequest(std::int32_t code, const EntryTexts& texts,
                      const NumberSeparators& separators);
 

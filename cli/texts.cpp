@@ -1,5 +1,6 @@
 #include "cli/texts.h"
 
+#include "cli/request.h"
 #include "engine/mortgage_report.h"
 #include "engine/transactions.h"
 
@@ -21,8 +22,8 @@ Answers Tarvello's time-value-of-money questions from the command line. CODE pic
 the transaction (tarvello-calc --list shows them all); TEXT1 to TEXT4 are its four
 entries, typed as in the window. An empty argument ("") is an empty entry.
 
-Codes 1 to 13 print the result exactly as the window's result field shows it.
-Code 14, the mortgage analysis, writes the repayment schedule to MORTGAGE.TXT in
+Codes {calculator codes} print the result exactly as the window's result field shows it.
+Code {mortgage code}, the mortgage analysis, writes the repayment schedule to MORTGAGE.TXT in
 the current directory.
 
 The loan planner, "plan", works out the mortgage schedule with extra payments:
@@ -49,11 +50,12 @@ Example: tarvello-calc plan --extra 100 100000 6 360 1
 
 Options:
   --decimal C    the decimal separator for reading entries and writing results
-  --thousands C  the thousands separator of money results; it may be a blank
+  --thousands C  the thousands separator of money results; it may be a blank,
+                 not a digit, a sign, e or E
                  Without these, the separators of the user's locale are used,
                  or "." and "," where it names none.
   --batch        answer requests from standard input, one per line:
-                 CODE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 (codes 1 to 13).
+                 CODE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 (codes {calculator codes}).
                  Every line gets one line on standard output, in order:
                    OK<TAB>result
                    REFUSED<TAB>message       no result (a count of 0)
@@ -86,6 +88,14 @@ std::string Caption(std::string_view menuText)
     return caption;
 }
 
+// Replaces every `placeholder` in text with `value`.
+void Fill(std::string& text, std::string_view placeholder, const std::string& value)
+{
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
 } // namespace
 
 std::string_view UsageText()
@@ -97,6 +107,9 @@ std::string HelpText()
 {
     std::string help(kUsage);
     help.append(kHelpBody);
+    // The codes come from the transaction table.
+    Fill(help, "{calculator codes}", CalculatorCodesText());
+    Fill(help, "{mortgage code}", std::to_string(kMortgageCode));
     return help;
 }
 

@@ -22,40 +22,33 @@ constexpr TColor RgbColor(int red, int green, int blue)
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
 
-// System colours, by their classic desktop index.
-inline constexpr TColor clWindow = SystemColor(5);          // background of text fields
-inline constexpr TColor clWindowText = SystemColor(8);      // text in text fields
-inline constexpr TColor clHighlight = SystemColor(13);      // selection background
-inline constexpr TColor clHighlightText = SystemColor(14);  // selected text
-inline constexpr TColor clBtnFace = SystemColor(15);        // dialogs, panels and buttons
-inline constexpr TColor clBtnShadow = SystemColor(16);
-inline constexpr TColor clGrayText = SystemColor(17);       // disabled text
-inline constexpr TColor clBtnText = SystemColor(18);
-inline constexpr TColor clBtnHighlight = SystemColor(20);
-inline constexpr TColor clInfoText = SystemColor(23);       // tooltip text
-inline constexpr TColor clInfoBk = SystemColor(24);         // tooltip background
+// The classic desktop indexes of the system colours in use.
+enum SystemColorIndex : int {
+    kWindowIndex = 5,   // background of text fields
+    kBtnFaceIndex = 15, // dialogs, panels and buttons
+    kInfoBkIndex = 24,  // tooltip background
+};
+
+inline constexpr TColor clWindow = SystemColor(kWindowIndex);
+inline constexpr TColor clBtnFace = SystemColor(kBtnFaceIndex);
+inline constexpr TColor clInfoBk = SystemColor(kInfoBkIndex);
 
 // Fixed RGB colours.
 inline constexpr TColor clBlack = RgbColor(0, 0, 0);
 inline constexpr TColor clMaroon = RgbColor(128, 0, 0);
 inline constexpr TColor clGreen = RgbColor(0, 128, 0);
-inline constexpr TColor clOlive = RgbColor(128, 128, 0);
 inline constexpr TColor clNavy = RgbColor(0, 0, 128);
-inline constexpr TColor clPurple = RgbColor(128, 0, 128);
 inline constexpr TColor clTeal = RgbColor(0, 128, 128);
-inline constexpr TColor clGray = RgbColor(128, 128, 128);
 inline constexpr TColor clSilver = RgbColor(192, 192, 192);
-inline constexpr TColor clRed = RgbColor(255, 0, 0);
 inline constexpr TColor clLime = RgbColor(0, 255, 0);
 inline constexpr TColor clYellow = RgbColor(255, 255, 0);
 inline constexpr TColor clBlue = RgbColor(0, 0, 255);
-inline constexpr TColor clFuchsia = RgbColor(255, 0, 255);
 inline constexpr TColor clAqua = RgbColor(0, 255, 255);
 inline constexpr TColor clWhite = RgbColor(255, 255, 255);
 
 // The colour to paint: an RGB colour as it is, a system colour from the application
 // palette of the desktop in use (clWindow is the Base role, clInfoBk the ToolTipBase role,
-// clBtnFace the Window role, ...). An unknown system index gives the Window role.
+// clBtnFace the Window role). Any other system index gives the Window role.
 QColor ToQColor(TColor color);
 
 } // namespace tarvello

@@ -25,6 +25,8 @@ EvaluationOutcome EvaluateTransaction(std::int32_t code, std::string_view text1,
     }
 
     const TransactionInfo& row = TransactionFor(code);
+    // One scope for the conversions and the formula; the scopes they open inside it
+    // only count.
     FloatingPointScope scope;
 
     // In entry order: the first text that does not convert names the failure. A real
@@ -32,12 +34,12 @@ EvaluationOutcome EvaluateTransaction(std::int32_t code, std::string_view text1,
     EntryValues values;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (row.entryKinds[i] == EntryKind::RealNumber)
-            values.real[i] = unscoped::ConvertReal(texts[i], separators.decimal);
+            values.real[i] = ConvertReal(texts[i], separators.decimal);
         else
             values.whole[i] = ConvertWhole(texts[i]);
     }
 
-    const FormulaResult result = unscoped::FormulaFor(code)(values);
+    const FormulaResult result = row.formula(values);
 
     // Only the loan term and the number of withdrawals refuse a count of 0.
     if (row.zeroResultMessage != nullptr && result.count == 0)

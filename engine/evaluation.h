@@ -19,7 +19,8 @@ struct EvaluationOutcome {
     std::string message;     // empty for Computed
 };
 
-// code is 1 to 13. Throws ConversionFailure or ArithmeticFailure.
+// code is a calculator code (IsCalculatorCode). Throws ConversionFailure or
+// ArithmeticFailure.
 EvaluationOutcome EvaluateTransaction(std::int32_t code, std::string_view text1,
                                       std::string_view text2, std::string_view text3,
                                       std::string_view text4,

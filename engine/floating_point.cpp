@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include "checked_arithmetic.h"
 #include "failures.h"
 
 namespace tarvello {
@@ -11,10 +12,10 @@ namespace {
 
 // x87 control word: all six exceptions masked (0x3F), 64-bit significand (precision
 // control 11), round to nearest (rounding control 00); bit 6 is reserved and reads 1.
-constexpr unsigned short kEngineControlWord = 0x037F;
+constexpr std::uint16_t kEngineControlWord = 0x037F;
 // MXCSR: all six exceptions masked (0x1F80), round to nearest, flush-to-zero and
 // denormals-are-zero off (subnormal results must stay subnormal), no flags raised.
-constexpr unsigned int kEngineMxcsr = 0x1F80;
+constexpr std::uint32_t kEngineMxcsr = 0x1F80;
 
 } // namespace
 
@@ -24,16 +25,16 @@ constexpr unsigned int kEngineMxcsr = 0x1F80;
 // settings instead: the x87 control word, the x87 status word (its exception flags)
 // and MXCSR (SSE flags, masks, rounding, flush-to-zero, denormals-are-zero).
 
-FloatingPointScope::FloatingPointScope()
+void FloatingPointScope::Enter()
 {
     asm volatile("fnstcw %0\n\t"
                  "fnstsw %1\n\t"
                  "stmxcsr %2"
-                 : "=m"(savedControlWord_), "=m"(saved_.__status_word), "=m"(saved_.__mxcsr)
+                 : "=m"(callerControlWord_), "=m"(callerStatusWord_), "=m"(callerMxcsr_)
                  :
                  : "memory");
-    const unsigned short controlWord = kEngineControlWord;
-    const unsigned int mxcsr = kEngineMxcsr;
+    const std::uint16_t controlWord = kEngineControlWord;
+    const std::uint32_t mxcsr = kEngineMxcsr;
     asm volatile("fnclex\n\t"
                  "fldcw %0\n\t"
                  "ldmxcsr %1"
@@ -42,7 +43,7 @@ FloatingPointScope::FloatingPointScope()
                  : "memory");
 }
 
-FloatingPointScope::~FloatingPointScope()
+void FloatingPointScope::Leave()
 {
     // The flags raised in the scope are dropped before the caller's masks return, so a
     // caller that unmasked an exception is not trapped on its next instruction.
@@ -50,17 +51,17 @@ FloatingPointScope::~FloatingPointScope()
                  "fldcw %0\n\t"
                  "ldmxcsr %1"
                  :
-                 : "m"(savedControlWord_), "m"(saved_.__mxcsr)
+                 : "m"(callerControlWord_), "m"(callerMxcsr_)
                  : "memory");
     // x87 flags can only be set through the environment image; that slower way is taken
     // only when the caller had any raised.
-    constexpr unsigned short kFlagBits = 0x00FF;  // six flags, stack fault, error summary
-    if ((saved_.__status_word & kFlagBits) != 0) {
-        std::fenv_t image;
+    if ((callerStatusWord_ & x87::kStatusFlagBits) != 0) {
+        x87::Environment image;
         asm volatile("fnstenv %0" : "=m"(image) : : "memory");
-        image.__control_word = savedControlWord_;
-        image.__status_word = static_cast<unsigned short>((image.__status_word & ~kFlagBits) |
-                                                          (saved_.__status_word & kFlagBits));
+        image.controlWord = callerControlWord_;
+        image.statusWord = static_cast<std::uint16_t>(
+            (image.statusWord & ~x87::kStatusFlagBits) |
+            (callerStatusWord_ & x87::kStatusFlagBits));
         asm volatile("fldenv %0" : : "m"(image) : "memory");
     }
 }
@@ -71,16 +72,16 @@ void ThrowFor(unsigned raisedFlags)
 {
     // One operation may raise several flags: division by zero is named before an
     // invalid operation, and an invalid operation before overflow.
-    if (raisedFlags & FE_DIVBYZERO)
+    if (raisedFlags & x87::kDivideByZero)
         throw ArithmeticFailure(ArithmeticKind::DivisionByZero);
-    if (raisedFlags & FE_INVALID)
+    if (raisedFlags & x87::kInvalid)
         throw ArithmeticFailure(ArithmeticKind::InvalidOperation);
     throw ArithmeticFailure(ArithmeticKind::Overflow);
 }
 
 void ClearFlags()
 {
-    const unsigned int mxcsr = kEngineMxcsr;
+    const std::uint32_t mxcsr = kEngineMxcsr;
     asm volatile("fnclex\n\tldmxcsr %0" : : "m"(mxcsr) : "memory");
 }
 

@@ -5,11 +5,10 @@
 #include <limits>
 
 #include "failures.h"
+#include "checked_arithmetic.h"
 #include "floating_point.h"
 
 namespace tarvello {
-
-namespace unscoped {
 
 namespace {
 
@@ -71,6 +70,7 @@ std::uint64_t Bits(double v)
 
 std::int32_t RoundUpCount(double t)
 {
+    FloatingPointScope scope;
     // t truncated toward zero must be a 64-bit integer: NaN and values outside
     // [-2^63, 2^63) are invalid. Past this test every conversion below is exact.
     constexpr double kTwoTo63 = 9223372036854775808.0;
@@ -89,6 +89,7 @@ std::int32_t RoundUpCount(double t)
 
 double CompoundFactor(double r, std::int32_t n, std::int32_t N)
 {
+    FloatingPointScope scope;
     double g = 1;
     if (N <= 0)
         return g;
@@ -119,18 +120,21 @@ double CompoundFactor(double r, std::int32_t n, std::int32_t N)
 
 double InvestFinalValue(double P, double r, std::int32_t n, std::int32_t m)
 {
+    FloatingPointScope scope;
     const double E = GrowthOverMonths(r, n, m);
     return ToDouble(Mul(P, E));
 }
 
 double InvestPrincipal(double FV, double r, std::int32_t n, std::int32_t m)
 {
+    FloatingPointScope scope;
     const double E = GrowthOverMonths(r, n, m);
     return ToDouble(Div(FV, E));
 }
 
 double InvestRate(double P, double FV, std::int32_t n, std::int32_t m)
 {
+    FloatingPointScope scope;
     const Extended L = Ln(Div(FV, P));
     const Extended x = Mul(Div(Div(L, n), m), 12);
     return ToDouble(Mul(Mul(Sub(Exp(x), 1), n), 100));
@@ -138,6 +142,7 @@ double InvestRate(double P, double FV, std::int32_t n, std::int32_t m)
 
 std::int32_t InvestTerm(double P, double FV, double r, std::int32_t n)
 {
+    FloatingPointScope scope;
     const Extended a = Ln(Div(FV, P));
     const Extended b = LnGrowth(r, n);
     const double t = ToDouble(Mul(Div(Div(a, b), n), 12));
@@ -146,6 +151,7 @@ std::int32_t InvestTerm(double P, double FV, double r, std::int32_t n)
 
 double LoanPayment(double P, double r, std::int32_t N, std::int32_t n)
 {
+    FloatingPointScope scope;
     const double V = Discount(r, N, n);
     const Extended interest = PeriodInterest(P, r, n);
     return ToDouble(Div(interest, Sub(1, V)));
@@ -153,6 +159,7 @@ double LoanPayment(double P, double r, std::int32_t N, std::int32_t n)
 
 double LoanPrincipal(double A, double r, std::int32_t N, std::int32_t n)
 {
+    FloatingPointScope scope;
     const double V = Discount(r, N, n);
     const Extended scaled = Div(Mul(Mul(n, A), 100), r);
     return ToDouble(Mul(scaled, Sub(1, V)));
@@ -160,6 +167,7 @@ double LoanPrincipal(double A, double r, std::int32_t N, std::int32_t n)
 
 std::int32_t LoanTerm(double P, double A, double r, std::int32_t n)
 {
+    FloatingPointScope scope;
     // The first period's interest as a fraction of the payment.
     const double e = ToDouble(Div(Div(Div(Mul(P, r), 100), A), n));
     double t = 0;
@@ -172,12 +180,14 @@ std::int32_t LoanTerm(double P, double A, double r, std::int32_t n)
 
 double DepositFinalValue(double D, double r, std::int32_t N, std::int32_t n)
 {
+    FloatingPointScope scope;
     const double g = CompoundFactor(r, n, N);
     return ToDouble(Div(Mul(Mul(Mul(Sub(g, 1), D), n), 100), r));
 }
 
 double DepositAmount(double FV, double r, std::int32_t N, std::int32_t n)
 {
+    FloatingPointScope scope;
     const double g = CompoundFactor(r, n, N);
     const Extended interest = PeriodInterest(FV, r, n);
     return ToDouble(Div(interest, Sub(g, 1)));
@@ -185,6 +195,7 @@ double DepositAmount(double FV, double r, std::int32_t N, std::int32_t n)
 
 std::int32_t DepositTerm(double D, double FV, double r, std::int32_t n)
 {
+    FloatingPointScope scope;
     const double i = ToDouble(Div(Div(r, 100), n));
     const Extended a = Ln(Add(Div(Mul(FV, i), D), 1));
     const Extended b = Ln(Add(1, i));
@@ -194,6 +205,7 @@ std::int32_t DepositTerm(double D, double FV, double r, std::int32_t n)
 
 double WithdrawPrincipal(double W, double r, std::int32_t N, std::int32_t n)
 {
+    FloatingPointScope scope;
     const double g = CompoundFactor(r, n, N);
     const Extended total = Mul(n, W);
     const Extended share = Sub(1, Div(1, g));
@@ -202,6 +214,7 @@ double WithdrawPrincipal(double W, double r, std::int32_t N, std::int32_t n)
 
 double WithdrawAmount(double P, double r, std::int32_t N, std::int32_t n)
 {
+    FloatingPointScope scope;
     const double g = CompoundFactor(r, n, N);
     const Extended interest = PeriodInterest(P, r, n);
     const Extended multiplier = Add(Div(1, Sub(g, 1)), 1);
@@ -210,6 +223,7 @@ double WithdrawAmount(double P, double r, std::int32_t N, std::int32_t n)
 
 std::int32_t WithdrawCount(double P, double W, double r, std::int32_t n)
 {
+    FloatingPointScope scope;
     // One minus the first period's interest as a fraction of the withdrawal.
     const double q = ToDouble(Sub(1, Div(PeriodInterest(P, r, n), W)));
     double t = 0;
@@ -218,101 +232,6 @@ std::int32_t WithdrawCount(double P, double W, double r, std::int32_t n)
         t = ToDouble(Div(minusLn, LnGrowth(r, n)));
     }
     return RoundUpCount(t);
-}
-
-} // namespace unscoped
-
-// The public functions run the formulas under the engine's floating-point settings
-// and give the caller its own settings back afterwards.
-
-std::int32_t RoundUpCount(double t)
-{
-    FloatingPointScope scope;
-    return unscoped::RoundUpCount(t);
-}
-
-double CompoundFactor(double r, std::int32_t n, std::int32_t N)
-{
-    FloatingPointScope scope;
-    return unscoped::CompoundFactor(r, n, N);
-}
-
-double InvestFinalValue(double P, double r, std::int32_t n, std::int32_t m)
-{
-    FloatingPointScope scope;
-    return unscoped::InvestFinalValue(P, r, n, m);
-}
-
-double InvestPrincipal(double FV, double r, std::int32_t n, std::int32_t m)
-{
-    FloatingPointScope scope;
-    return unscoped::InvestPrincipal(FV, r, n, m);
-}
-
-double InvestRate(double P, double FV, std::int32_t n, std::int32_t m)
-{
-    FloatingPointScope scope;
-    return unscoped::InvestRate(P, FV, n, m);
-}
-
-std::int32_t InvestTerm(double P, double FV, double r, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::InvestTerm(P, FV, r, n);
-}
-
-double LoanPayment(double P, double r, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::LoanPayment(P, r, N, n);
-}
-
-double LoanPrincipal(double A, double r, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::LoanPrincipal(A, r, N, n);
-}
-
-std::int32_t LoanTerm(double P, double A, double r, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::LoanTerm(P, A, r, n);
-}
-
-double DepositFinalValue(double D, double r, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::DepositFinalValue(D, r, N, n);
-}
-
-double DepositAmount(double FV, double r, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::DepositAmount(FV, r, N, n);
-}
-
-std::int32_t DepositTerm(double D, double FV, double r, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::DepositTerm(D, FV, r, n);
-}
-
-double WithdrawPrincipal(double W, double r, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::WithdrawPrincipal(W, r, N, n);
-}
-
-double WithdrawAmount(double P, double r, std::int32_t N, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::WithdrawAmount(P, r, N, n);
-}
-
-std::int32_t WithdrawCount(double P, double W, double r, std::int32_t n)
-{
-    FloatingPointScope scope;
-    return unscoped::WithdrawCount(P, W, r, n);
 }
 
 } // namespace tarvello

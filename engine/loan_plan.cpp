@@ -48,7 +48,7 @@ double RegularPayment(double balance, double rate, std::int32_t periods,
 {
     if (rate == 0)
         return RoundToCents(fp::ToDouble(fp::Div(balance, periods)));
-    return RoundToCents(unscoped::LoanPayment(balance, rate, periods, periodsPerYear));
+    return RoundToCents(LoanPayment(balance, rate, periods, periodsPerYear));
 }
 
 // Adds rows up into years: calendar years after a first-payment month, else years of
@@ -344,7 +344,7 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
 double ReadPlanAmount(std::string_view text, char decimal)
 {
     FloatingPointScope scope;
-    return RoundToCents(unscoped::ConvertReal(text, decimal));
+    return RoundToCents(ConvertReal(text, decimal));
 }
 
 std::int32_t ReadPlanPeriod(std::string_view text)

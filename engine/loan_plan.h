@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "atomic_file.h"
 #include "mortgage.h"
-#include "mortgage_report.h"  // ReportSink
 
 namespace tarvello {
 
@@ -246,6 +246,11 @@ inline constexpr const char* kPlanCsvHeader =
 // Writes the header and one line per row, each ended by CR LF (RFC 4180). Amounts have
 // two decimals, no grouping, halves away from zero and no minus sign on a zero; date is
 // the row's YYYY-MM, empty without a start month. Throws what the sink throws.
-void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ReportSink& sink);
+void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ByteSink& sink);
+
+// Writes the CSV to the named file through ReplaceFile: an earlier file stays as it was
+// until the new one is complete, and stays as it was when writing fails. Throws
+// FileFailure "Cannot write NAME: reason".
+void WritePlanCsvFile(const LoanPlan& plan, CsvDialect dialect, const std::string& fileName);
 
 } // namespace tarvello

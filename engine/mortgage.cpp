@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "checked_arithmetic.h"
 #include "failures.h"
 #include "formulas.h"
 #include "number_text.h"
@@ -34,16 +35,16 @@ MortgageCheck ValidateMortgageEntries(std::string_view principal, std::string_vi
     FloatingPointScope scope;
 
     // Each entry is converted only once the ones before it have passed.
-    if (principal.empty() || !(unscoped::ConvertRealExtended(principal, decimal) > 0))
+    if (principal.empty() || !(ConvertRealExtended(principal, decimal) > 0))
         return Rejected(1, kInvalidPrincipal, MessageKind::Information);
 
-    if (rate.empty() || !(unscoped::ConvertRealExtended(rate, decimal) < 100))
+    if (rate.empty() || !(ConvertRealExtended(rate, decimal) < 100))
         return Rejected(2, kInvalidRate, MessageKind::Error);
 
     // The upper bound keeps the schedule at no more than a million rows.
     if (months.empty())
         return Rejected(3, kInvalidTerm, MessageKind::Error);
-    const Extended term = unscoped::ConvertRealExtended(months, decimal);
+    const Extended term = ConvertRealExtended(months, decimal);
     if (!(term > 0) || term > kLongestMortgageTermMonths)
         return Rejected(3, kInvalidTerm, MessageKind::Error);
 
@@ -62,8 +63,8 @@ MortgageTerms ReadMortgageTerms(std::string_view principal, std::string_view rat
 {
     FloatingPointScope scope;
     MortgageTerms terms;
-    terms.principal = unscoped::ConvertReal(principal, decimal);
-    terms.rate = unscoped::ConvertReal(rate, decimal);
+    terms.principal = ConvertReal(principal, decimal);
+    terms.rate = ConvertReal(rate, decimal);
     terms.months = ConvertWhole(months);
     terms.perMonth = ConvertWhole(perMonth);
     return terms;
@@ -85,7 +86,7 @@ MortgageSchedule BuildMortgageSchedule(const MortgageTerms& terms)
 
     MortgageSchedule schedule;
     schedule.regularPayment =
-        RoundToCents(unscoped::LoanPayment(terms.principal, terms.rate, periods, periodsPerYear));
+        RoundToCents(LoanPayment(terms.principal, terms.rate, periods, periodsPerYear));
 
     // The periodic rate stays a percentage: 6 % a year paid monthly gives 0.5.
     const double periodicRate = fp::ToDouble(fp::Div(terms.rate, periodsPerYear));

@@ -1,8 +1,7 @@
 #pragma once
 // The plain-text report MORTGAGE.TXT: single-byte text, CR LF after every line.
 
-#include <cstddef>
-
+#include "atomic_file.h"
 #include "mortgage.h"
 
 namespace tarvello {
@@ -10,22 +9,16 @@ namespace tarvello {
 inline constexpr const char* kMortgageReportFileName = "MORTGAGE.TXT";
 
 // Where the report's bytes go; a seam for tests and for writing to memory.
-// Write throws FileFailure when the bytes cannot be taken.
-class ReportSink {
-public:
-    virtual ~ReportSink() = default;
-    virtual void Write(const char* data, std::size_t size) = 0;
-};
+using ReportSink = ByteSink;
 
 // Writes the report's lines to the sink. decimal is the locale's decimal separator;
 // numbers are not grouped.
 void WriteMortgageReport(const MortgageTerms& terms, const MortgageSchedule& schedule,
                          char decimal, ReportSink& sink);
 
-// Writes the report to MORTGAGE.TXT in the current directory: first to a temporary
-// file beside it, renamed over MORTGAGE.TXT only when complete, so a failed write
-// leaves an earlier report as it was. Throws FileFailure naming MORTGAGE.TXT and the
-// system's reason.
+// Writes the report to MORTGAGE.TXT in the current directory through ReplaceFile, so
+// an interrupted or failed write leaves an earlier report as it was. Throws
+// FileFailure naming MORTGAGE.TXT and the system's reason.
 void WriteMortgageReport(const MortgageTerms& terms, const MortgageSchedule& schedule,
                          char decimal);
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <locale.h>
 
+#include "checked_arithmetic.h"
 #include "failures.h"
 
 namespace tarvello {
@@ -187,27 +188,51 @@ Binary Decompose(Extended value)
     return b;
 }
 
-void AppendDecimal(unsigned __int128 value, std::string& out)
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+constexpr std::uint64_t kSmallPowersOfTen[] = {1, 10, 100, 1000};
+
+// Writes a whole number's digits so that they end just before end and returns where
+// they start; at least one digit. Two digits a step, as this runs for every number of
+// a long report.
+char* DigitsBefore(char* end, std::uint64_t value)
+{
+    char* p = end;
+    while (value >= 100) {
+        const unsigned pair = static_cast<unsigned>(value % 100);
+        value /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    }
+    if (value >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * value, 2);
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+    return p;
+}
+
+char* DigitsBefore(char* end, unsigned __int128 value)
 {
     constexpr std::uint64_t kTenTo19 = 10000000000000000000ull;
-    char buffer[40];
-    char* end = buffer + sizeof buffer;
-    char* begin = end;
-    while (value >= kTenTo19) {
+    char* p = end;
+    while (value > ~std::uint64_t{0}) {
         std::uint64_t chunk = static_cast<std::uint64_t>(value % kTenTo19);
         value /= kTenTo19;
         for (int i = 0; i < 19; ++i) {
-            *--begin = static_cast<char>('0' + chunk % 10);
+            *--p = static_cast<char>('0' + chunk % 10);
             chunk /= 10;
         }
     }
-    std::uint64_t rest = static_cast<std::uint64_t>(value);
-    do {
-        *--begin = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    out.append(begin, end);
+    return DigitsBefore(p, static_cast<std::uint64_t>(value));
 }
+
+// Room for the digits of any unsigned 128-bit number.
+constexpr std::size_t kMaxScaledDigits = 39;
 
 // Increments a string of decimal digits by one unit in its last place.
 void IncrementDigits(std::string& digits)
@@ -222,26 +247,35 @@ void IncrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-// The magnitude of b rounded to `decimals` decimals, as digits without a separator
-// (the last `decimals` of them are the fraction). Exact integer arithmetic for every
-// value below 2^64 with up to 19 decimals; false for anything else.
-bool RoundedDigitsExactly(const Binary& b, int decimals, std::string& digits)
+// The magnitude of b times 10^decimals, rounded to a whole number: the digits of the
+// value rounded to `decimals` decimals, without a separator. Exact integer arithmetic
+// for every value below 2^64 with up to 19 decimals; false for anything else.
+bool RoundedScaled(const Binary& b, int decimals, unsigned __int128& quotient)
 {
     if (b.exponent >= 0 || decimals > 19)
         return false;
+    // |value| × 10^decimals = scaled / 2^shift.
+    const int shift = -b.exponent;
+    // Halfway rule: a remainder of exactly one half rounds up, away from zero (0.125
+    // gives 0.13 and -0.125 gives -0.13), not to the even neighbour.
+    if (decimals < 4 && shift < 64 && (b.mantissa >> 53) == 0) {
+        // A double's mantissa times 1000 fits 64 bits: the common case, done narrow.
+        const std::uint64_t scaled = b.mantissa * kSmallPowersOfTen[decimals];
+        std::uint64_t narrow = scaled >> shift;
+        const std::uint64_t remainder = scaled - (narrow << shift);
+        if (remainder >= (std::uint64_t{1} << (shift - 1)))
+            ++narrow;
+        quotient = narrow;
+        return true;
+    }
     unsigned __int128 scaled = b.mantissa;
     for (int i = 0; i < decimals; ++i)
         scaled *= 10;
-    // |value| × 10^decimals = scaled / 2^shift.
-    const int shift = -b.exponent;
-    unsigned __int128 quotient;
     bool roundUp;
     if (shift < 128) {
         quotient = scaled >> shift;
         const unsigned __int128 remainder = scaled - (quotient << shift);
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        // Halfway rule: a remainder of exactly one half rounds up, away from zero
-        // (0.125 gives 0.13 and -0.125 gives -0.13), not to the even neighbour.
         roundUp = remainder >= half;
     } else {
         quotient = 0;
@@ -249,7 +283,6 @@ bool RoundedDigitsExactly(const Binary& b, int decimals, std::string& digits)
     }
     if (roundUp)
         ++quotient;
-    AppendDecimal(quotient, digits);
     return true;
 }
 
@@ -298,9 +331,14 @@ std::string Format(T value, int decimals, char decimal, char thousands)
         decimals = 0;
     const Binary b = Decompose(value);
     std::string digits;
-    if (!RoundedDigitsExactly(b, decimals, digits) &&
-        !RoundedDigitsByLibrary(value, b, decimals, digits))
+    unsigned __int128 scaled;
+    if (RoundedScaled(b, decimals, scaled)) {
+        char buffer[kMaxScaledDigits];
+        char* const end = buffer + sizeof buffer;
+        digits.assign(DigitsBefore(end, scaled), end);
+    } else if (!RoundedDigitsByLibrary(value, b, decimals, digits)) {
         return digits;
+    }
 
     // At least one integer digit.
     const std::size_t size = digits.size();
@@ -328,10 +366,9 @@ std::string Format(T value, int decimals, char decimal, char thousands)
 
 } // namespace
 
-namespace unscoped {
-
 Extended ConvertRealExtended(std::string_view text, char decimal)
 {
+    FloatingPointScope scope;
     Extended plain;
     if (ReadPlainInteger(text, plain))
         return plain;
@@ -357,21 +394,8 @@ Extended ConvertRealExtended(std::string_view text, char decimal)
 
 double ConvertReal(std::string_view text, char decimal)
 {
+    FloatingPointScope scope;
     return fp::ToDouble(ConvertRealExtended(text, decimal));
-}
-
-} // namespace unscoped
-
-Extended ConvertRealExtended(std::string_view text, char decimal)
-{
-    FloatingPointScope scope;
-    return unscoped::ConvertRealExtended(text, decimal);
-}
-
-double ConvertReal(std::string_view text, char decimal)
-{
-    FloatingPointScope scope;
-    return unscoped::ConvertReal(text, decimal);
 }
 
 std::int32_t ConvertWhole(std::string_view text)
@@ -404,6 +428,108 @@ std::int32_t ConvertWhole(std::string_view text)
 std::string FormatFixed(Extended value, int decimals, char decimal, char thousands)
 {
     return Format(value, decimals, decimal, thousands);
+}
+
+namespace {
+
+// The number of decimal digits of value, at least one.
+std::size_t DigitCount(std::uint64_t value)
+{
+    std::size_t count = 1;
+    for (std::uint64_t power = 10; count < 20 && value >= power; power *= 10)
+        ++count;
+    return count;
+}
+
+// Writes the `decimals` last digits of `fraction` (below 10^decimals) so that they end
+// just before end, with leading zeros; returns where they start.
+char* FractionBefore(char* end, std::uint64_t fraction, int decimals)
+{
+    char* p = end;
+    for (; decimals >= 2; decimals -= 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+        fraction /= 100;
+    }
+    if (decimals == 1)
+        *--p = static_cast<char>('0' + fraction);
+    return p;
+}
+
+// WriteFixed for a rounded value below 2^64 units of its last decimal, written in place
+// from the right. Decimals is a template argument for the report's two, so that the
+// divisions by powers of ten are by constants.
+template <int kDecimals>
+char* WriteScaled(char* out, std::uint64_t scaled, bool negative, int decimals, char decimal,
+                  std::size_t width)
+{
+    if (kDecimals >= 0)
+        decimals = kDecimals;
+    std::uint64_t unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const std::uint64_t whole = scaled / unit;
+    const std::uint64_t fraction = scaled - whole * unit;
+    // A value that rounds to zero is written without a minus sign.
+    negative = negative && scaled != 0;
+    const std::size_t size = DigitCount(whole) + (decimals > 0 ? 1 + decimals : 0) +
+                             (negative ? 1 : 0);
+    char* const end = out + (size < width ? width : size);
+
+    char* p = end;
+    if (decimals > 0) {
+        p = FractionBefore(p, fraction, decimals);
+        *--p = decimal;
+    }
+    p = DigitsBefore(p, whole);
+    if (negative)
+        *--p = '-';
+    if (p != out)
+        std::memset(out, ' ', static_cast<std::size_t>(p - out));
+    return end;
+}
+
+} // namespace
+
+char* WriteFixed(char* out, double value, int decimals, char decimal, std::size_t width)
+{
+    if (decimals < 0)
+        decimals = 0;
+    const Binary b = Decompose(value);
+    unsigned __int128 scaled;
+    if (RoundedScaled(b, decimals, scaled) && scaled <= ~std::uint64_t{0}) {
+        const auto narrow = static_cast<std::uint64_t>(scaled);
+        if (decimals == 2)
+            return WriteScaled<2>(out, narrow, b.negative, decimals, decimal, width);
+        return WriteScaled<-1>(out, narrow, b.negative, decimals, decimal, width);
+    }
+
+    const std::string text = Format(value, decimals, decimal, 0);
+    if (text.size() < width) {
+        std::memset(out, ' ', width - text.size());
+        out += width - text.size();
+    }
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* WriteWhole(char* out, std::int64_t value, std::size_t width)
+{
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                  : static_cast<std::uint64_t>(value);
+    char* start = DigitsBefore(end, magnitude);
+    if (value < 0)
+        *--start = '-';
+    const std::size_t size = static_cast<std::size_t>(end - start);
+    if (size < width) {
+        std::memset(out, ' ', width - size);
+        out += width - size;
+    }
+    std::memcpy(out, start, size);
+    return out + size;
 }
 
 std::string FormatMoney(double value, const NumberSeparators& separators)

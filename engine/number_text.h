@@ -3,6 +3,7 @@
 // in, never read from a global locale, so the engine gives the same answer wherever
 // it runs.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,19 +34,27 @@ std::int32_t ConvertWhole(std::string_view text);
 // halfway rounds away from zero; a value that rounds to zero has no minus sign.
 std::string FormatFixed(Extended value, int decimals, char decimal, char thousands = 0);
 
+// The longest text FormatFixed writes for a double with `decimals` decimals (0 or more)
+// and no grouping: a sign, the 309 integer digits of the largest double, the separator.
+constexpr std::size_t MaxFixedTextSize(int decimals)
+{
+    return 1 + 309 + 1 + static_cast<std::size_t>(decimals);
+}
+inline constexpr std::size_t kMaxWholeTextSize = 20;  // "-9223372036854775808"
+
+// FormatFixed(value, decimals, decimal) right-justified in a field of at least `width`
+// characters at out, as printf's "%*.*f" pads it, with no allocation for any value
+// below 2^64: for writers of many numbers. Returns the end of the text; out needs room
+// for the larger of width and MaxFixedTextSize(decimals).
+char* WriteFixed(char* out, double value, int decimals, char decimal, std::size_t width);
+// A whole number right-justified in a field of at least `width` characters at out, as
+// printf's "%*d" pads it. Returns the end; out needs room for the larger of width and
+// kMaxWholeTextSize.
+char* WriteWhole(char* out, std::int64_t value, std::size_t width);
+
 std::string FormatMoney(double value, const NumberSeparators& separators);  // "#,##0.00"
 std::string FormatRate(double value, const NumberSeparators& separators);   // "0.000000"
 std::string FormatPaddedCount(std::int32_t count);                          // "%10.0d"
 std::string FormatPlainCount(std::int32_t count);
-
-// The conversions without a FloatingPointScope of their own, for engine code that
-// already holds one (the evaluation, the mortgage). The formatting functions need no
-// such variant: they run on integer arithmetic and leave the floating-point state alone.
-namespace unscoped {
-
-Extended ConvertRealExtended(std::string_view text, char decimal);
-double ConvertReal(std::string_view text, char decimal);
-
-} // namespace unscoped
 
 } // namespace tarvello

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "failures.h"
-#include "floating_point.h"
+#include "checked_arithmetic.h"
 
 namespace tarvello::schedule {
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "floating_point.h"
 #include "formulas.h"
 
 namespace tarvello {
@@ -13,6 +12,8 @@ constexpr EntryKind R = EntryKind::RealNumber;
 constexpr EntryKind W = EntryKind::WholeNumber;
 
 // Adapters from the four converted entries to a formula's parameters, in entry order.
+// Each formula runs under the engine's floating-point settings and gives the caller
+// its own back, so a row's formula may be called from anywhere.
 
 // Amount formulas: two reals, then two counts.
 template <double (*F)(double, double, std::int32_t, std::int32_t)>
@@ -28,32 +29,6 @@ FormulaResult CountFormula(const EntryValues& v)
     return {0, F(v.real[0], v.real[1], v.real[2], v.whole[3])};
 }
 
-// The formulas as the evaluation calls them, indexed by code - 1.
-constexpr Formula kUnscopedFormulas[13] = {
-    AmountFormula<unscoped::InvestFinalValue>,
-    AmountFormula<unscoped::InvestPrincipal>,
-    AmountFormula<unscoped::InvestRate>,
-    CountFormula<unscoped::InvestTerm>,
-    AmountFormula<unscoped::LoanPayment>,
-    AmountFormula<unscoped::LoanPrincipal>,
-    CountFormula<unscoped::LoanTerm>,
-    AmountFormula<unscoped::DepositFinalValue>,
-    AmountFormula<unscoped::DepositAmount>,
-    CountFormula<unscoped::DepositTerm>,
-    AmountFormula<unscoped::WithdrawPrincipal>,
-    AmountFormula<unscoped::WithdrawAmount>,
-    CountFormula<unscoped::WithdrawCount>,
-};
-
-// The table's formula for a code: the same adapter under the engine's floating-point
-// settings, so a caller outside the engine gets its own settings back.
-template <std::int32_t Code>
-FormulaResult ScopedFormula(const EntryValues& v)
-{
-    FloatingPointScope scope;
-    return kUnscopedFormulas[Code - 1](v);
-}
-
 constexpr const char* kLoanTooSmall = "Your loan payments are too small to achieve amortization";
 constexpr const char* kWithdrawalsTooSmall =
     "Your withdrawals are not large enough to deplete the annuity";
@@ -65,83 +40,83 @@ const std::array<TransactionInfo, kTransactionCount> TransactionTable = {{
      "Calculate the final value of an investment, with given investment specifications",
      {"Principal (Initial amount invested)", "Annual Interest Rate (in percent)",
       "Number of compounding periods per year", "Term - Length of investment (in months)"},
-     "Final Value at maturity", {R, R, W, W}, ScopedFormula<1>, ResultFormat::MoneyFormat,
-     nullptr, 11},
+     "Final Value at maturity", {R, R, W, W}, AmountFormula<InvestFinalValue>,
+     ResultFormat::MoneyFormat, nullptr, 11},
     {2, MenuGroup::Investment, "&Investment", "", "Initial &Principal", "Tarvello (INVESTMENT - Principal)",
      "Calculate the initial investment required to reach a certain final value",
      {"Final Value of the investment", "Annual Interest Rate (in percent)",
       "Number of compounding periods per year", "Term - Length of investment (in months)"},
-     "Principal (initial investment)", {R, R, W, W}, ScopedFormula<2>,
+     "Principal (initial investment)", {R, R, W, W}, AmountFormula<InvestPrincipal>,
      ResultFormat::MoneyFormat, nullptr, 12},
     {3, MenuGroup::Investment, "&Investment", "", "&Interest Rate", "Tarvello (INVESTMENT - Interest Rate)",
      "Calculate the interest rate required to produce a specified return",
      {"Principal (initial amount invested)", "Final Value of the investment",
       "Number of compounding periods per year", "Term - Length of investment (in months)"},
-     "Annual Interest Rate (in percent)", {R, R, W, W}, ScopedFormula<3>,
+     "Annual Interest Rate (in percent)", {R, R, W, W}, AmountFormula<InvestRate>,
      ResultFormat::RateFormat, nullptr, 13},
     {4, MenuGroup::Investment, "&Investment", "", "Investment &term", "Tarvello (INVESTMENT - Term)",
      "Calculate the Term required for an investment to mature",
      {"Principal (initial amount invested)", "Final Value of the investment",
       "Annual interest rate (in percent)", "Number of compounding periods per year"},
-     "Term - Length of investment (in months)", {R, R, R, W}, ScopedFormula<4>,
+     "Term - Length of investment (in months)", {R, R, R, W}, CountFormula<InvestTerm>,
      ResultFormat::PaddedCountFormat, nullptr, 14},
     {5, MenuGroup::Loans, "&Loans", "", "Pay&ment", "Tarvello (LOAN - Payment)",
      "Calculate the amount of each payment required to payback a loan",
      {"Principal (The amount borrowed)", "Annual interest rate (in percent)",
       "Term (Total number of payments)", "Number of payments per year"},
-     "Amount of each payment", {R, R, W, W}, ScopedFormula<5>, ResultFormat::MoneyFormat,
-     nullptr, 21},
+     "Amount of each payment", {R, R, W, W}, AmountFormula<LoanPayment>,
+     ResultFormat::MoneyFormat, nullptr, 21},
     {6, MenuGroup::Loans, "&Loans", "", "&Principal", "Tarvello (LOAN - Principal)",
      "Calculate the principal (initial amount borrowed) for a loan",
      {"Amount of each payment", "Annual interest rate (in percent)",
       "Term (Total number of payments)", "Number of payments per year"},
-     "Principal (initial amount borrowed)", {R, R, W, W}, ScopedFormula<6>,
+     "Principal (initial amount borrowed)", {R, R, W, W}, AmountFormula<LoanPrincipal>,
      ResultFormat::MoneyFormat, nullptr, 22},
     {7, MenuGroup::Loans, "&Loans", "", "Loan &Term", "Tarvello (LOAN - Term)",
      "Calculate the term (total number of payments) required to pay back a loan",
      {"Principal (the amount borrowed)", "Amount of each payment",
       "Annual interest rate (in percent)", "Number of payments per year"},
-     "Total number of payments", {R, R, R, W}, ScopedFormula<7>,
+     "Total number of payments", {R, R, R, W}, CountFormula<LoanTerm>,
      ResultFormat::PaddedCountFormat, kLoanTooSmall, 23},
     {8, MenuGroup::AnnuityDeposits, "Annuity", "Annuity with Deposit", "   &Final Value", "Tarvello (ANNUITY - Final Value)",
      "Calculate the final value of an annuity with deposits made in regular intervals",
      {"Amount of each deposit", "Annual interest rate (in percent)",
       "Term (Total number of deposits)", "Number of deposits per year"},
-     "Final value of the annuity", {R, R, W, W}, ScopedFormula<8>, ResultFormat::MoneyFormat,
-     nullptr, 31},
+     "Final value of the annuity", {R, R, W, W}, AmountFormula<DepositFinalValue>,
+     ResultFormat::MoneyFormat, nullptr, 31},
     {9, MenuGroup::AnnuityDeposits, "Annuity", "Annuity with Deposit", "   Regular &Deposit",
      "Tarvello (ANNUITY - Amount of Deposit)",
      "Calculate the amount of each deposit required to reach a specified final value",
      {"Final value of the annuity", "Annual interest rate (in percent)",
       "Term (Total number of deposits)", "Number of deposits per year"},
-     "Amount of each deposit", {R, R, W, W}, ScopedFormula<9>, ResultFormat::MoneyFormat,
-     nullptr, 32},
+     "Amount of each deposit", {R, R, W, W}, AmountFormula<DepositAmount>,
+     ResultFormat::MoneyFormat, nullptr, 32},
     {10, MenuGroup::AnnuityDeposits, "Annuity", "Annuity with Deposit", "   Annuity &Term", "Tarvello (ANNUITY - Term)",
      "Calculate the total number of deposits required for an annuity to mature",
      {"Amount of each deposit", "Final value of the annuity",
       "Annual interest rate (in percent)", "Number of deposits made each year"},
-     "Term (total number of deposits)", {R, R, R, W}, ScopedFormula<10>,
+     "Term (total number of deposits)", {R, R, R, W}, CountFormula<DepositTerm>,
      ResultFormat::PaddedCountFormat, nullptr, 33},
     {11, MenuGroup::AnnuityWithdrawals, "Annuity", "Annuity with Withdrawals", "   &Principal",
      "Tarvello (ANNUITY - Principal)",
      "Principal required to sustain an investment with regular withdrawals",
      {"Amount of each withdrawal", "Annual interest rate (in percent)",
       "Term (total number of withdrawals)", "Number of withdrawals made each year"},
-     "Principal (initial investment) required", {R, R, W, W}, ScopedFormula<11>,
+     "Principal (initial investment) required", {R, R, W, W}, AmountFormula<WithdrawPrincipal>,
      ResultFormat::MoneyFormat, nullptr, 41},
     {12, MenuGroup::AnnuityWithdrawals, "Annuity", "Annuity with Withdrawals", "   &Withdrawal Amount",
      "Tarvello (ANNUITY - Withdrawal Amount)",
      "Calculate the withdrawal amount, enabling an investment to sustain itself",
      {"Principal (initial investment)", "Annual interest rate (in percent)",
       "Term (total number of withdrawals)", "Number of withdrawals made each year"},
-     "Maximum amount of each withdrawal", {R, R, W, W}, ScopedFormula<12>,
+     "Maximum amount of each withdrawal", {R, R, W, W}, AmountFormula<WithdrawAmount>,
      ResultFormat::MoneyFormat, nullptr, 42},
     {13, MenuGroup::AnnuityWithdrawals, "Annuity", "Annuity with Withdrawals", "   &Number of Withdrawals",
      "Tarvello (ANNUITY - Number of Withdrawals)",
      "Calculate the number of withdrawals until an investment is depleted to zero",
      {"Principal (initial investment)", "Amount of each withdrawal",
       "Annual interest rate (in percent)", "Number of withdrawals made each year"},
-     "Total number of withdrawals", {R, R, R, W}, ScopedFormula<13>,
+     "Total number of withdrawals", {R, R, R, W}, CountFormula<WithdrawCount>,
      ResultFormat::PlainCountFormat, kWithdrawalsTooSmall, 43},
     // The mortgage builds a schedule and a report instead of one result.
     {14, MenuGroup::Mortgage, "", "", "&Mortgage", "Tarvello (Mortgage)", "",
@@ -156,17 +131,5 @@ const TransactionInfo& TransactionFor(std::int32_t code)
         throw std::invalid_argument("no transaction has the code " + std::to_string(code));
     return TransactionTable[static_cast<std::size_t>(code - 1)];
 }
-
-namespace unscoped {
-
-Formula FormulaFor(std::int32_t code)
-{
-    if (!IsCalculatorCode(code))
-        throw std::invalid_argument("no calculator transaction has the code " +
-                                    std::to_string(code));
-    return kUnscopedFormulas[code - 1];
-}
-
-} // namespace unscoped
 
 } // namespace tarvello

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue of the fourteen transactions: texts the window shows, entry kinds,
+// The catalogue of the transactions: texts the window shows, entry kinds,
 // formula, result format, refusal message and help context.
 
 #include <array>
@@ -47,7 +47,7 @@ struct TransactionInfo {
     std::array<const char*, 4> entryLabels;
     const char* resultLabel;   // "" for the mortgage
     std::array<EntryKind, 4> entryKinds;
-    Formula formula;           // nullptr for the mortgage
+    Formula formula;           // under its own FloatingPointScope; nullptr for the mortgage
     ResultFormat resultFormat;
     const char* zeroResultMessage;  // nullptr when a zero count is an ordinary result
     std::int32_t helpContext;
@@ -77,13 +77,5 @@ constexpr bool IsCalculatorCode(std::int32_t code)
 
 // The row of a transaction code; throws std::invalid_argument for any other code.
 const TransactionInfo& TransactionFor(std::int32_t code);
-
-namespace unscoped {
-
-// The formula of a calculator code (1 to 13) without a FloatingPointScope of its own,
-// for the evaluation, which holds one. TransactionInfo::formula opens its own scope.
-Formula FormulaFor(std::int32_t code);
-
-} // namespace unscoped
 
 } // namespace tarvello

@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/checked_arithmetic.h"
+
 namespace fuzz {
 
 void Fail(const char* file, int line, const std::string& what)
@@ -52,11 +54,11 @@ void SetFpEnvironment(const FpChoice& choice)
         static_cast<unsigned short>(kMaskedControlWord | (precision << 8) | (rounding << 10));
 
     // The x87 flags can only be raised through the environment image.
-    std::fenv_t image;
+    tarvello::x87::Environment image;
     asm volatile("fnstenv %0" : "=m"(image) : : "memory");
-    image.__control_word = controlWord;
-    image.__status_word =
-        static_cast<unsigned short>((image.__status_word & ~kFlagBits) | (choice.x87Flags & 0x3Fu));
+    image.controlWord = controlWord;
+    image.statusWord =
+        static_cast<unsigned short>((image.statusWord & ~kFlagBits) | (choice.x87Flags & 0x3Fu));
     asm volatile("fldenv %0" : : "m"(image) : "memory");
 
     unsigned int mxcsr = kMaskedMxcsr | (((choice.modes >> 4) & 3u) << 13) | (choice.sseFlags & 0x3Fu);
@@ -77,7 +79,7 @@ __attribute__((noinline)) FpState ReadFpState()
     FpState state{};
     unsigned short controlWord, statusWord;
     unsigned int mxcsr;
-    std::fenv_t image;
+    tarvello::x87::Environment image;
     // fnstenv masks every exception afterwards; fldenv puts the image back as it was.
     asm volatile("fnstcw %0\n\t"
                  "fnstsw %1\n\t"
@@ -89,16 +91,11 @@ __attribute__((noinline)) FpState ReadFpState()
                  : "memory");
     state.controlWord = controlWord;
     state.statusFlags = statusWord & kFlagBits;
-    state.tagWord = image.__tags;
+    state.tagWord = image.tagWord;
     state.mxcsr = mxcsr;
 
-    std::fenv_t env;
-    std::fegetenv(&env);
     state.round = std::fegetround();
     state.raised = std::fetestexcept(FE_ALL_EXCEPT);
-    state.envControlWord = env.__control_word;
-    state.envStatusFlags = env.__status_word & kFlagBits;
-    state.envMxcsr = env.__mxcsr;
     return state;
 }
 
@@ -117,9 +114,6 @@ void CheckFpUnchanged(const FpState& before, const FpState& after, const char* c
     compare("fegetround", static_cast<unsigned>(before.round), static_cast<unsigned>(after.round));
     compare("fetestexcept", static_cast<unsigned>(before.raised),
             static_cast<unsigned>(after.raised));
-    compare("fegetenv control word", before.envControlWord, after.envControlWord);
-    compare("fegetenv status flags", before.envStatusFlags, after.envStatusFlags);
-    compare("fegetenv MXCSR", before.envMxcsr, after.envMxcsr);
     FUZZ_CHECK(differences.empty(),
                std::string(call) + " changed the caller's floating-point environment:\n" +
                    differences);

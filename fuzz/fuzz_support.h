@@ -61,9 +61,6 @@ struct FpState {
     // As the C library reports them.
     int round;
     int raised;
-    unsigned short envControlWord;
-    unsigned short envStatusFlags;
-    unsigned int envMxcsr;
 };
 
 void SetFpEnvironment(const FpChoice& choice);

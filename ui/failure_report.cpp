@@ -10,12 +10,12 @@
 
 namespace tarvello::ui {
 
-void RunReportingFailures(const std::function<void()>& code) noexcept
+bool RunReportingFailures(const std::function<void()>& code) noexcept
 {
     std::string message;
     try {
         code();
-        return;
+        return true;
     } catch (const std::exception& failure) {
         message = failure.what();
     } catch (...) {
@@ -23,6 +23,7 @@ void RunReportingFailures(const std::function<void()>& code) noexcept
     }
     // Shown outside the handler: the box runs a nested event loop of its own.
     Messages().showFailure(QString::fromStdString(FailureReportText(message)));
+    return false;
 }
 
 } // namespace tarvello::ui

@@ -8,6 +8,7 @@
 
 namespace tarvello::ui {
 
-void RunReportingFailures(const std::function<void()>& code) noexcept;
+// True when the code ran through, false when a failure was reported.
+bool RunReportingFailures(const std::function<void()>& code) noexcept;
 
 } // namespace tarvello::ui

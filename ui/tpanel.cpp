@@ -1,5 +1,6 @@
 #include "ui/tpanel.h"
 
+#include <QAccessibleWidget>
 #include <QLayout>
 #include <QPainter>
 #include <QPalette>
@@ -37,10 +38,42 @@ void DrawBevel(QPainter& painter, QRect& rect, TPanelBevel bevel, const QPalette
         Frame3D(painter, rect, shadow, highlight);
 }
 
+// What accessibility tools see of a panel: its role, and its caption as its name.
+class PanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit PanelAccessible(TPanel* panel) : QAccessibleWidget(panel) {}
+
+    QAccessible::Role role() const override { return panel()->AccessibleRole(); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
+            return panel()->Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    TPanel* panel() const { return static_cast<TPanel*>(widget()); }
+};
+
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TPanel::staticMetaObject.className())
+        && object != nullptr && object->isWidgetType())
+        return new PanelAccessible(static_cast<TPanel*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(PanelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFrameShape(QFrame::NoFrame);
 }
 
@@ -74,6 +107,10 @@ void TPanel::SetCaption(const QString& caption)
         return;
     caption_ = caption;
     update();
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 int TPanel::BorderWidth() const

@@ -5,6 +5,7 @@
 
 #include "controls/colors.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QString>
 
@@ -31,8 +32,14 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
+    // The caption is also what accessibility tools read as the panel's name.
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+
+    // The role accessibility tools see: a pane by default, a status bar for the status
+    // strip.
+    QAccessible::Role AccessibleRole() const { return accessibleRole_; }
+    void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
 
     // Pixels taken on every side by the border, and by border and bevels together (the
     // inset of a child that fills the panel).
@@ -54,6 +61,7 @@ private:
     bool singleBorder_ = false;
     TColor color_ = clBtnFace;
     QString caption_;
+    QAccessible::Role accessibleRole_ = QAccessible::Pane;
 };
 
 } // namespace tarvello::ui

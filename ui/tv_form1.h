@@ -7,11 +7,15 @@
 // What the window shows is the sum of the visible, enabled and text states of those
 // controls, set by the fixed sequences of steps of its commands; TransType says which
 // transaction Calculate, Retry, Cancel and Help act on.
+//
+// The controls are the window's own: every one carries an object name, by which tests
+// and accessibility tools find it.
 
 #include "engine/number_text.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,84 +58,84 @@ public:
     bool clearMortgageEntries() const { return ClearMortgageEntries; }
     const NumberSeparators& separators() const { return separators_; }
 
-    // Main menu.
-    QMenu* File1 = nullptr;
-    QAction* Print1 = nullptr;
-    QAction* PrintSetup1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QMenu* Investment1 = nullptr;
-    QAction* FinalValue1 = nullptr;
-    QAction* InitialPrincipal1 = nullptr;
-    QAction* InterestRate1 = nullptr;
-    QAction* Investmentterm1 = nullptr;
-    QMenu* Loans1 = nullptr;
-    QAction* Payment1 = nullptr;
-    QAction* Principal1 = nullptr;
-    QAction* LoanTerm1 = nullptr;
-    QMenu* Annuity1 = nullptr;
-    QAction* AnnuitywithDeposit1 = nullptr;
-    QAction* FinalValue2 = nullptr;
-    QAction* RegularDeposit1 = nullptr;
-    QAction* AnnuityTerm1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* AnnuitywithWithdrawals1 = nullptr;
-    QAction* Principal2 = nullptr;
-    QAction* WithdrawalAmount1 = nullptr;
-    QAction* NumberofWithdrawals1 = nullptr;
-    QAction* Mortgage1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* About1 = nullptr;
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Panels, labels, buttons and the report text.
-    TPanel* Panel1 = nullptr;  // work area: entry area and toolbar
-    TPanel* Panel2 = nullptr;  // status strip; its caption is the status text
-    TPanel* Panel3 = nullptr;  // title strip
-    TPanel* Panel4 = nullptr;  // toolbar holder
-    TPanel* Panel5 = nullptr;  // welcome panel
-    TPanel* Panel6 = nullptr;  // the report's column headings
-    TPanel* Panel7 = nullptr;  // mortgage panel
-    QLabel* Label1 = nullptr;  // description line
-    QLabel* Label2 = nullptr;  // entry captions
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;  // result caption
-    QLabel* Label10 = nullptr; // column headings
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label14 = nullptr; // mortgage captions
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QPlainTextEdit* Tv_Memo1 = nullptr;
-    QPushButton* ClearBtn2 = nullptr;
-    QPushButton* PrintBtn = nullptr;
-    TImage* Image1 = nullptr;
-    QToolBar* ToolBar1 = nullptr;
-    QToolButton* CalcBtn = nullptr;
-    QToolButton* RptBtn = nullptr;
-    QToolButton* CancelBtn = nullptr;
-    QToolButton* HelpBtn1 = nullptr;
-    QToolButton* ExitBtn = nullptr;
+private:
+    // The controls, named as in the window's description.
+    struct Widgets {
+        // Main menu: the File and Help menus; the transaction menus are built from the
+        // transaction table and need no names here.
+        QMenu* File1 = nullptr;
+        QAction* Print1 = nullptr;
+        QAction* PrintSetup1 = nullptr;
+        QAction* Exit1 = nullptr;
+        QMenu* Help1 = nullptr;
+        QAction* Contents1 = nullptr;
+        QAction* About1 = nullptr;
+
+        // Panels, labels, buttons and the report text.
+        TPanel* Panel1 = nullptr;  // work area: entry area and toolbar
+        TPanel* Panel2 = nullptr;  // status strip; its caption is the status text
+        TPanel* Panel3 = nullptr;  // title strip
+        TPanel* Panel4 = nullptr;  // toolbar holder
+        TPanel* Panel5 = nullptr;  // welcome panel
+        TPanel* Panel6 = nullptr;  // the report's column headings
+        TPanel* Panel7 = nullptr;  // mortgage panel
+        QLabel* Label1 = nullptr;  // description line
+        QLabel* Label2 = nullptr;  // entry captions
+        QLabel* Label3 = nullptr;
+        QLabel* Label4 = nullptr;
+        QLabel* Label5 = nullptr;
+        QLabel* Label6 = nullptr;  // result caption
+        QLabel* Label10 = nullptr; // column headings
+        QLabel* Label11 = nullptr;
+        QLabel* Label12 = nullptr;
+        QLabel* Label14 = nullptr; // mortgage captions
+        QLabel* Label15 = nullptr;
+        QLabel* Label16 = nullptr;
+        QLabel* Label17 = nullptr;
+        QPlainTextEdit* Tv_Memo1 = nullptr;
+        QPushButton* ClearBtn2 = nullptr;
+        QPushButton* PrintBtn = nullptr;
+        TImage* Image1 = nullptr;
+        QToolBar* ToolBar1 = nullptr;
+        QToolButton* CalcBtn = nullptr;
+        QToolButton* RptBtn = nullptr;
+        QToolButton* CancelBtn = nullptr;
+        QToolButton* HelpBtn1 = nullptr;
+        QToolButton* ExitBtn = nullptr;
+
+        // The entry fields, created by FormCreate.
+        TKvAlignEdit* EntryEdit1 = nullptr;
+        TKvAlignEdit* EntryEdit2 = nullptr;
+        TKvAlignEdit* EntryEdit3 = nullptr;
+        TKvAlignEdit* EntryEdit4 = nullptr;
+        TKvAlignEdit* ResultEdit = nullptr;
+        TKvAlignEdit* MortEdit1 = nullptr;
+        TKvAlignEdit* MortEdit2 = nullptr;
+        TKvAlignEdit* MortEdit3 = nullptr;
+        TKvAlignEdit* MortEdit4 = nullptr;
+    };
+
+    // Construction of the window's parts, in the order of the control tree.
+    void CreateMenus();
+    void CreateTitleStrip(QWidget* client);
+    void CreateStatusStrip(QWidget* client);
+    void CreateWorkArea(QWidget* client);
+    void CreateToolBar();
+    void CreateReportText(QWidget* client);
+    TKvAlignEdit* CreateEntryField(TPanel* parent, int left, int top, int width, int height);
+    void FormCreate();
+    void InstallHelpKey();
+    void InstallKeys();
 
     // Commands: the handlers of the menu items, buttons and keys.
-    void FormCreate();
     void FormActivate();
-    void FinalValue1Click();
-    void InitialPrincipal1Click();
-    void InterestRate1Click();
-    void Investmentterm1Click();
-    void Payment1Click();
-    void Principal1Click();
-    void LoanTerm1Click();
-    void FinalValue2Click();
-    void RegularDeposit1Click();
-    void AnnuityTerm1Click();
-    void Principal2Click();
-    void WithdrawalAmount1Click();
-    void NumberofWithdrawals1Click();
+    void TransactionItemClick(std::int32_t code);
     void Mortgage1Click();
     void CalcBtnClick();
     void RptBtnClick();
@@ -149,36 +153,19 @@ public:
     void About1Click();
     void EnableEdits();
     void DisableEdits();
+    void MenuKeyPress();
+    void EscapeKeyPress();
 
-    // The entry fields, created by FormCreate.
-    TKvAlignEdit* EntryEdit1 = nullptr;
-    TKvAlignEdit* EntryEdit2 = nullptr;
-    TKvAlignEdit* EntryEdit3 = nullptr;
-    TKvAlignEdit* EntryEdit4 = nullptr;
-    TKvAlignEdit* ResultEdit = nullptr;
-    TKvAlignEdit* MortEdit1 = nullptr;
-    TKvAlignEdit* MortEdit2 = nullptr;
-    TKvAlignEdit* MortEdit3 = nullptr;
-    TKvAlignEdit* MortEdit4 = nullptr;
-
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    // Construction of the window's parts, in the order of the control tree.
-    void CreateMenus();
-    void CreateTitleStrip(QWidget* client);
-    void CreateStatusStrip(QWidget* client);
-    void CreateWorkArea(QWidget* client);
-    void CreateToolBar();
-    void CreateReportText(QWidget* client);
-    TKvAlignEdit* CreateEntryField(TPanel* parent, int left, int top, int width, int height);
-    void InstallHelpKey();
-
-    // Commands run on behalf of Qt through the failure report.
+    // Commands run on behalf of Qt through the failure report. A command may name a step
+    // that puts the screen right after a failure; it runs once the failure box is closed.
     std::function<void()> Command(void (TTv_Form1::*handler)());
     void RunCommand(const std::function<void()>& command);
+    void OnFailure(std::function<void()> recovery) { recovery_ = std::move(recovery); }
+
+    // Display: the result fitted into its field, the captions' colours for the palette in
+    // use, covered captions hidden.
+    void FitResult();
+    void ApplyCaptionColours();
 
     // Screen routines.
     void ShowEntryScreen();
@@ -186,10 +173,14 @@ private:
     void ClearEntries();
     void SelectTransaction(std::int32_t code);
     void CalculateMortgage();
+    void ReturnToMortgageScreen(TKvAlignEdit* focus);
+    TKvAlignEdit* UnconvertibleEntry(const std::array<TKvAlignEdit*, 4>& entries,
+                                     const std::array<bool, 4>& whole) const;
 
     void SetCaption(QLabel* label, const QString& text);
     ReportPrinting& Printing();
 
+    Widgets ui_;
     std::int32_t TransType = 0;
     bool ClearMortgageEntries = false;
     bool activated_ = false;
@@ -199,6 +190,12 @@ private:
     TAboutBox* AboutBox = nullptr;
     std::unique_ptr<ReportPrinting> printing_;  // one for the session, made at first use
     std::unique_ptr<QObject> helpKey_;
+    std::function<void()> recovery_;
+    // The result field as designed, before FitResult adapts it to a long result.
+    struct {
+        QRect geometry;
+        int pixelSize = 0;
+    } resultDesign_;
 };
 
 } // namespace tarvello::ui

@@ -7,6 +7,8 @@
 
 #include "controls/KvAlignEdit.h"
 #include "engine/evaluation.h"
+#include "engine/failures.h"
+#include "engine/number_text.h"
 #include "engine/mortgage.h"
 #include "engine/transactions.h"
 #include "ui/application_title.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,11 +27,6 @@
 namespace tarvello::ui {
 
 namespace {
-
-bool IsCalculatorCode(std::int32_t code)
-{
-    return code >= kFirstCalculatorCode && code <= kLastCalculatorCode;
-}
 
 std::string TextOf(const TKvAlignEdit* field)
 {
@@ -41,60 +39,66 @@ std::string TextOf(const TKvAlignEdit* field)
 
 void TTv_Form1::ShowEntryScreen()
 {
-    Panel1->show();
-    Panel5->hide();
-    Tv_Memo1->hide();
-    Label1->show();
-    CalcBtn->setEnabled(true);
-    RptBtn->setEnabled(true);
-    CancelBtn->setEnabled(true);
-    HelpBtn1->setEnabled(true);
-    CancelBtn->show();
-    ClearBtn2->hide();
-    PrintBtn->hide();
-    Print1->setEnabled(false);
-    PrintSetup1->setEnabled(false);
-    Panel2->SetCaption(QString());
+    ui_.Panel1->show();
+    ui_.Panel5->hide();
+    ui_.Tv_Memo1->hide();
+    ui_.Label1->show();
+    ui_.CalcBtn->setEnabled(true);
+    ui_.RptBtn->setEnabled(true);
+    ui_.CancelBtn->setEnabled(true);
+    ui_.HelpBtn1->setEnabled(true);
+    ui_.CancelBtn->show();
+    ui_.ClearBtn2->hide();
+    ui_.PrintBtn->hide();
+    ui_.Print1->setEnabled(false);
+    ui_.PrintSetup1->setEnabled(false);
+    ui_.Panel2->SetCaption(QString());
     EnableEdits();
 }
 
 void TTv_Form1::ResetScreen()
 {
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+    for (QLabel* label : {ui_.Label1, ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5, ui_.Label6})
         SetCaption(label, QString());
-    for (TKvAlignEdit* field : {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4, ResultEdit})
+    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->clear();
-    Panel5->show();
-    Label1->hide();
-    CalcBtn->setEnabled(false);
-    RptBtn->setEnabled(false);
-    CancelBtn->setEnabled(false);
+    ui_.Panel5->show();
+    ui_.Label1->hide();
+    ui_.CalcBtn->setEnabled(false);
+    ui_.RptBtn->setEnabled(false);
+    ui_.CancelBtn->setEnabled(false);
 }
 
 void TTv_Form1::ClearEntries()
 {
     if (IsCalculatorCode(TransType)) {
-        for (TKvAlignEdit* field : {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4, ResultEdit})
+        for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
             field->clear();
     } else if (TransType == kMortgageCode) {
-        for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+        for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
             field->clear();
     }
 }
 
 void TTv_Form1::EnableEdits()
 {
-    for (TKvAlignEdit* field : {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4, ResultEdit})
+    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->show();
 }
 
 void TTv_Form1::DisableEdits()
 {
-    for (TKvAlignEdit* field : {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4, ResultEdit})
+    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->hide();
 }
 
-// Calculator menu items ----------------------------------------------------------------
+void TTv_Form1::SetCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+// Transaction menu items ----------------------------------------------------------------
 
 void TTv_Form1::SelectTransaction(std::int32_t code)
 {
@@ -102,29 +106,25 @@ void TTv_Form1::SelectTransaction(std::int32_t code)
     TransType = code;
     ClearEntries();
     setWindowTitle(QString::fromLatin1(info.windowCaption));
-    SetCaption(Label1, QString::fromLatin1(info.description));
-    SetCaption(Label2, QString::fromLatin1(info.entryLabels[0]));
-    SetCaption(Label3, QString::fromLatin1(info.entryLabels[1]));
-    SetCaption(Label4, QString::fromLatin1(info.entryLabels[2]));
-    SetCaption(Label5, QString::fromLatin1(info.entryLabels[3]));
-    SetCaption(Label6, QString::fromLatin1(info.resultLabel));
+    SetCaption(ui_.Label1, QString::fromLatin1(info.description));
+    SetCaption(ui_.Label2, QString::fromLatin1(info.entryLabels[0]));
+    SetCaption(ui_.Label3, QString::fromLatin1(info.entryLabels[1]));
+    SetCaption(ui_.Label4, QString::fromLatin1(info.entryLabels[2]));
+    SetCaption(ui_.Label5, QString::fromLatin1(info.entryLabels[3]));
+    SetCaption(ui_.Label6, QString::fromLatin1(info.resultLabel));
+    // Chosen from the report view: the column headings give way to the result.
+    ui_.Panel6->hide();
     ShowEntryScreen();
-    EntryEdit1->setFocus(Qt::OtherFocusReason);
+    ui_.EntryEdit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TTv_Form1::FinalValue1Click() { SelectTransaction(1); }
-void TTv_Form1::InitialPrincipal1Click() { SelectTransaction(2); }
-void TTv_Form1::InterestRate1Click() { SelectTransaction(3); }
-void TTv_Form1::Investmentterm1Click() { SelectTransaction(4); }
-void TTv_Form1::Payment1Click() { SelectTransaction(5); }
-void TTv_Form1::Principal1Click() { SelectTransaction(6); }
-void TTv_Form1::LoanTerm1Click() { SelectTransaction(7); }
-void TTv_Form1::FinalValue2Click() { SelectTransaction(8); }
-void TTv_Form1::RegularDeposit1Click() { SelectTransaction(9); }
-void TTv_Form1::AnnuityTerm1Click() { SelectTransaction(10); }
-void TTv_Form1::Principal2Click() { SelectTransaction(11); }
-void TTv_Form1::WithdrawalAmount1Click() { SelectTransaction(12); }
-void TTv_Form1::NumberofWithdrawals1Click() { SelectTransaction(13); }
+void TTv_Form1::TransactionItemClick(std::int32_t code)
+{
+    if (IsCalculatorCode(code))
+        SelectTransaction(code);
+    else if (code == kMortgageCode)
+        Mortgage1Click();
+}
 
 // Mortgage, Retry, Cancel ----------------------------------------------------------------
 
@@ -132,18 +132,18 @@ void TTv_Form1::Mortgage1Click()
 {
     CancelBtnClick();
     TransType = kMortgageCode;
-    Panel7->show();
-    for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+    ui_.Panel7->show();
+    for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
         field->setEnabled(true);
-    CalcBtn->setEnabled(true);
-    RptBtn->setEnabled(true);
-    CancelBtn->setEnabled(true);
+    ui_.CalcBtn->setEnabled(true);
+    ui_.RptBtn->setEnabled(true);
+    ui_.CancelBtn->setEnabled(true);
     setWindowTitle(QString::fromLatin1(TransactionFor(kMortgageCode).windowCaption));
     if (ClearMortgageEntries) {
-        for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+        for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
             field->clear();
     }
-    MortEdit1->setFocus(Qt::OtherFocusReason);
+    ui_.MortEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TTv_Form1::RptBtnClick()
@@ -151,9 +151,9 @@ void TTv_Form1::RptBtnClick()
     ClearEntries();
     repaint();
     if (IsCalculatorCode(TransType))
-        EntryEdit1->setFocus(Qt::OtherFocusReason);
+        ui_.EntryEdit1->setFocus(Qt::OtherFocusReason);
     else if (TransType == kMortgageCode)
-        MortEdit1->setFocus(Qt::OtherFocusReason);
+        ui_.MortEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TTv_Form1::CancelBtnClick()
@@ -163,19 +163,19 @@ void TTv_Form1::CancelBtnClick()
         DisableEdits();
     } else if (TransType == kMortgageCode) {
         if (ClearMortgageEntries) {
-            for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+            for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
                 field->clear();
         }
         ResetScreen();
-        Tv_Memo1->clear();
-        Tv_Memo1->hide();
-        ClearBtn2->hide();
-        Print1->setEnabled(false);
-        PrintSetup1->setEnabled(false);
-        Panel1->show();
-        Panel5->show();
-        Panel6->hide();
-        Panel7->hide();
+        ui_.Tv_Memo1->clear();
+        ui_.Tv_Memo1->hide();
+        ui_.ClearBtn2->hide();
+        ui_.Print1->setEnabled(false);
+        ui_.PrintSetup1->setEnabled(false);
+        ui_.Panel1->show();
+        ui_.Panel5->show();
+        ui_.Panel6->hide();
+        ui_.Panel7->hide();
     }
     TransType = 0;
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
@@ -187,19 +187,30 @@ void TTv_Form1::CalcBtnClick()
 {
     if (IsCalculatorCode(TransType)) {
         // A conversion or arithmetic failure leaves here for the failure report;
-        // ResultEdit then keeps its text.
+        // ResultEdit then keeps its text, and the focus goes to an entry that does not
+        // convert.
+        const std::array<TKvAlignEdit*, 4> entries = {ui_.EntryEdit1, ui_.EntryEdit2,
+                                                      ui_.EntryEdit3, ui_.EntryEdit4};
+        std::array<bool, 4> whole{};
+        const TransactionInfo& row = TransactionFor(TransType);
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            whole[i] = row.entryKinds[i] == EntryKind::WholeNumber;
+        OnFailure([this, entries, whole] {
+            if (TKvAlignEdit* bad = UnconvertibleEntry(entries, whole))
+                bad->setFocus(Qt::OtherFocusReason);
+        });
         const EvaluationOutcome outcome =
-            EvaluateTransaction(TransType, TextOf(EntryEdit1), TextOf(EntryEdit2),
-                                TextOf(EntryEdit3), TextOf(EntryEdit4), separators_);
+            EvaluateTransaction(TransType, TextOf(ui_.EntryEdit1), TextOf(ui_.EntryEdit2),
+                                TextOf(ui_.EntryEdit3), TextOf(ui_.EntryEdit4), separators_);
         switch (outcome.kind) {
         case EvaluationOutcome::Incomplete:
             Messages().showError(QString::fromStdString(outcome.message));
             break;
         case EvaluationOutcome::Computed:
-            ResultEdit->setText(QString::fromStdString(outcome.resultText));
+            ui_.ResultEdit->setText(QString::fromStdString(outcome.resultText));
             break;
         case EvaluationOutcome::Refused:
-            ResultEdit->setText(QString::fromStdString(outcome.resultText));
+            ui_.ResultEdit->setText(QString::fromStdString(outcome.resultText));
             Messages().showError(QString::fromStdString(outcome.message));
             break;
         }
@@ -212,8 +223,8 @@ void TTv_Form1::CalculateMortgage()
 {
     ClearMortgageEntries = false;
     const MortgageCheck check =
-        ValidateMortgageEntries(TextOf(MortEdit1), TextOf(MortEdit2), TextOf(MortEdit3),
-                                TextOf(MortEdit4), separators_.decimal);
+        ValidateMortgageEntries(TextOf(ui_.MortEdit1), TextOf(ui_.MortEdit2), TextOf(ui_.MortEdit3),
+                                TextOf(ui_.MortEdit4), separators_.decimal);
     if (check.entry != 0) {
         const QString message = QString::fromStdString(check.message);
         if (check.kind == MessageKind::Information)
@@ -222,13 +233,50 @@ void TTv_Form1::CalculateMortgage()
             Messages().showError(message);
         // Reopens the mortgage screen; the flag is off, so the entries keep their texts.
         Mortgage1Click();
-        TKvAlignEdit* const rejected[] = {MortEdit1, MortEdit2, MortEdit3, MortEdit4};
+        TKvAlignEdit* const rejected[] = {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4};
         rejected[qBound(1, check.entry, 4) - 1]->setFocus(Qt::OtherFocusReason);
         return;
     }
     ClearMortgageEntries = true;
-    Panel6->show();
+    ui_.Panel6->show();
+    // A report that cannot be produced leaves the mortgage screen as it was: the entries
+    // kept, the focus in an entry that does not convert, else in the rate.
+    OnFailure([this] {
+        TKvAlignEdit* bad = UnconvertibleEntry(
+            {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4},
+            {false, false, true, true});
+        ReturnToMortgageScreen(bad != nullptr ? bad : ui_.MortEdit2);
+    });
     ProcessMortgage();
+}
+
+void TTv_Form1::ReturnToMortgageScreen(TKvAlignEdit* focus)
+{
+    ClearMortgageEntries = false;
+    Mortgage1Click();
+    ui_.PrintBtn->hide();
+    focus->setFocus(Qt::OtherFocusReason);
+}
+
+TKvAlignEdit* TTv_Form1::UnconvertibleEntry(const std::array<TKvAlignEdit*, 4>& entries,
+                                            const std::array<bool, 4>& whole) const
+{
+    // Converts each text as the calculation does, in entry order; a failure here is the
+    // one already reported, so it only picks the entry.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string text = TextOf(entries[i]);
+        if (text.empty())
+            continue;
+        try {
+            if (whole[i])
+                ConvertWhole(text);
+            else
+                ConvertReal(text, separators_.decimal);
+        } catch (const Failure&) {
+            return entries[i];
+        }
+    }
+    return nullptr;
 }
 
 void TTv_Form1::EditKeyDown(int& key, Qt::KeyboardModifiers shift)
@@ -245,6 +293,23 @@ void TTv_Form1::EditKeyDown(int& key, Qt::KeyboardModifiers shift)
             this, [this] { RunReportingFailures([this] { focusNextChild(); }); },
             Qt::QueuedConnection);
     }
+}
+
+// Keys ------------------------------------------------------------------------------------
+
+void TTv_Form1::MenuKeyPress()
+{
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.first());
+}
+
+void TTv_Form1::EscapeKeyPress()
+{
+    if (!ui_.ClearBtn2->isHidden())
+        ClearBtn2Click();
+    else if (TransType != 0)
+        CancelBtnClick();
 }
 
 // Exit ------------------------------------------------------------------------------------

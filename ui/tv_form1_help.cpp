@@ -75,7 +75,7 @@ void TTv_Form1::InstallHelpKey()
 
 void TTv_Form1::HelpBtn1Click()
 {
-    if (TransType >= kFirstCalculatorCode && TransType <= kMortgageCode)
+    if (IsTransactionCode(TransType))
         HelpLayer::instance().request(HELP_CONTEXT,
                                       static_cast<quint32>(TransactionFor(TransType).helpContext));
     else

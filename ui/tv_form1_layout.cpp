@@ -1,13 +1,14 @@
 // Construction of the main window: the control tree with its docking, positions, sizes,
-// bevels, colours and fonts, the main menu and the toolbar; FormCreate, which makes the
-// nine entry fields, and FormActivate, which runs at the first activation.
+// bevels, colours and fonts, the main menu and the toolbar, and FormCreate, which makes
+// the nine entry fields.
 
 #include "ui/tv_form1.h"
 
 #include "controls/KvAlignEdit.h"
 #include "ui/application_title.h"
 #include "ui/dock_layout.h"
-#include "ui/failure_report.h"
+#include "ui/help/context_help.h"
+#include "ui/main_menu.h"
 #include "ui/fonts.h"
 #include "ui/print/report_printing.h"
 #include "ui/svg_pixmap.h"
@@ -23,9 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -44,7 +43,8 @@ constexpr QSize kToolButtonSize(94, 47);
 constexpr QSize kGlyphSize(24, 24);
 constexpr QSize kBannerSize(470, 140);
 
-const char* const kWelcomeStatus = "Select financial transactions from the Main Menu";
+// F1 anywhere in the work area without a context of its own: the entry area's topic.
+constexpr int kEntryAreaHelpContext = 1;
 
 void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
@@ -104,10 +104,14 @@ TTv_Form1::TTv_Form1(const NumberSeparators& separators, QWidget* parent)
     CreateWorkArea(client);
     CreateReportText(client);
     setCentralWidget(client);
+    // Smaller than its design, the window would cut its entries off.
+    client->setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 
     FormCreate();
     InstallHelpKey();
+    InstallKeys();
+    ApplyCaptionColours();
 }
 
 TTv_Form1::~TTv_Form1() = default;
@@ -116,239 +120,175 @@ void TTv_Form1::CreateMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    const auto menu = [&](const char* name, const QString& caption) {
-        QMenu* created = bar->addMenu(caption);
-        created->setObjectName(QString::fromLatin1(name));
-        created->menuAction()->setObjectName(QString::fromLatin1(name));
-        created->menuAction()->setProperty("helpContext", 0);
-        return created;
-    };
-    const auto item = [&](QWidget* owner, const char* name, const QString& caption,
-                          int helpContext, void (TTv_Form1::*handler)()) {
-        auto* action = new QAction(caption, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setProperty("helpContext", helpContext);
-        owner->addAction(action);
-        if (handler != nullptr)
-            connect(action, &QAction::triggered, this, Command(handler));
-        return action;
-    };
-    const auto separator = [&](QMenu* owner, const char* name) {
-        QAction* action = owner->addSeparator();
-        action->setObjectName(QString::fromLatin1(name));
-        action->setProperty("helpContext", 0);
-        return action;
-    };
-    // The Annuity menu's group headings: items without a command, set in bold so that the
-    // indented items under them read as two groups.
-    const auto heading = [&](QMenu* owner, const char* name, const QString& caption) {
-        QAction* action = item(owner, name, caption, 0, nullptr);
-        QFont bold = action->font();
-        bold.setBold(true);
-        action->setFont(bold);
+    MenuBuilder menus(bar, this);
+    const auto command = [this](QAction* action, void (TTv_Form1::*handler)()) {
+        connect(action, &QAction::triggered, this, Command(handler));
         return action;
     };
 
-    File1 = menu("File1", QStringLiteral("&File"));
-    Print1 = item(File1, "Print1", QStringLiteral("&Print"), 0, &TTv_Form1::Print1Click);
-    PrintSetup1 = item(File1, "PrintSetup1", QStringLiteral("Print &Setup "), 0,
-                       &TTv_Form1::PrintSetup1Click);
-    N1 = separator(File1, "N1");
-    Exit1 = item(File1, "Exit1", QStringLiteral("E&xit"), 0, &TTv_Form1::Exit1Click);
-    Print1->setEnabled(false);
-    PrintSetup1->setEnabled(false);
+    ui_.File1 = menus.Menu(QStringLiteral("&File"));
+    ui_.Print1 = command(menus.Item(ui_.File1, QStringLiteral("&Print")),
+                         &TTv_Form1::Print1Click);
+    ui_.PrintSetup1 = command(menus.Item(ui_.File1, QStringLiteral("Print &Setup ")),
+                              &TTv_Form1::PrintSetup1Click);
+    menus.Separator(ui_.File1);
+    ui_.Exit1 = command(menus.Item(ui_.File1, QStringLiteral("E&xit")), &TTv_Form1::Exit1Click);
+    ui_.Print1->setEnabled(false);
+    ui_.PrintSetup1->setEnabled(false);
 
-    Investment1 = menu("Investment1", QStringLiteral("&Investment"));
-    FinalValue1 = item(Investment1, "FinalValue1", QStringLiteral("&Final Value"), 11,
-                       &TTv_Form1::FinalValue1Click);
-    InitialPrincipal1 = item(Investment1, "InitialPrincipal1",
-                             QStringLiteral("Initial &Principal"), 12,
-                             &TTv_Form1::InitialPrincipal1Click);
-    InterestRate1 = item(Investment1, "InterestRate1", QStringLiteral("&Interest Rate"), 13,
-                         &TTv_Form1::InterestRate1Click);
-    Investmentterm1 = item(Investment1, "Investmentterm1", QStringLiteral("Investment &term"),
-                           14, &TTv_Form1::Investmentterm1Click);
+    menus.TransactionMenus([this](std::int32_t code) {
+        RunCommand([this, code] { TransactionItemClick(code); });
+    });
 
-    Loans1 = menu("Loans1", QStringLiteral("&Loans"));
-    Payment1 = item(Loans1, "Payment1", QStringLiteral("Pay&ment"), 21,
-                    &TTv_Form1::Payment1Click);
-    Principal1 = item(Loans1, "Principal1", QStringLiteral("&Principal"), 22,
-                      &TTv_Form1::Principal1Click);
-    LoanTerm1 = item(Loans1, "LoanTerm1", QStringLiteral("Loan &Term"), 23,
-                     &TTv_Form1::LoanTerm1Click);
-
-    Annuity1 = menu("Annuity1", QStringLiteral("Annuity"));
-    AnnuitywithDeposit1 = heading(Annuity1, "AnnuitywithDeposit1",
-                                  QStringLiteral("Annuity with Deposit"));
-    FinalValue2 = item(Annuity1, "FinalValue2", QStringLiteral("   &Final Value"), 31,
-                       &TTv_Form1::FinalValue2Click);
-    RegularDeposit1 = item(Annuity1, "RegularDeposit1", QStringLiteral("   Regular &Deposit"),
-                           32, &TTv_Form1::RegularDeposit1Click);
-    AnnuityTerm1 = item(Annuity1, "AnnuityTerm1", QStringLiteral("   Annuity &Term"), 33,
-                        &TTv_Form1::AnnuityTerm1Click);
-    N2 = separator(Annuity1, "N2");
-    AnnuitywithWithdrawals1 = heading(Annuity1, "AnnuitywithWithdrawals1",
-                                      QStringLiteral("Annuity with Withdrawals"));
-    Principal2 = item(Annuity1, "Principal2", QStringLiteral("   &Principal"), 41,
-                      &TTv_Form1::Principal2Click);
-    WithdrawalAmount1 = item(Annuity1, "WithdrawalAmount1",
-                             QStringLiteral("   &Withdrawal Amount"), 42,
-                             &TTv_Form1::WithdrawalAmount1Click);
-    NumberofWithdrawals1 = item(Annuity1, "NumberofWithdrawals1",
-                                QStringLiteral("   &Number of Withdrawals"), 43,
-                                &TTv_Form1::NumberofWithdrawals1Click);
-
-    // A command on the menu bar itself.
-    Mortgage1 = item(bar, "Mortgage1", QStringLiteral("&Mortgage"), 51,
-                     &TTv_Form1::Mortgage1Click);
-
-    Help1 = menu("Help1", QStringLiteral("&Help"));
-    Contents1 = item(Help1, "Contents1", QStringLiteral("&Contents"), 0,
-                     &TTv_Form1::Contents1Click);
-    About1 = item(Help1, "About1", QStringLiteral("&About"), 0, &TTv_Form1::About1Click);
+    ui_.Help1 = menus.Menu(QStringLiteral("&Help"));
+    ui_.Contents1 = command(menus.Item(ui_.Help1, QStringLiteral("&Contents")),
+                            &TTv_Form1::Contents1Click);
+    ui_.About1 = command(menus.Item(ui_.Help1, QStringLiteral("&About")),
+                         &TTv_Form1::About1Click);
 }
 
 void TTv_Form1::CreateTitleStrip(QWidget* client)
 {
-    Panel3 = MakePanel(client, "Panel3", TPanelBevel::bvRaised, TPanelBevel::bvLowered);
-    clientDocking_->Dock(Panel3, TAlign::alTop, kTitleStripHeight);
-    DockLayout* docking = DockingOf(Panel3);
+    ui_.Panel3 = MakePanel(client, "Panel3", TPanelBevel::bvRaised, TPanelBevel::bvLowered);
+    clientDocking_->Dock(ui_.Panel3, TAlign::alTop, kTitleStripHeight);
+    DockLayout* docking = DockingOf(ui_.Panel3);
 
-    Label6 = MakeLabel(Panel3, "Label6", QString(), MsSansSerifFont(13, true));
-    SetTextColor(Label6, QPalette::WindowText, ToQColor(clBlue));
-    Panel3->Place(Label6, 36, 16);
+    ui_.Label6 = MakeLabel(ui_.Panel3, "Label6", QString(), MsSansSerifFont(13, true));
+    ui_.Panel3->Place(ui_.Label6, 36, 16);
 
-    Panel6 = MakePanel(Panel3, "Panel6", TPanelBevel::bvNone, TPanelBevel::bvLowered);
-    Panel6->SetColor(clInfoBk);
-    docking->Dock(Panel6, TAlign::alClient);
-    Panel6->hide();
+    ui_.Panel6 = MakePanel(ui_.Panel3, "Panel6", TPanelBevel::bvNone, TPanelBevel::bvLowered);
+    ui_.Panel6->SetColor(clInfoBk);
+    docking->Dock(ui_.Panel6, TAlign::alClient);
+    ui_.Panel6->hide();
 
     // Column headings, each broken by word wrap into two lines over its report columns.
     const auto heading = [&](const char* name, const char* caption, int left, int width,
                              int height) {
-        QLabel* label = MakeLabel(Panel6, name, QString::fromLatin1(caption),
+        QLabel* label = MakeLabel(ui_.Panel6, name, QString::fromLatin1(caption),
                                   TimesNewRomanFont(13));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Panel6->Place(label, left, 4, width, height);
+        ui_.Panel6->Place(label, left, 4, width, height);
         return label;
     };
-    Label10 = heading("Label10", "Payment     Remaining Number      Balance", 16, 123, 33);
-    Label11 = heading("Label11", "====  Interest Paid  ==== This Time            To Date", 160,
+    ui_.Label10 = heading("Label10", "Payment     Remaining Number      Balance", 16, 123, 33);
+    ui_.Label11 = heading("Label11", "====  Interest Paid  ==== This Time            To Date", 160,
                       135, 33);
-    Label12 = heading("Label12", "== Amount Amortized == This Time             To Date", 316,
+    ui_.Label12 = heading("Label12", "== Amount Amortized == This Time             To Date", 316,
                       141, 29);
 }
 
 void TTv_Form1::CreateStatusStrip(QWidget* client)
 {
-    Panel2 = MakePanel(client, "Panel2", TPanelBevel::bvNone, TPanelBevel::bvLowered);
-    Panel2->SetSingleBorder(true);
-    Panel2->setFont(MsSansSerifFont(13));
-    clientDocking_->Dock(Panel2, TAlign::alBottom, kStatusStripHeight);
+    ui_.Panel2 = MakePanel(client, "Panel2", TPanelBevel::bvNone, TPanelBevel::bvLowered);
+    ui_.Panel2->SetSingleBorder(true);
+    ui_.Panel2->setFont(MsSansSerifFont(13));
+    clientDocking_->Dock(ui_.Panel2, TAlign::alBottom, kStatusStripHeight);
+    ui_.Panel2->SetAccessibleRole(QAccessible::StatusBar);
 
-    Label1 = MakeLabel(Panel2, "Label1", QString(), MsSansSerifFont(11));
-    Panel2->Place(Label1, 9, 8);
-    Label1->hide();
+    ui_.Label1 = MakeLabel(ui_.Panel2, "Label1", QString(), MsSansSerifFont(11));
+    ui_.Panel2->Place(ui_.Label1, 9, 8);
+    ui_.Label1->hide();
 
     const auto button = [&](const char* name, const QString& caption, int left,
                             void (TTv_Form1::*handler)()) {
-        auto* created = new QPushButton(caption, Panel2);
+        auto* created = new QPushButton(caption, ui_.Panel2);
         created->setObjectName(QString::fromLatin1(name));
         created->setFont(ArialFont(13));
         created->setAutoDefault(false);
-        Panel2->Place(created, left, 4, 61, 22);
+        ui_.Panel2->Place(created, left, 4, 61, 22);
         created->hide();
         connect(created, &QPushButton::clicked, this, Command(handler));
         return created;
     };
-    ClearBtn2 = button("ClearBtn2", QStringLiteral("&Close"), 404, &TTv_Form1::ClearBtn2Click);
-    PrintBtn = button("PrintBtn", QStringLiteral("&Print"), 336, &TTv_Form1::PrintBtnClick);
+    ui_.ClearBtn2 = button("ClearBtn2", QStringLiteral("&Close"), 404, &TTv_Form1::ClearBtn2Click);
+    ui_.PrintBtn = button("PrintBtn", QStringLiteral("&Print"), 336, &TTv_Form1::PrintBtnClick);
 }
 
 void TTv_Form1::CreateWorkArea(QWidget* client)
 {
-    Panel1 = MakePanel(client, "Panel1", TPanelBevel::bvNone, TPanelBevel::bvNone);
-    Panel1->setFont(ArialFont(13, true));
-    Panel1->setProperty("helpContext", 1);
-    clientDocking_->Dock(Panel1, TAlign::alClient);
-    DockLayout* docking = DockingOf(Panel1);
+    ui_.Panel1 = MakePanel(client, "Panel1", TPanelBevel::bvNone, TPanelBevel::bvNone);
+    ui_.Panel1->setFont(ArialFont(13, true));
+    SetHelpContext(ui_.Panel1, kEntryAreaHelpContext);
+    clientDocking_->Dock(ui_.Panel1, TAlign::alClient);
+    DockLayout* docking = DockingOf(ui_.Panel1);
 
     // Placeholder captions: they lie under the welcome panel until a transaction's
     // captions replace them.
-    Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("222"), ArialFont(13));
-    Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("333"), ArialFont(13));
-    Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("444"), ArialFont(13));
-    Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("555"), ArialFont(13));
-    Panel1->Place(Label2, 36, 20);
-    Panel1->Place(Label3, 36, 48);
-    Panel1->Place(Label4, 36, 76);
-    Panel1->Place(Label5, 36, 104);
+    ui_.Label2 = MakeLabel(ui_.Panel1, "Label2", QStringLiteral("222"), ArialFont(13));
+    ui_.Label3 = MakeLabel(ui_.Panel1, "Label3", QStringLiteral("333"), ArialFont(13));
+    ui_.Label4 = MakeLabel(ui_.Panel1, "Label4", QStringLiteral("444"), ArialFont(13));
+    ui_.Label5 = MakeLabel(ui_.Panel1, "Label5", QStringLiteral("555"), ArialFont(13));
+    ui_.Panel1->Place(ui_.Label2, 36, 20);
+    ui_.Panel1->Place(ui_.Label3, 36, 48);
+    ui_.Panel1->Place(ui_.Label4, 36, 76);
+    ui_.Panel1->Place(ui_.Label5, 36, 104);
 
-    Panel4 = MakePanel(Panel1, "Panel4", TPanelBevel::bvRaised, TPanelBevel::bvLowered);
-    docking->Dock(Panel4, TAlign::alBottom, kToolBarHolderHeight);
+    ui_.Panel4 = MakePanel(ui_.Panel1, "Panel4", TPanelBevel::bvRaised, TPanelBevel::bvLowered);
+    docking->Dock(ui_.Panel4, TAlign::alBottom, kToolBarHolderHeight);
     CreateToolBar();
 
-    Panel5 = MakePanel(Panel1, "Panel5", TPanelBevel::bvRaised, TPanelBevel::bvLowered);
-    Panel5->SetColor(clTeal);
-    Panel5->setFont(ArialFont(13, true));
-    SetTextColor(Panel5, QPalette::WindowText, ToQColor(clGreen));
-    docking->Dock(Panel5, TAlign::alClient);
-    Panel5->hide();
-    DockLayout* welcome = DockingOf(Panel5);
+    ui_.Panel5 = MakePanel(ui_.Panel1, "Panel5", TPanelBevel::bvRaised, TPanelBevel::bvLowered);
+    ui_.Panel5->SetColor(clTeal);
+    ui_.Panel5->setFont(ArialFont(13, true));
+    SetTextColor(ui_.Panel5, QPalette::WindowText, ToQColor(clGreen));
+    docking->Dock(ui_.Panel5, TAlign::alClient);
+    ui_.Panel5->hide();
+    DockLayout* welcome = DockingOf(ui_.Panel5);
 
-    Image1 = new TImage(QStringLiteral(":/artwork/banner.svg"), kBannerSize, Panel5);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    welcome->Dock(Image1, TAlign::alClient);
+    ui_.Image1 = new TImage(QStringLiteral(":/artwork/banner.svg"), kBannerSize, ui_.Panel5);
+    ui_.Image1->setObjectName(QStringLiteral("Image1"));
+    ui_.Image1->setAccessibleName(QString::fromLatin1(kApplicationTitle));
+    welcome->Dock(ui_.Image1, TAlign::alClient);
 
-    Panel7 = MakePanel(Panel5, "Panel7", TPanelBevel::bvNone, TPanelBevel::bvNone);
-    welcome->Dock(Panel7, TAlign::alClient);
-    Panel7->hide();
+    ui_.Panel7 = MakePanel(ui_.Panel5, "Panel7", TPanelBevel::bvNone, TPanelBevel::bvNone);
+    welcome->Dock(ui_.Panel7, TAlign::alClient);
+    ui_.Panel7->hide();
 
-    const QColor captionColor = QApplication::palette().color(QPalette::WindowText);
     const auto caption = [&](const char* name, const char* text, int top) {
-        QLabel* label = MakeLabel(Panel7, name, QString::fromLatin1(text), MsSansSerifFont(13));
-        SetTextColor(label, QPalette::WindowText, captionColor);
-        Panel7->Place(label, 74, top);
+        QLabel* label = MakeLabel(ui_.Panel7, name, QString::fromLatin1(text), MsSansSerifFont(13));
+        ui_.Panel7->Place(label, 74, top);
         return label;
     };
-    Label14 = caption("Label14", "Principal (Amount borrowed)", 16);
-    Label15 = caption("Label15", "Annual Interest (in percent)", 44);
-    Label16 = caption("Label16", "Term of Loan (in months)", 72);
-    Label17 = caption("Label17", "Number of repayment / month", 100);
+    ui_.Label14 = caption("Label14", "Principal (Amount borrowed)", 16);
+    ui_.Label15 = caption("Label15", "Annual Interest (in percent)", 44);
+    ui_.Label16 = caption("Label16", "Term of Loan (in months)", 72);
+    ui_.Label17 = caption("Label17", "Number of repayment / month", 100);
 }
 
 void TTv_Form1::CreateToolBar()
 {
-    ToolBar1 = new QToolBar(QStringLiteral("ToolBar1"), Panel4);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setFont(ArialFont(13));
-    ToolBar1->setIconSize(kGlyphSize);
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar1->setFocusPolicy(Qt::NoFocus);
+    ui_.ToolBar1 = new QToolBar(QStringLiteral("Commands"), ui_.Panel4);
+    ui_.ToolBar1->setAccessibleName(ui_.ToolBar1->windowTitle());
+    ui_.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ui_.ToolBar1->setMovable(false);
+    ui_.ToolBar1->setFloatable(false);
+    ui_.ToolBar1->setFont(ArialFont(13));
+    ui_.ToolBar1->setIconSize(kGlyphSize);
+    ui_.ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ui_.ToolBar1->setFocusPolicy(Qt::NoFocus);
     // No frame and no gaps: the buttons stand side by side along the top of the holder
     // from a left indent of two pixels, with the rest of its height left blank below.
-    ToolBar1->setStyleSheet(
+    ui_.ToolBar1->setStyleSheet(
         QStringLiteral("QToolBar { border: none; padding: 0px; spacing: 0px; }"));
-    ToolBar1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    DockLayout* holder = DockingOf(Panel4);
-    const int inset = Panel4->FrameWidth();
+    ui_.ToolBar1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    DockLayout* holder = DockingOf(ui_.Panel4);
+    const int inset = ui_.Panel4->FrameWidth();
     holder->setContentsMargins(inset, inset, inset,
                                kToolBarHolderHeight - inset - kToolButtonSize.height());
-    holder->Dock(ToolBar1, TAlign::alClient);
-    auto* indent = new QWidget(ToolBar1);
+    holder->Dock(ui_.ToolBar1, TAlign::alClient);
+    auto* indent = new QWidget(ui_.ToolBar1);
     indent->setObjectName(QStringLiteral("ToolBar1Indent"));
     indent->setFixedSize(2, kToolButtonSize.height());
-    ToolBar1->addWidget(indent);
+    ui_.ToolBar1->addWidget(indent);
 
     const auto button = [&](const char* name, const QString& caption, const char* glyph,
                             void (TTv_Form1::*handler)()) {
-        auto* created = new QToolButton(ToolBar1);
+        auto* created = new QToolButton(ui_.ToolBar1);
         created->setObjectName(QString::fromLatin1(name));
         created->setText(caption);
+        // Read out as the caption says it, without the blanks and the accelerator mark.
+        created->setAccessibleName(QString(caption).remove(QLatin1Char('&')).trimmed());
         const QString base = QStringLiteral(":/artwork/glyph-%1").arg(QLatin1String(glyph));
         created->setIcon(SvgIcon(base + QStringLiteral(".svg"), {kGlyphSize.width()},
                                  base + QStringLiteral("-hot.svg")));
@@ -357,44 +297,56 @@ void TTv_Form1::CreateToolBar()
         created->setAutoRaise(true);
         created->setFocusPolicy(Qt::NoFocus);
         created->setFixedSize(kToolButtonSize);
-        ToolBar1->addWidget(created);
+        ui_.ToolBar1->addWidget(created);
         connect(created, &QToolButton::clicked, this, Command(handler));
         return created;
     };
-    CalcBtn = button("CalcBtn", QStringLiteral("   &Calculate   "), "calculate",
+    ui_.CalcBtn = button("CalcBtn", QStringLiteral("   &Calculate   "), "calculate",
                      &TTv_Form1::CalcBtnClick);
-    RptBtn = button("RptBtn", QStringLiteral("&Retry"), "retry", &TTv_Form1::RptBtnClick);
-    CancelBtn = button("CancelBtn", QStringLiteral("Cancel"), "cancel",
+    ui_.RptBtn = button("RptBtn", QStringLiteral("&Retry"), "retry", &TTv_Form1::RptBtnClick);
+    ui_.CancelBtn = button("CancelBtn", QStringLiteral("Ca&ncel"), "cancel",
                        &TTv_Form1::CancelBtnClick);
-    HelpBtn1 = button("HelpBtn1", QStringLiteral("&Help"), "help", &TTv_Form1::HelpBtn1Click);
-    ExitBtn = button("ExitBtn", QStringLiteral("E&xit"), "exit", &TTv_Form1::ExitBtnClick);
+    ui_.HelpBtn1 = button("HelpBtn1", QStringLiteral("&Help"), "help", &TTv_Form1::HelpBtn1Click);
+    ui_.ExitBtn = button("ExitBtn", QStringLiteral("E&xit"), "exit", &TTv_Form1::ExitBtnClick);
 
     // The Calculate caption, blanks included, is wider than a standard button.
     const int captionWidth =
-        CalcBtn->fontMetrics().horizontalAdvance(QStringLiteral("   Calculate   ")) + 8;
-    CalcBtn->setFixedWidth(qMax(kToolButtonSize.width(), captionWidth));
+        ui_.CalcBtn->fontMetrics().horizontalAdvance(QStringLiteral("   Calculate   ")) + 8;
+    ui_.CalcBtn->setFixedWidth(qMax(kToolButtonSize.width(), captionWidth));
 
     // Alt+H belongs to the Help menu: two owners of one key would leave it doing nothing.
-    HelpBtn1->setShortcut(QKeySequence());
+    ui_.HelpBtn1->setShortcut(QKeySequence());
 
-    CalcBtn->setEnabled(false);
-    RptBtn->setEnabled(false);
-    CancelBtn->setEnabled(false);
+    ui_.CalcBtn->setEnabled(false);
+    ui_.RptBtn->setEnabled(false);
+    ui_.CancelBtn->setEnabled(false);
+}
+
+void TTv_Form1::InstallKeys()
+{
+    // F10 opens the menu bar, as on other desktops; Alt alone still does.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    connect(menuKey, &QShortcut::activated, this, Command(&TTv_Form1::MenuKeyPress));
+    // Esc: Cancel on an entry screen, Close in the report view.
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escapeKey->setObjectName(QStringLiteral("EscapeKey"));
+    connect(escapeKey, &QShortcut::activated, this, Command(&TTv_Form1::EscapeKeyPress));
 }
 
 void TTv_Form1::CreateReportText(QWidget* client)
 {
-    Tv_Memo1 = new QPlainTextEdit(client);
-    Tv_Memo1->setObjectName(QStringLiteral("Tv_Memo1"));
-    Tv_Memo1->setFont(CourierNewFont(12));
-    Tv_Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Tv_Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Tv_Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Tv_Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Tv_Memo1->setTabChangesFocus(true);
+    ui_.Tv_Memo1 = new QPlainTextEdit(client);
+    ui_.Tv_Memo1->setObjectName(QStringLiteral("Tv_Memo1"));
+    ui_.Tv_Memo1->setFont(CourierNewFont(12));
+    ui_.Tv_Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ui_.Tv_Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    ui_.Tv_Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_.Tv_Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui_.Tv_Memo1->setTabChangesFocus(true);
     // Not docked until the report view docks it to fill the window.
-    Tv_Memo1->setGeometry(4, -12, 185, 77);
-    Tv_Memo1->hide();
+    ui_.Tv_Memo1->setGeometry(4, -12, 185, 77);
+    ui_.Tv_Memo1->hide();
 }
 
 TKvAlignEdit* TTv_Form1::CreateEntryField(TPanel* parent, int left, int top, int width,
@@ -435,89 +387,54 @@ void TTv_Form1::FormCreate()
         };
     };
 
-    EntryEdit1 = entry("EntryEdit1", Panel1, 308, 20, 121);
-    EntryEdit2 = entry("EntryEdit2", Panel1, 308, 48, 121);
-    EntryEdit3 = entry("EntryEdit3", Panel1, 308, 76, 121);
-    EntryEdit4 = entry("EntryEdit4", Panel1, 308, 104, 121);
-    enterKey(EntryEdit4);
+    ui_.EntryEdit1 = entry("EntryEdit1", ui_.Panel1, 308, 20, 121);
+    ui_.EntryEdit2 = entry("EntryEdit2", ui_.Panel1, 308, 48, 121);
+    ui_.EntryEdit3 = entry("EntryEdit3", ui_.Panel1, 308, 76, 121);
+    ui_.EntryEdit4 = entry("EntryEdit4", ui_.Panel1, 308, 104, 121);
+    enterKey(ui_.EntryEdit4);
 
-    ResultEdit = CreateEntryField(Panel3, 308, 8, 121, 29);
-    ResultEdit->setObjectName(QStringLiteral("ResultEdit"));
-    ResultEdit->SetColorNormal(clBlack);
-    ResultEdit->SetColorFocused(clBlack);
-    ResultEdit->setFont(MsSansSerifFont(13, true));
-    SetTextColor(ResultEdit, QPalette::Text, ToQColor(clLime));
-    hideSelection(ResultEdit);
+    ui_.ResultEdit = CreateEntryField(ui_.Panel3, 308, 8, 121, 29);
+    ui_.ResultEdit->setObjectName(QStringLiteral("ResultEdit"));
+    ui_.ResultEdit->SetColorNormal(clBlack);
+    ui_.ResultEdit->SetColorFocused(clBlack);
+    ui_.ResultEdit->setFont(MsSansSerifFont(13, true));
+    SetTextColor(ui_.ResultEdit, QPalette::Text, ToQColor(clLime));
+    hideSelection(ui_.ResultEdit);
     // Never a tab stop; a click still puts the caret into it.
-    ResultEdit->setFocusPolicy(Qt::ClickFocus);
+    ui_.ResultEdit->setFocusPolicy(Qt::ClickFocus);
 
-    MortEdit1 = entry("MortEdit1", Panel7, 272, 16, 97);
-    MortEdit2 = entry("MortEdit2", Panel7, 272, 44, 97);
-    MortEdit3 = entry("MortEdit3", Panel7, 272, 72, 97);
-    MortEdit4 = entry("MortEdit4", Panel7, 272, 100, 97);
-    enterKey(MortEdit4);
+    ui_.MortEdit1 = entry("MortEdit1", ui_.Panel7, 272, 16, 97);
+    ui_.MortEdit2 = entry("MortEdit2", ui_.Panel7, 272, 44, 97);
+    ui_.MortEdit3 = entry("MortEdit3", ui_.Panel7, 272, 72, 97);
+    ui_.MortEdit4 = entry("MortEdit4", ui_.Panel7, 272, 100, 97);
+    enterKey(ui_.MortEdit4);
+
+    // Each caption names its field for accessibility tools; SetCaption keeps the field's
+    // accessible name in step with it.
+    const std::pair<QLabel*, TKvAlignEdit*> captions[] = {
+        {ui_.Label2, ui_.EntryEdit1}, {ui_.Label3, ui_.EntryEdit2}, {ui_.Label4, ui_.EntryEdit3},
+        {ui_.Label5, ui_.EntryEdit4}, {ui_.Label6, ui_.ResultEdit}, {ui_.Label14, ui_.MortEdit1},
+        {ui_.Label15, ui_.MortEdit2}, {ui_.Label16, ui_.MortEdit3}, {ui_.Label17, ui_.MortEdit4}};
+    for (const auto& [label, field] : captions) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+    // The placeholder captions under the welcome panel, and the result caption under the
+    // column headings, are hidden while covered.
+    ui_.Panel5->installEventFilter(this);
+    ui_.Panel6->installEventFilter(this);
+    resultDesign_ = {ui_.ResultEdit->geometry(), ui_.ResultEdit->font().pixelSize()};
+    connect(ui_.ResultEdit, &QLineEdit::textChanged, this, [this] { FitResult(); });
 
     // Tab order: the calculator entries, the mortgage entries, Close, Print, the report.
-    QWidget* const order[] = {EntryEdit1, EntryEdit2, EntryEdit3, EntryEdit4,
-                              MortEdit1,  MortEdit2,  MortEdit3,  MortEdit4,
-                              ClearBtn2,  PrintBtn,   Tv_Memo1};
+    QWidget* const order[] = {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4,
+                              ui_.MortEdit1,  ui_.MortEdit2,  ui_.MortEdit3,  ui_.MortEdit4,
+                              ui_.ClearBtn2,  ui_.PrintBtn,   ui_.Tv_Memo1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     DisableEdits();
-    Panel5->show();
-}
-
-void TTv_Form1::FormActivate()
-{
-    ClearMortgageEntries = true;
-    Panel5->show();
-    Panel2->SetCaption(QString::fromLatin1(kWelcomeStatus));
-}
-
-bool TTv_Form1::event(QEvent* event)
-{
-    // FormActivate runs once, when the window first becomes active; closing a message
-    // box or the About box gives the focus back without running it again.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        RunReportingFailures([this] { FormActivate(); });
-    }
-    return QMainWindow::event(event);
-}
-
-void TTv_Form1::showEvent(QShowEvent* event)
-{
-    // Centred on the screen the first time it is shown.
-    if (!placed_ && !event->spontaneous()) {
-        placed_ = true;
-        if (QScreen* screen = this->screen()) {
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                            screen->availableGeometry()));
-        }
-    }
-    QMainWindow::showEvent(event);
-}
-
-std::function<void()> TTv_Form1::Command(void (TTv_Form1::*handler)())
-{
-    return [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); };
-}
-
-void TTv_Form1::RunCommand(const std::function<void()>& command)
-{
-    RunReportingFailures(command);
-    // A command that hides the control with the focus leaves the focus to the window
-    // itself when no other control takes it, so keys never reach a hidden field.
-    QWidget* focus = focusWidget();
-    if (focus != nullptr && focus != this && !focus->isVisibleTo(this))
-        focus->clearFocus();
-}
-
-void TTv_Form1::SetCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
+    ui_.Panel5->show();
 }
 
 } // namespace tarvello::ui

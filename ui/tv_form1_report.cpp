@@ -21,49 +21,49 @@ namespace tarvello::ui {
 
 void TTv_Form1::ProcessMortgage()
 {
-    Label1->hide();
-    Panel1->hide();
-    Panel2->SetCaption(QString());
-    Print1->setEnabled(true);
-    PrintSetup1->setEnabled(true);
-    clientDocking_->Dock(Tv_Memo1, TAlign::alClient);
-    Tv_Memo1->clear();
-    SetCaption(Label1, QStringLiteral(" MORTGAGE - Analysis of loan repayments"));
+    ui_.Label1->hide();
+    ui_.Panel1->hide();
+    ui_.Panel2->SetCaption(QString());
+    ui_.Print1->setEnabled(true);
+    ui_.PrintSetup1->setEnabled(true);
+    clientDocking_->Dock(ui_.Tv_Memo1, TAlign::alClient);
+    ui_.Tv_Memo1->clear();
+    SetCaption(ui_.Label1, QStringLiteral(" MORTGAGE - Analysis of loan repayments"));
 
     // A failure here (an entry that does not convert, a schedule that cannot be computed,
     // a report that cannot be written) ends the command: the steps above stay done.
     const MortgageTerms terms =
-        ReadMortgageTerms(MortEdit1->text().toStdString(), MortEdit2->text().toStdString(),
-                          MortEdit3->text().toStdString(), MortEdit4->text().toStdString(),
+        ReadMortgageTerms(ui_.MortEdit1->text().toStdString(), ui_.MortEdit2->text().toStdString(),
+                          ui_.MortEdit3->text().toStdString(), ui_.MortEdit4->text().toStdString(),
                           separators_.decimal);
     const MortgageSchedule schedule = BuildMortgageSchedule(terms);
     WriteMortgageReport(terms, schedule, separators_.decimal);
 
-    Tv_Memo1->show();
-    ClearBtn2->show();
-    PrintBtn->show();
-    Label1->show();
-    LoadReportFile(*Tv_Memo1, QString::fromLatin1(kMortgageReportFileName));
+    ui_.Tv_Memo1->show();
+    ui_.ClearBtn2->show();
+    ui_.PrintBtn->show();
+    ui_.Label1->show();
+    LoadReportFile(*ui_.Tv_Memo1, QString::fromLatin1(kMortgageReportFileName));
 }
 
 void TTv_Form1::ClearBtn2Click()
 {
-    Tv_Memo1->clear();
+    ui_.Tv_Memo1->clear();
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
-    Tv_Memo1->hide();
-    Label1->hide();
-    SetCaption(Label6, QString());
-    ResultEdit->clear();
-    Panel6->hide();
-    ClearBtn2->hide();
-    PrintBtn->hide();
-    Print1->setEnabled(false);
-    PrintSetup1->setEnabled(false);
-    for (TKvAlignEdit* field : {MortEdit1, MortEdit2, MortEdit3, MortEdit4})
+    ui_.Tv_Memo1->hide();
+    ui_.Label1->hide();
+    SetCaption(ui_.Label6, QString());
+    ui_.ResultEdit->clear();
+    ui_.Panel6->hide();
+    ui_.ClearBtn2->hide();
+    ui_.PrintBtn->hide();
+    ui_.Print1->setEnabled(false);
+    ui_.PrintSetup1->setEnabled(false);
+    for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
         field->clear();
-    Panel7->hide();
-    Panel1->show();
-    Panel5->show();
+    ui_.Panel7->hide();
+    ui_.Panel1->show();
+    ui_.Panel5->show();
     TransType = 0;
 }
 
@@ -78,7 +78,7 @@ ReportPrinting& TTv_Form1::Printing()
 
 void TTv_Form1::PrintBtnClick()
 {
-    Printing().Print(*Tv_Memo1);
+    Printing().Print(*ui_.Tv_Memo1);
 }
 
 void TTv_Form1::Print1Click()

@@ -63,6 +63,24 @@ TEST(BatchTest, AnswersEveryKindOfLineInOrder)
     EXPECT_FALSE(std::filesystem::exists(work.path() / "MORTGAGE.TXT"));
 }
 
+// Control characters, line separators of other conventions (CR, VT, FF, NEL, U+2028),
+// invalid UTF-8 and the backslash come back as \xHH: one answer stays one line.
+TEST(BatchTest, QuotesEveryByteOutsidePrintableAsciiInAnswers)
+{
+    CalcOptions options;
+    options.input =
+        "1\t1\r2\v3\f4\t6\t12\t12\n"
+        "1\t1\xc2\x85\xe2\x80\xa8\xff\\\t6\t12\t12\n"
+        "\x1b[2J\t1000\t6\t12\t12\n";
+    const CalcRun run = RunCalc({"--decimal", ".", "--batch"}, options);
+    EXPECT_EQ(run.out,
+              "FAILED\t'1\\x0D2\\x0B3\\x0C4' is not a valid floating point value.\n"
+              "FAILED\t'1\\xC2\\x85\\xE2\\x80\\xA8\\xFF\\x5C' is not a valid floating point "
+              "value.\n"
+              "USAGE\tunknown code '\\x1B[2J' (codes are 1 to 13)\n");
+    EXPECT_EQ(run.status, 0);
+}
+
 TEST(BatchTest, UsesTheSeparatorsOfTheOptionsAndOfTheLocale)
 {
     CalcOptions options;
@@ -123,10 +141,14 @@ TEST(BatchTest, AnswersAnOverlongLineWithUsageAndCarriesOn)
         return "1\t" + std::string(length - 2 - tail.size(), ' ') + tail;
     };
     CalcOptions options;
-    options.input = lineOf(kLimit) + "\n" + lineOf(kLimit + 1) + "\n" +
+    // A CR before the line feed is no part of the line.
+    options.input = lineOf(kLimit) + "\r\n" + lineOf(kLimit + 1) + "\r\n" + lineOf(kLimit) +
+                    "\n" + lineOf(kLimit + 1) + "\n" +
                     "1\t1000\t6\t12\t12\n" + lineOf(5 * kLimit) + "\r\n" + lineOf(3 * kLimit);
     const CalcRun run = RunCalc({"--decimal", ".", "--thousands", ",", "--batch"}, options);
     EXPECT_EQ(run.out,
+              "OK\t1,061.68\n"
+              "USAGE\tline longer than 65536 bytes\n"
               "OK\t1,061.68\n"
               "USAGE\tline longer than 65536 bytes\n"
               "OK\t1,061.68\n"

@@ -1,6 +1,7 @@
 #include "tests/cli/calc_process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -44,12 +45,12 @@ void WriteFile(const fs::path& path, const std::string& content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
-CalcRun RunCalc(const std::vector<std::string>& args, const CalcOptions& options)
+CalcProcess::CalcProcess(const std::vector<std::string>& args, const CalcOptions& options)
 {
-    const TempDir streams;
-    const fs::path in = streams.path() / "in", out = streams.path() / "out",
-                   err = streams.path() / "err";
+    const fs::path in = streams_.path() / "in", out = streams_.path() / "out",
+                   err = streams_.path() / "err";
     WriteFile(in, options.input);
+    stdoutPath_ = options.stdoutPath;
     const std::string outPath = options.stdoutPath.empty() ? out.string() : options.stdoutPath;
 
     std::vector<std::string> env;
@@ -81,20 +82,42 @@ CalcRun RunCalc(const std::vector<std::string>& args, const CalcOptions& options
             ::_exit(126);
         if (!options.workDir.empty() && ::chdir(options.workDir.c_str()) != 0)
             ::_exit(126);
+        // The signals' default actions, whatever the test runner set.
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(signal, SIG_DFL);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
+    pid_ = pid;
+}
+
+CalcProcess::~CalcProcess()
+{
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+CalcRun CalcProcess::Finish()
+{
     int waitStatus = 0;
-    while (::waitpid(pid, &waitStatus, 0) < 0) {
+    while (::waitpid(pid_, &waitStatus, 0) < 0) {
         if (errno != EINTR)
             throw std::runtime_error("waitpid failed");
     }
+    pid_ = -1;
     CalcRun run;
     run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -WTERMSIG(waitStatus);
-    if (options.stdoutPath.empty())
-        run.out = ReadFile(out);
-    run.err = ReadFile(err);
+    if (stdoutPath_.empty())
+        run.out = ReadFile(streams_.path() / "out");
+    run.err = ReadFile(streams_.path() / "err");
     return run;
+}
+
+CalcRun RunCalc(const std::vector<std::string>& args, const CalcOptions& options)
+{
+    return CalcProcess(args, options).Finish();
 }
 
 } // namespace tarvello::test

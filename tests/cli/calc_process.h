@@ -20,8 +20,6 @@ struct CalcOptions {
     std::string stdoutPath;         // a file to write standard output to (e.g. /dev/full)
 };
 
-CalcRun RunCalc(const std::vector<std::string>& args, const CalcOptions& options = {});
-
 // A fresh empty folder, removed with everything in it at the end of its scope.
 class TempDir {
 public:
@@ -33,6 +31,25 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+CalcRun RunCalc(const std::vector<std::string>& args, const CalcOptions& options = {});
+
+// A tarvello-calc started and not yet finished, for tests that act while it runs.
+class CalcProcess {
+public:
+    CalcProcess(const std::vector<std::string>& args, const CalcOptions& options = {});
+    ~CalcProcess();  // kills and waits for the process if Finish was not called
+    CalcProcess(const CalcProcess&) = delete;
+    CalcProcess& operator=(const CalcProcess&) = delete;
+
+    int pid() const { return pid_; }
+    CalcRun Finish();  // waits for the process to end
+
+private:
+    int pid_ = -1;
+    std::string stdoutPath_;
+    TempDir streams_;
 };
 
 std::string ReadFile(const std::filesystem::path& path);

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
 #include <ostream>
+#include <regex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -62,8 +69,9 @@ TEST(MortgageCommandTest, WritesNumbersWithTheDecimalSeparator)
     EXPECT_EQ(lines[2], " Principal(amount borrowed) = 100000,00 ");
     EXPECT_TRUE(EndsWith(lines[373], "  215838,42")) << lines[373];
 
-    ASSERT_EQ(RunCalc({"--decimal", ",", "14", "1000,5", "12", "12", "1"}, {"", work.path()}).status,
-              0);
+    CalcOptions plain;
+    plain.workDir = work.path();
+    ASSERT_EQ(RunCalc({"--decimal", ",", "14", "1000,5", "12", "12", "1"}, plain).status, 0);
     EXPECT_EQ(SplitCrLfLines(ReadFile(work.path() / "MORTGAGE.TXT"))[2],
               " Principal(amount borrowed) = 1000,50   ");
 }
@@ -103,8 +111,9 @@ TEST_P(MortgageRefusalTest, LeavesTheReportFolderAsItWas)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.status, c.status);
-        if (withEarlierReport)
+        if (withEarlierReport) {
             EXPECT_EQ(ReadFile(work.path() / "MORTGAGE.TXT"), earlier);
+        }
         EXPECT_EQ(std::distance(fs::directory_iterator(work.path()), fs::directory_iterator()),
                   withEarlierReport ? 1 : 0);
     }
@@ -142,6 +151,95 @@ TEST(MortgageCommandTest, ReportsAReportThatCannotBeWritten)
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(fs::is_directory(work.path() / "MORTGAGE.TXT"));
     EXPECT_EQ(std::distance(fs::directory_iterator(work.path()), fs::directory_iterator()), 1);
+}
+
+std::vector<std::string> Entries(const fs::path& directory)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Whether the process has a file in the directory open (the report being written, with
+// or without a name); false once the process has ended.
+bool HasFileOpenIn(int pid, const fs::path& directory)
+{
+    std::error_code error;
+    for (const fs::directory_entry& fd :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path target = fs::read_symlink(fd.path(), error);
+        if (!error && target.parent_path() == directory)
+            return true;
+    }
+    return false;
+}
+
+// The longest report, a million periods, ended by each signal at several points while
+// it is written: no file is left but the earlier report, as it was.
+TEST(MortgageCommandTest, AnInterruptedReportLeavesTheEarlierReportAndNothingElse)
+{
+    const TempDir work;
+    const fs::path report = work.path() / "MORTGAGE.TXT";
+    const std::string earlier = "an earlier report\r\n";
+    CalcOptions options;
+    options.workDir = work.path();
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        int interrupted = 0;
+        for (const int delayMs : {0, 5, 20, 60}) {
+            WriteFile(report, earlier);
+            CalcProcess calc({"--decimal", ".", "14", "100000", "6", "500000", "2"}, options);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!HasFileOpenIn(calc.pid(), work.path()) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            ASSERT_EQ(::kill(calc.pid(), signal), 0);
+            const CalcRun run = calc.Finish();
+
+            EXPECT_EQ(Entries(work.path()), std::vector<std::string>{"MORTGAGE.TXT"})
+                << strsignal(signal) << " after " << delayMs << " ms";
+            if (run.status == -signal) {
+                ++interrupted;
+                EXPECT_EQ(ReadFile(report), earlier) << strsignal(signal);
+            } else {
+                // Finished before the signal came: the whole new report.
+                EXPECT_EQ(run.status, 0) << run.err;
+                EXPECT_GT(fs::file_size(report), 68000000u);
+            }
+        }
+        EXPECT_GT(interrupted, 0) << "no report was interrupted by " << strsignal(signal);
+    }
+}
+
+// The README and the manual page state the longest mortgage term tarvello-calc takes,
+// the codes whose time grows with the term, and what happens to a link named
+// MORTGAGE.TXT.
+TEST(MortgageCommandTest, TheDocumentationStatesTheLimitsThatHold)
+{
+    const std::string readme = ReadFile(fs::path(TARVELLO_SOURCE_DIR) / "README.md");
+    const std::string manual =
+        ReadFile(fs::path(TARVELLO_SOURCE_DIR) / "packaging" / "tarvello-calc.1");
+    std::smatch readmeLimit, manualLimit;
+    ASSERT_TRUE(std::regex_search(readme, readmeLimit,
+                                  std::regex("mortgage term is at most ([0-9]+) months")));
+    ASSERT_TRUE(std::regex_search(manual, manualLimit, std::regex("\\(at most ([0-9]+)\\)")));
+    EXPECT_EQ(readmeLimit[1], manualLimit[1]);
+    for (const std::string* text : {&readme, &manual}) {
+        EXPECT_NE(text->find("Codes 8, 9, 11 and 12 take time in"), std::string::npos);
+        EXPECT_NE(text->find("a term of 2,000,000,000 takes about 15"), std::string::npos);
+        EXPECT_NE(text->find("is replaced by the new"), std::string::npos);
+    }
+
+    const int limit = std::stoi(readmeLimit[1]);
+    const TempDir work;
+    CalcOptions options;
+    options.workDir = work.path();
+    const std::string months[] = {std::to_string(limit), std::to_string(limit + 1)};
+    EXPECT_EQ(RunCalc({"--decimal", ".", "14", "100000", "6", months[0], "1"}, options).status, 0);
+    const CalcRun beyond = RunCalc({"--decimal", ".", "14", "100000", "6", months[1], "1"}, options);
+    EXPECT_EQ(beyond.status, 1);
+    EXPECT_EQ(beyond.err, "Invalid Term of Loan\n");
 }
 
 } // namespace

@@ -68,7 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                     2},
         RequestCase{{"5", "10000", "0", "12", "12"}, "C", "",
                     "Invalid floating point operation.\n", 2},
-        RequestCase{{"1", "1e400", "6", "12", "12"}, "C", "", "Floating point overflow.\n", 2}));
+        RequestCase{{"1", "1e400", "6", "12", "12"}, "C", "", "Floating point overflow.\n", 2},
+        // The quoted entry reaches standard error with every byte outside printable
+        // ASCII, and the backslash, written as \xHH.
+        RequestCase{{"1", "1\x1b[2J\r\n\x7f\\", "6", "12", "12"}, "C", "",
+                    "'1\\x1B[2J\\x0D\\x0A\\x7F\\x5C' is not a valid floating point value.\n", 2},
+        RequestCase{{"1", "\xe2\x80\xa8\xc2\x85\xff", "6", "12", "12"}, "C", "",
+                    "'\\xE2\\x80\\xA8\\xC2\\x85\\xFF' is not a valid floating point value.\n",
+                    2}));
 
 INSTANTIATE_TEST_SUITE_P(
     Separators, RequestTest,
@@ -133,11 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--decimal=", "1", "1000", "6", "12", "12"},
                   "--decimal takes one ASCII character, not ''"},
         UsageCase{{"--thousands", "\xc2\xa0", "1", "1000", "6", "12", "12"},
-                  "--thousands takes one ASCII character, not '\xc2\xa0'"},
+                  "--thousands takes one ASCII character, not '\\xC2\\xA0'"},
+        // Text from the command line cannot reach the terminal as control sequences.
+        UsageCase{{"--x\x1b]0;title\x07\\", "1", "1000", "6", "12", "12"},
+                  "unknown option '--x\\x1B]0;title\\x07\\x5C'"},
         UsageCase{{"--decimal", "1", "1", "1000", "6", "12", "12"},
                   "--decimal cannot be a digit"},
         UsageCase{{"--decimal", "e", "1", "1000", "6", "12", "12"},
                   "'e' cannot be the decimal separator"},
+        UsageCase{{"--thousands", "-", "1", "1000", "6", "12", "12"},
+                  "'-' cannot be the thousands separator"},
+        UsageCase{{"--thousands=+", "1", "1000", "6", "12", "12"},
+                  "'+' cannot be the thousands separator"},
+        UsageCase{{"--thousands", "e", "1", "1000", "6", "12", "12"},
+                  "'e' cannot be the thousands separator"},
+        UsageCase{{"--thousands", "E", "1", "1000", "6", "12", "12"},
+                  "'E' cannot be the thousands separator"},
+        UsageCase{{"--thousands", "7", "1", "1000", "6", "12", "12"},
+                  "--thousands cannot be a digit"},
         UsageCase{{"--decimal", ",", "--thousands", ",", "1", "1000", "6", "12", "12"},
                   "the decimal and thousands separators must differ"},
         UsageCase{{"--batch", "1"}, "--batch takes no CODE or texts"},

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -562,7 +567,7 @@ TEST(LoanPlanEntries, ChecksReportTheFirstFailingFieldWithItsMessage)
     EXPECT_EQ(inputs.start, (PlanMonth{2026, 5}));
 }
 
-class StringSink : public ReportSink {
+class StringSink : public ByteSink {
 public:
     void Write(const char* data, std::size_t size) override { bytes.append(data, size); }
     std::string bytes;
@@ -599,6 +604,39 @@ TEST(LoanPlanCsv, WritesTheScheduleInBothDialects)
     StringSink undated;
     WritePlanCsv(BuildLoanPlan(inputs), CsvDialect::Standard, undated);
     EXPECT_NE(undated.bytes.find("\r\n1,,340.02,0.00,"), std::string::npos);
+}
+
+TEST(LoanPlanCsv, WritesANamedFileWhole)
+{
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/tarvello-plan-csv-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    const std::string name = (folder / "plan.csv").string();
+    {
+        std::ofstream earlier(name, std::ios::binary);
+        earlier << "an earlier, longer file that the plan replaces completely\n";
+    }
+    LoanPlanInputs inputs;
+    inputs.loan = {1000, 12, 3, 1};
+    const LoanPlan plan = BuildLoanPlan(inputs);
+    WritePlanCsvFile(plan, CsvDialect::Semicolon, name);
+
+    StringSink expected;
+    WritePlanCsv(plan, CsvDialect::Semicolon, expected);
+    std::ifstream written(name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(written)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, expected.bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    try {
+        WritePlanCsvFile(plan, CsvDialect::Standard, (folder / "missing" / "plan.csv").string());
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const FileFailure& failure) {
+        EXPECT_EQ(std::string(failure.what()).rfind("Cannot write ", 0), 0u) << failure.what();
+    }
+    fs::remove_all(folder);
 }
 
 TEST(LoanPlanCsv, AmountsMatchTheFormatterAtHalvesAndSigns)

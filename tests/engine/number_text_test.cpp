@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/failures.h"
 
@@ -240,6 +242,50 @@ TEST(FormatFixed, MatchesCorrectRoundingAwayFromTies)
         ++checked;
     }
     EXPECT_GT(checked, 19000);
+}
+
+// The in-place writer gives FormatFixed's text, padded on the left as printf pads it,
+// on the narrow path, the wide one and the library's.
+TEST(WriteFixed, WritesFormatFixedRightJustified)
+{
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> exponent(-8, 22);
+    std::vector<double> values = {0.125, -0.125, -0.004, -0.0, 0.0, 2.5, 9.995,
+                                  4503599627370495.5, 1.8446744073709552e19,
+                                  -1.7976931348623157e308, 5e-324,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 3000; ++i)
+        values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, exponent(random)));
+    std::string out(MaxFixedTextSize(19) + 40, '#');
+    for (const double value : values) {
+        for (const int decimals : {0, 1, 2, 3, 6, 19}) {
+            for (const std::size_t width : {0, 13, 30}) {
+                std::string expected = FormatFixed(value, decimals, ',');
+                if (expected.size() < width)
+                    expected.insert(0, width - expected.size(), ' ');
+                char* const end = WriteFixed(out.data(), value, decimals, ',', width);
+                ASSERT_EQ(std::string(out.data(), end), expected)
+                    << value << " with " << decimals << " decimals in " << width;
+            }
+        }
+    }
+}
+
+TEST(WriteWhole, WritesPrintfsPaddedInteger)
+{
+    for (const std::int64_t value :
+         {std::int64_t{0}, std::int64_t{7}, std::int64_t{-42}, std::int64_t{99999},
+          std::int64_t{-2147483647 - 1}, std::numeric_limits<std::int64_t>::min(),
+          std::numeric_limits<std::int64_t>::max()}) {
+        for (const int width : {0, 5, 24}) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%*lld", width,
+                          static_cast<long long>(value));
+            char out[64];
+            EXPECT_EQ(std::string(out, WriteWhole(out, value, width)), expected);
+        }
+    }
 }
 
 TEST(FormatCounts, PaddedToTenAndPlain)

@@ -129,8 +129,6 @@ TEST(TransactionTable, EachRowCallsItsFormulaInEntryOrder)
         const FormulaResult result = row.formula(values);
         const bool count = r.format == F::PaddedCountFormat || r.format == F::PlainCountFormat;
         EXPECT_EQ(count ? double(result.count) : result.amount, r.expected);
-        EXPECT_EQ(unscoped::FormulaFor(r.code)(values).amount, result.amount);
-        EXPECT_EQ(unscoped::FormulaFor(r.code)(values).count, result.count);
     }
 }
 

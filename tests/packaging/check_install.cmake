@@ -48,7 +48,8 @@ set(help ${STAGING_DIR}/${HELP_DIR})
 
 foreach(file IN ITEMS
         ${bin}/tarvello ${bin}/tarvello-calc ${desktop_file} ${metainfo_file} ${man_page}
-        ${share}/icons/hicolor/scalable/apps/${APP_ID}.svg ${help}/help.map)
+        ${share}/icons/hicolor/scalable/apps/${APP_ID}.svg ${help}/help.map
+        ${share}/doc/tarvello/copyright)
     if(NOT EXISTS ${file})
         fail("not installed: ${file}")
     endif()
@@ -81,6 +82,9 @@ if(NOT metainfo MATCHES "<id>${APP_ID}</id>")
 endif()
 if(NOT metainfo MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
     fail("the metainfo does not launch ${APP_ID}.desktop")
+endif()
+if(NOT metainfo MATCHES "<project_license>GPL-3.0-or-later</project_license>")
+    fail("the metainfo does not name the licence GPL-3.0-or-later")
 endif()
 # validate-tree also checks that the desktop entry the metainfo launches is installed.
 validate(appstreamcli validate-tree --no-net ${STAGING_DIR})

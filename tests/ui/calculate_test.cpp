@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include "controls/KvAlignEdit.h"
+#include "engine/transactions.h"
 #include "ui/tpanel.h"
 #include "ui/tv_form1.h"
 
@@ -14,22 +15,11 @@
 using namespace tarvello;
 using namespace tarvello::ui;
 
-class CalculateTest : public QObject
+class CalculateTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        boxes_ = std::make_unique<RecordingMessageBoxes>();
-        window_ = ShowMainWindow();
-    }
-    void cleanup()
-    {
-        window_.reset();
-        boxes_.reset();
-    }
-
     // Calculate with the button. ResultEdit starts as "previous" so that a failure that
     // must leave it alone shows.
     void calculator_data()
@@ -37,7 +27,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("shown");
 
         const QStringList none;
         QTest::newRow("computed money") << "FinalValue1" << QStringList{"1000", "6", "12", "12"}
@@ -72,18 +62,18 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QStringList, entries);
         QFETCH(QString, result);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, shown);
 
-        Run(*window_, item);
-        TKvAlignEdit* const fields[] = {window_->EntryEdit1, window_->EntryEdit2,
-                                        window_->EntryEdit3, window_->EntryEdit4};
+        Run(window(), item);
+        TKvAlignEdit* const fields[] = {field("EntryEdit1"), field("EntryEdit2"),
+                                        field("EntryEdit3"), field("EntryEdit4")};
         for (int i = 0; i < 4; ++i)
             fields[i]->setText(entries[i]);
-        window_->ResultEdit->setText(QStringLiteral("previous"));
+        field("ResultEdit")->setText(QStringLiteral("previous"));
 
-        Run(*window_, QStringLiteral("CalcBtn"));
-        QCOMPARE(window_->ResultEdit->text(), result);
-        QCOMPARE(boxes_->shown, boxes);
+        Run(window(), QStringLiteral("CalcBtn"));
+        QCOMPARE(field("ResultEdit")->text(), result);
+        QCOMPARE(boxes(), shown);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(fields[i]->text(), entries[i]);
     }
@@ -91,12 +81,12 @@ private slots:
     // Under a locale with a decimal comma the comma can be typed, and results use it.
     void decimalComma()
     {
-        window_ = ShowMainWindow(',', '.');
-        Run(*window_, QStringLiteral("FinalValue1;EntryEdit1=1000;EntryEdit3=12;EntryEdit4=12"));
-        QTest::keyClicks(window_->EntryEdit2, QStringLiteral("6,0"));
-        QCOMPARE(window_->EntryEdit2->text(), QStringLiteral("6,0"));
-        Run(*window_, QStringLiteral("CalcBtn"));
-        QCOMPARE(window_->ResultEdit->text(), QStringLiteral("1.061,68"));
+        QVERIFY(reopenWindow(',', '.'));
+        Run(window(), QStringLiteral("FinalValue1;EntryEdit1=1000;EntryEdit3=12;EntryEdit4=12"));
+        QTest::keyClicks(field("EntryEdit2"), QStringLiteral("6,0"));
+        QCOMPARE(field("EntryEdit2")->text(), QStringLiteral("6,0"));
+        Run(window(), QStringLiteral("CalcBtn"));
+        QCOMPARE(field("ResultEdit")->text(), QStringLiteral("1.061,68"));
     }
 
     // Enter in the fourth calculator entry calculates, then the focus moves on as a Tab
@@ -106,7 +96,7 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("focus");
 
         QTest::newRow("result") << QStringList{"1000", "6", "12", "12"} << int(Qt::NoModifier)
@@ -130,43 +120,43 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(int, modifiers);
         QFETCH(QString, result);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, shown);
         QFETCH(QString, focus);
 
-        Run(*window_, QStringLiteral("FinalValue1"));
-        TKvAlignEdit* const fields[] = {window_->EntryEdit1, window_->EntryEdit2,
-                                        window_->EntryEdit3, window_->EntryEdit4};
+        Run(window(), QStringLiteral("FinalValue1"));
+        TKvAlignEdit* const fields[] = {field("EntryEdit1"), field("EntryEdit2"),
+                                        field("EntryEdit3"), field("EntryEdit4")};
         for (int i = 0; i < 4; ++i)
             fields[i]->setText(entries[i]);
-        window_->EntryEdit4->setFocus();
-        QTest::keyClick(window_->EntryEdit4, Qt::Key_Return,
+        field("EntryEdit4")->setFocus();
+        QTest::keyClick(field("EntryEdit4"), Qt::Key_Return,
                         Qt::KeyboardModifiers(modifiers));
         // The Tab is queued: it has not moved the focus yet.
         QCOMPARE(FocusName(), QStringLiteral("EntryEdit4"));
         QCoreApplication::processEvents();
 
-        QCOMPARE(window_->ResultEdit->text(), result);
-        QCOMPARE(boxes_->shown, boxes);
+        QCOMPARE(field("ResultEdit")->text(), result);
+        QCOMPARE(boxes(), shown);
         QCOMPARE(FocusName(), focus);
     }
 
     // The keypad's Enter key calculates as well; other keys do not.
     void otherKeysInFourthEntry()
     {
-        Run(*window_, QStringLiteral("FinalValue1;EntryEdit1=1000;EntryEdit2=6;EntryEdit3=12"));
-        window_->EntryEdit4->setFocus();
-        QTest::keyClicks(window_->EntryEdit4, QStringLiteral("12"));
-        QCOMPARE(window_->ResultEdit->text(), QString());
-        QTest::keyClick(window_->EntryEdit4, Qt::Key_Enter, Qt::KeypadModifier);
+        Run(window(), QStringLiteral("FinalValue1;EntryEdit1=1000;EntryEdit2=6;EntryEdit3=12"));
+        field("EntryEdit4")->setFocus();
+        QTest::keyClicks(field("EntryEdit4"), QStringLiteral("12"));
+        QCOMPARE(field("ResultEdit")->text(), QString());
+        QTest::keyClick(field("EntryEdit4"), Qt::Key_Enter, Qt::KeypadModifier);
         QCoreApplication::processEvents();
-        QCOMPARE(window_->ResultEdit->text(), QStringLiteral("1,061.68"));
+        QCOMPARE(field("ResultEdit")->text(), QStringLiteral("1,061.68"));
         QCOMPARE(FocusName(), QStringLiteral("EntryEdit1"));
 
         // Enter in another entry does nothing.
-        window_->ResultEdit->clear();
-        QTest::keyClick(window_->EntryEdit2, Qt::Key_Return);
+        field("ResultEdit")->clear();
+        QTest::keyClick(field("EntryEdit2"), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(window_->ResultEdit->text(), QString());
+        QCOMPARE(field("ResultEdit")->text(), QString());
     }
 
     // Each mortgage check: its message in a box of its kind, the mortgage screen again
@@ -196,14 +186,14 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, focus);
 
-        Run(*window_, QStringLiteral("Mortgage1"));
-        EnterMortgage(*window_, entries[0], entries[1], entries[2], entries[3]);
-        Run(*window_, QStringLiteral("CalcBtn"));
-        QCOMPARE(boxes_->shown, QStringList{box});
-        QCOMPARE(MortgageTexts(*window_), entries);
-        QCOMPARE(window_->transType(), 14);
-        QVERIFY(!window_->Panel7->isHidden());
-        QVERIFY(!window_->clearMortgageEntries());
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), entries[0], entries[1], entries[2], entries[3]);
+        Run(window(), QStringLiteral("CalcBtn"));
+        QCOMPARE(boxes(), QStringList{box});
+        QCOMPARE(MortgageTexts(window()), entries);
+        QCOMPARE(window().transType(), kMortgageCode);
+        QVERIFY(!find<TPanel>("Panel7")->isHidden());
+        QVERIFY(!window().clearMortgageEntries());
         QCOMPARE(FocusName(), focus);
     }
 
@@ -211,24 +201,24 @@ private slots:
     // focus in the rate entry, and no Tab after it.
     void enterInFourthMortgageEntry()
     {
-        Run(*window_, QStringLiteral("Mortgage1"));
-        EnterMortgage(*window_, "1000", "150", "12", "1");
-        window_->MortEdit4->setFocus();
-        QTest::keyClick(window_->MortEdit4, Qt::Key_Return);
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), "1000", "150", "12", "1");
+        field("MortEdit4")->setFocus();
+        QTest::keyClick(field("MortEdit4"), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(boxes_->shown, QStringList{"Error: Invalid Interest Rate"});
-        QCOMPARE(MortgageTexts(*window_), (QStringList{"1000", "150", "12", "1"}));
+        QCOMPARE(boxes(), QStringList{"Error: Invalid Interest Rate"});
+        QCOMPARE(MortgageTexts(window()), (QStringList{"1000", "150", "12", "1"}));
         QCOMPARE(FocusName(), QStringLiteral("MortEdit2"));
     }
 
     // Right after start, Cancel and Mortgage empty the mortgage entries.
     void mortgageEntriesEmptiedAfterStart()
     {
-        QVERIFY(window_->clearMortgageEntries());
-        Run(*window_, QStringLiteral("Mortgage1;MortEdit1=5;MortEdit2=6;CancelBtn"));
-        QCOMPARE(MortgageTexts(*window_), (QStringList{"", "", "", ""}));
-        Run(*window_, QStringLiteral("Mortgage1;MortEdit1=5;MortEdit3=7;Mortgage1"));
-        QCOMPARE(MortgageTexts(*window_), (QStringList{"", "", "", ""}));
+        QVERIFY(window().clearMortgageEntries());
+        Run(window(), QStringLiteral("Mortgage1;MortEdit1=5;MortEdit2=6;CancelBtn"));
+        QCOMPARE(MortgageTexts(window()), (QStringList{"", "", "", ""}));
+        Run(window(), QStringLiteral("Mortgage1;MortEdit1=5;MortEdit3=7;Mortgage1"));
+        QCOMPARE(MortgageTexts(window()), (QStringList{"", "", "", ""}));
     }
 
     // After a failed check, or a failure inside the checks, the typed values survive
@@ -249,28 +239,24 @@ private slots:
     {
         QFETCH(QStringList, entries);
         QFETCH(QString, box);
-        TemporaryWorkingDirectory directory;
 
-        Run(*window_, QStringLiteral("Mortgage1"));
-        EnterMortgage(*window_, entries[0], entries[1], entries[2], entries[3]);
-        Run(*window_, QStringLiteral("CalcBtn"));
-        QCOMPARE(boxes_->shown, QStringList{box});
-        Run(*window_, QStringLiteral("CancelBtn;Mortgage1;CancelBtn;Mortgage1"));
-        QCOMPARE(MortgageTexts(*window_), entries);
-        Run(*window_, QStringLiteral("FinalValue1;Mortgage1"));
-        QCOMPARE(MortgageTexts(*window_), entries);
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), entries[0], entries[1], entries[2], entries[3]);
+        Run(window(), QStringLiteral("CalcBtn"));
+        QCOMPARE(boxes(), QStringList{box});
+        Run(window(), QStringLiteral("CancelBtn;Mortgage1;CancelBtn;Mortgage1"));
+        QCOMPARE(MortgageTexts(window()), entries);
+        Run(window(), QStringLiteral("FinalValue1;Mortgage1"));
+        QCOMPARE(MortgageTexts(window()), entries);
 
         // A Calculate that passes the checks turns emptying on again.
-        Run(*window_, QStringLiteral("MortEdit4=1;CalcBtn"));
-        QVERIFY(window_->clearMortgageEntries());
-        Run(*window_, QStringLiteral("Mortgage1"));
-        QCOMPARE(MortgageTexts(*window_), (QStringList{"", "", "", ""}));
-        QCOMPARE(boxes_->shown, QStringList{box});
+        Run(window(), QStringLiteral("MortEdit4=1;CalcBtn"));
+        QVERIFY(window().clearMortgageEntries());
+        Run(window(), QStringLiteral("Mortgage1"));
+        QCOMPARE(MortgageTexts(window()), (QStringList{"", "", "", ""}));
+        QCOMPARE(boxes(), QStringList{box});
     }
 
-private:
-    std::unique_ptr<RecordingMessageBoxes> boxes_;
-    std::unique_ptr<TTv_Form1> window_;
 };
 
 QTEST_MAIN(CalculateTest)

@@ -34,6 +34,7 @@ struct Screen {
     bool panel6 = false;
     bool memo = false;
     bool edits = false;      // EntryEdit1 to EntryEdit4 and ResultEdit
+    bool editsTogether = true;  // the five fields are shown or hidden together
     bool label1 = false;
     QString label1Text;
     // Placeholders until a transaction's captions replace them; covered by the welcome
@@ -43,16 +44,19 @@ struct Screen {
     QString label6;
     QString status = kWelcome;
     bool calculate = false;  // Calculate, Retry and Cancel
+    bool toolButtonsTogether = true;  // all three enabled or all three disabled
     bool statusButtons = false;  // ClearBtn2
     bool printBtn = false;
     bool printItems = false;  // Print1 and PrintSetup1
+    bool printItemsTogether = true;
     QString focus;
 
     auto Fields() const
     {
-        return std::tie(transType, caption, panel1, panel5, panel7, panel6, memo, edits, label1,
-                        label1Text, entryCaptions, label6, status, calculate, statusButtons,
-                        printBtn, printItems, focus);
+        return std::tie(transType, caption, panel1, panel5, panel7, panel6, memo, edits,
+                        editsTogether, label1, label1Text, entryCaptions, label6, status,
+                        calculate, toolButtonsTogether, statusButtons, printBtn, printItems,
+                        printItemsTogether, focus);
     }
     bool operator==(const Screen& other) const { return Fields() == other.Fields(); }
 };
@@ -63,42 +67,50 @@ QDebug operator<<(QDebug debug, const Screen& s)
     debug.nospace() << "Screen{type " << s.transType << ", caption " << s.caption
                     << ", P1 " << s.panel1 << ", P5 " << s.panel5 << ", P7 " << s.panel7
                     << ", P6 " << s.panel6 << ", memo " << s.memo << ", edits " << s.edits
+                    << (s.editsTogether ? "" : " (not together)")
                     << ", L1 " << s.label1 << " " << s.label1Text << ", captions "
                     << s.entryCaptions << ", L6 " << s.label6 << ", status " << s.status
-                    << ", calc " << s.calculate << ", close " << s.statusButtons
+                    << ", calc " << s.calculate
+                    << (s.toolButtonsTogether ? "" : " (not together)") << ", close " << s.statusButtons
                     << ", printBtn " << s.printBtn << ", print items " << s.printItems
+                    << (s.printItemsTogether ? "" : " (not together)")
                     << ", focus " << s.focus << "}";
     return debug;
 }
 
 Screen Observe(const TTv_Form1& w)
 {
+    const auto hidden = [&](const char* name) {
+        return Find<QWidget>(w, QString::fromLatin1(name))->isHidden();
+    };
+    const auto enabled = [&](const char* name) {
+        return Find<QObject>(w, QString::fromLatin1(name))->property("enabled").toBool();
+    };
     Screen s;
     s.transType = w.transType();
     s.caption = w.windowTitle();
-    s.panel1 = !w.Panel1->isHidden();
-    s.panel5 = !w.Panel5->isHidden();
-    s.panel7 = !w.Panel7->isHidden();
-    s.panel6 = !w.Panel6->isHidden();
-    s.memo = !w.Tv_Memo1->isHidden();
-    s.edits = !w.EntryEdit1->isHidden();
-    for (const QWidget* field : {w.EntryEdit2, w.EntryEdit3, w.EntryEdit4, w.ResultEdit}) {
-        if (field->isHidden() == s.edits)
-            qWarning("the five calculator fields are not shown together");
-    }
-    s.label1 = !w.Label1->isHidden();
-    s.label1Text = w.Label1->text();
-    s.entryCaptions = {w.Label2->text(), w.Label3->text(), w.Label4->text(), w.Label5->text()};
-    s.label6 = w.Label6->text();
-    s.status = w.Panel2->Caption();
-    s.calculate = w.CalcBtn->isEnabled();
-    if (w.RptBtn->isEnabled() != s.calculate || w.CancelBtn->isEnabled() != s.calculate)
-        qWarning("Calculate, Retry and Cancel differ in their enabled state");
-    s.statusButtons = !w.ClearBtn2->isHidden();
-    s.printBtn = !w.PrintBtn->isHidden();
-    s.printItems = w.Print1->isEnabled();
-    if (w.PrintSetup1->isEnabled() != s.printItems)
-        qWarning("Print and Print Setup differ in their enabled state");
+    s.panel1 = !hidden("Panel1");
+    s.panel5 = !hidden("Panel5");
+    s.panel7 = !hidden("Panel7");
+    s.panel6 = !hidden("Panel6");
+    s.memo = !hidden("Tv_Memo1");
+    s.edits = !hidden("EntryEdit1");
+    for (const char* field : {"EntryEdit2", "EntryEdit3", "EntryEdit4", "ResultEdit"})
+        s.editsTogether = s.editsTogether && hidden(field) != s.edits;
+    s.label1 = !hidden("Label1");
+    s.label1Text = Find<QLabel>(w, QStringLiteral("Label1"))->text();
+    s.entryCaptions.clear();
+    for (const char* label : {"Label2", "Label3", "Label4", "Label5"})
+        s.entryCaptions << Find<QLabel>(w, QString::fromLatin1(label))->text();
+    s.label6 = Find<QLabel>(w, QStringLiteral("Label6"))->text();
+    s.status = Find<TPanel>(w, QStringLiteral("Panel2"))->Caption();
+    s.calculate = enabled("CalcBtn");
+    s.toolButtonsTogether =
+        enabled("RptBtn") == s.calculate && enabled("CancelBtn") == s.calculate;
+    s.statusButtons = !hidden("ClearBtn2");
+    s.printBtn = !hidden("PrintBtn");
+    s.printItems = enabled("Print1");
+    s.printItemsTogether = enabled("PrintSetup1") == s.printItems;
     s.focus = FocusName();
     return s;
 }
@@ -171,22 +183,11 @@ const QString kReport =
 
 Q_DECLARE_METATYPE(Screen)
 
-class ScreenStatesTest : public QObject
+class ScreenStatesTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        boxes_ = std::make_unique<RecordingMessageBoxes>();
-        window_ = ShowMainWindow();
-    }
-    void cleanup()
-    {
-        window_.reset();
-        boxes_.reset();
-    }
-
     void transitions_data()
     {
         QTest::addColumn<QString>("script");
@@ -194,7 +195,7 @@ private slots:
 
         QTest::newRow("after start") << QString() << Screen();
 
-        for (int code = 1; code <= 13; ++code) {
+        for (int code = kFirstCalculatorCode; code <= kLastCalculatorCode; ++code) {
             const QByteArray item(kMenuItems[code - 1]);
             QTest::newRow(item.constData()) << QString::fromLatin1(item) << CalculatorScreen(code);
         }
@@ -241,10 +242,9 @@ private slots:
                }();
 
         QTest::newRow("report view") << kReport << ReportView();
-        QTest::newRow("calculator item in the report view leaves the headings")
+        QTest::newRow("calculator item in the report view hides the headings")
             << kReport + QStringLiteral(";FinalValue2") << [] {
                    Screen s = CalculatorScreen(8);
-                   s.panel6 = true;
                    s.panel7 = true;
                    return s;
                }();
@@ -268,41 +268,36 @@ private slots:
     {
         QFETCH(QString, script);
         QFETCH(Screen, expected);
-        TemporaryWorkingDirectory directory;
-        Run(*window_, script);
-        QCOMPARE(Observe(*window_), expected);
-        QVERIFY2(boxes_->shown.isEmpty(), qPrintable(boxes_->shown.join(QLatin1Char('|'))));
+        Run(window(), script);
+        QCOMPARE(Observe(window()), expected);
+        QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join(QLatin1Char('|'))));
     }
 
     // Retry empties the entries of its own screen only, and the result with them.
     void retryEmptiesItsOwnEntries()
     {
-        Run(*window_, QStringLiteral("Mortgage1;MortEdit1=5;FinalValue1;EntryEdit1=1;"
+        Run(window(), QStringLiteral("Mortgage1;MortEdit1=5;FinalValue1;EntryEdit1=1;"
                                      "EntryEdit2=2;EntryEdit3=3;EntryEdit4=4"));
-        window_->ResultEdit->setText(QStringLiteral("9"));
-        Run(*window_, QStringLiteral("RptBtn"));
-        for (const QWidget* field : {window_->EntryEdit1, window_->EntryEdit2,
-                                     window_->EntryEdit3, window_->EntryEdit4,
-                                     window_->ResultEdit})
+        field("ResultEdit")->setText(QStringLiteral("9"));
+        Run(window(), QStringLiteral("RptBtn"));
+        for (const QWidget* field : {field("EntryEdit1"), field("EntryEdit2"),
+                                     field("EntryEdit3"), field("EntryEdit4"),
+                                     field("ResultEdit")})
             QCOMPARE(static_cast<const QLineEdit*>(field)->text(), QString());
-        QCOMPARE(window_->MortEdit1->text(), QStringLiteral("5"));
+        QCOMPARE(field("MortEdit1")->text(), QStringLiteral("5"));
     }
 
     // With no transaction chosen, Calculate and Retry do nothing; Close leaves them
     // enabled in the welcome screen.
     void commandsWithoutTransaction()
     {
-        TemporaryWorkingDirectory directory;
-        Run(*window_, kReport + QStringLiteral(";ClearBtn2"));
-        const Screen before = Observe(*window_);
-        Run(*window_, QStringLiteral("CalcBtn;RptBtn"));
-        QCOMPARE(Observe(*window_), before);
-        QVERIFY(boxes_->shown.isEmpty());
+        Run(window(), kReport + QStringLiteral(";ClearBtn2"));
+        const Screen before = Observe(window());
+        Run(window(), QStringLiteral("CalcBtn;RptBtn"));
+        QCOMPARE(Observe(window()), before);
+        QVERIFY(boxes().isEmpty());
     }
 
-private:
-    std::unique_ptr<RecordingMessageBoxes> boxes_;
-    std::unique_ptr<TTv_Form1> window_;
 };
 
 QTEST_MAIN(ScreenStatesTest)

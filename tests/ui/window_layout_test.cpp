@@ -7,6 +7,8 @@
 #include "ui/timage.h"
 #include "ui/tpanel.h"
 #include "ui/tv_form1.h"
+#include "engine/transactions.h"
+#include "ui/help/context_help.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -31,26 +35,14 @@ QRect GeometryIn(const QWidget* widget, const QWidget* ancestor)
 
 } // namespace
 
-class WindowLayoutTest : public QObject
+class WindowLayoutTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        boxes_ = std::make_unique<RecordingMessageBoxes>();
-        help_ = std::make_unique<RecordingHelp>();
-        window_ = ShowMainWindow();
-    }
-    void cleanup()
-    {
-        window_.reset();
-        help_.reset();
-        boxes_.reset();
-    }
-
-    // Where the panels, the picture, the toolbar and the fields lie, in pixels of the
-    // client area (476 x 278) or of their panel.
+    // Where docking puts the panels, the picture and the toolbar, in pixels of the client
+    // area (476 x 278) or of their panel: the strips take their heights, the work area the
+    // rest, and a child that fills a panel stays inside its border and bevels.
     void geometry_data()
     {
         QTest::addColumn<QString>("name");
@@ -67,17 +59,9 @@ private slots:
         QTest::newRow("welcome picture") << "Image1" << "Panel5" << QRect(2, 2, 472, 142);
         QTest::newRow("mortgage panel") << "Panel7" << "Panel5" << QRect(2, 2, 472, 142);
         QTest::newRow("headings") << "Panel6" << "Panel3" << QRect(2, 2, 472, 41);
-        QTest::newRow("first entry") << "EntryEdit1" << "Panel1" << QRect(308, 20, 121, 23);
-        QTest::newRow("fourth entry") << "EntryEdit4" << "Panel1" << QRect(308, 104, 121, 23);
-        QTest::newRow("result") << "ResultEdit" << "Panel3" << QRect(308, 8, 121, 29);
-        QTest::newRow("first mortgage entry")
-            << "MortEdit1" << "Panel7" << QRect(272, 16, 97, 23);
-        QTest::newRow("fourth mortgage entry")
-            << "MortEdit4" << "Panel7" << QRect(272, 100, 97, 23);
         // Inside the status strip's two-pixel sunken border.
         QTest::newRow("Close") << "ClearBtn2" << "Panel2" << QRect(406, 6, 61, 22);
         QTest::newRow("Print") << "PrintBtn" << "Panel2" << QRect(338, 6, 61, 22);
-        QTest::newRow("a heading") << "Label11" << "Panel6" << QRect(160, 4, 135, 33);
     }
 
     void geometry()
@@ -85,8 +69,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, relativeTo);
         QFETCH(QRect, rect);
-        auto* widget = window_->findChild<QWidget*>(name);
-        const auto* ancestor = window_->findChild<QWidget*>(relativeTo);
+        auto* widget = window().findChild<QWidget*>(name);
+        const auto* ancestor = window().findChild<QWidget*>(relativeTo);
         QVERIFY(widget != nullptr && ancestor != nullptr);
         // Hidden panels are laid out when they are shown.
         widget->show();
@@ -94,61 +78,136 @@ private slots:
         QCOMPARE(GeometryIn(widget, ancestor), rect);
     }
 
+    // In every screen, each control that shows lies inside its parent, each caption shows
+    // its whole text, and no entry caption runs into its field.
+    void nothingClipped_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("welcome") << QString();
+        for (const TransactionInfo& row : TransactionTable) {
+            QTest::newRow(row.windowCaption) << QStringLiteral("Choose:%1").arg(row.code);
+        }
+        QTest::newRow("report view") << QStringLiteral(
+            "Mortgage1;MortEdit1=100000;MortEdit2=6;MortEdit3=360;MortEdit4=1;CalcBtn");
+    }
+
+    void nothingClipped()
+    {
+        QFETCH(QString, script);
+        if (script.startsWith(QStringLiteral("Choose:")))
+            ChooseTransaction(window(), script.mid(7).toInt());
+        else
+            Run(window(), script);
+        QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join('|')));
+
+        const auto children = window().centralWidget()->findChildren<QWidget*>();
+        for (const QWidget* child : children) {
+            if (!child->isVisible() || child->isWindow())
+                continue;
+            const QWidget* parent = child->parentWidget();
+            QVERIFY2(parent->rect().contains(child->geometry()),
+                     qPrintable(child->objectName()));
+            if (const auto* label = qobject_cast<const QLabel*>(child)) {
+                if (!label->wordWrap()) {
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(label->objectName() + ": " + label->text()));
+                }
+            }
+        }
+        const std::pair<const char*, const char*> captions[] = {
+            {"Label2", "EntryEdit1"}, {"Label3", "EntryEdit2"}, {"Label4", "EntryEdit3"},
+            {"Label5", "EntryEdit4"}, {"Label6", "ResultEdit"}, {"Label14", "MortEdit1"},
+            {"Label15", "MortEdit2"}, {"Label16", "MortEdit3"}, {"Label17", "MortEdit4"}};
+        for (const auto& [caption, entry] : captions) {
+            const auto* label = find<QLabel>(QString::fromLatin1(caption));
+            const auto* edit = field(QString::fromLatin1(entry));
+            if (label->isVisible() && edit->isVisible()) {
+                QVERIFY2(label->geometry().right() < edit->geometry().left(),
+                         qPrintable(label->text()));
+            }
+        }
+    }
+
+    // In the report view each column heading stands over its pair of report columns.
+    void headingsOverTheirColumns()
+    {
+        Run(window(), QStringLiteral(
+            "Mortgage1;MortEdit1=100000;MortEdit2=6;MortEdit3=360;MortEdit4=1;CalcBtn"));
+        const auto* memo = find<QPlainTextEdit>(QStringLiteral("Tv_Memo1"));
+        const QTextBlock row = memo->document()->findBlockByNumber(10);
+        QVERIFY(row.text().startsWith(QStringLiteral("    1  ")));
+        // The columns end at 20, 42 and 64 characters.
+        const int ends[] = {0, 20, 42, 64};
+        const char* const headings[] = {"Label10", "Label11", "Label12"};
+        for (int i = 0; i < 3; ++i) {
+            QTextCursor cursor(row);
+            cursor.setPosition(row.position() + ends[i]);
+            const int left = memo->viewport()->mapTo(&window(), memo->cursorRect(cursor).topLeft()).x();
+            cursor.setPosition(row.position() + ends[i + 1]);
+            const int right = memo->viewport()->mapTo(&window(), memo->cursorRect(cursor).topLeft()).x();
+            const auto* heading = find<QLabel>(QString::fromLatin1(headings[i]));
+            const int centre = heading->mapTo(&window(), heading->rect().center()).x();
+            QVERIFY2(left < centre && centre < right,
+                     qPrintable(QStringLiteral("%1: %2 not in %3..%4")
+                                    .arg(heading->objectName()).arg(centre).arg(left).arg(right)));
+        }
+    }
+
     // The welcome screen after start: which controls show, which are enabled, no entry
     // with the focus, the placeholders never seen.
     void afterStart()
     {
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Tarvello"));
-        QCOMPARE(window_->Panel2->Caption(),
+        QCOMPARE(window().windowTitle(), QStringLiteral("Tarvello"));
+        QCOMPARE(find<TPanel>("Panel2")->Caption(),
                  QStringLiteral("Select financial transactions from the Main Menu"));
         for (QWidget* shown : std::initializer_list<QWidget*>{
-                 window_->Panel1, window_->Panel2, window_->Panel3, window_->Panel4,
-                 window_->Panel5, window_->Image1, window_->ToolBar1, window_->CalcBtn,
-                 window_->RptBtn, window_->CancelBtn, window_->HelpBtn1, window_->ExitBtn,
-                 window_->Label6})
+                 find<TPanel>("Panel1"), find<TPanel>("Panel2"), find<TPanel>("Panel3"), find<TPanel>("Panel4"),
+                 find<TPanel>("Panel5"), find<TImage>("Image1"), find<QToolBar>("ToolBar1"), find<QToolButton>("CalcBtn"),
+                 find<QToolButton>("RptBtn"), find<QToolButton>("CancelBtn"), find<QToolButton>("HelpBtn1"), find<QToolButton>("ExitBtn"),
+                 find<QLabel>("Label6")})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 window_->Panel6, window_->Panel7, window_->Tv_Memo1, window_->Label1,
-                 window_->ClearBtn2, window_->PrintBtn, window_->EntryEdit1,
-                 window_->EntryEdit2, window_->EntryEdit3, window_->EntryEdit4,
-                 window_->ResultEdit, window_->MortEdit1})
+                 find<TPanel>("Panel6"), find<TPanel>("Panel7"), find<QPlainTextEdit>("Tv_Memo1"), find<QLabel>("Label1"),
+                 find<QPushButton>("ClearBtn2"), find<QPushButton>("PrintBtn"), field("EntryEdit1"),
+                 field("EntryEdit2"), field("EntryEdit3"), field("EntryEdit4"),
+                 field("ResultEdit"), field("MortEdit1")})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-        QVERIFY(!window_->CalcBtn->isEnabled());
-        QVERIFY(!window_->RptBtn->isEnabled());
-        QVERIFY(!window_->CancelBtn->isEnabled());
-        QVERIFY(window_->HelpBtn1->isEnabled());
-        QVERIFY(window_->ExitBtn->isEnabled());
-        QVERIFY(!window_->Print1->isEnabled());
-        QVERIFY(!window_->PrintSetup1->isEnabled());
-        QVERIFY(window_->clearMortgageEntries());
-        QCOMPARE(window_->transType(), 0);
+        QVERIFY(!find<QToolButton>("CalcBtn")->isEnabled());
+        QVERIFY(!find<QToolButton>("RptBtn")->isEnabled());
+        QVERIFY(!find<QToolButton>("CancelBtn")->isEnabled());
+        QVERIFY(find<QToolButton>("HelpBtn1")->isEnabled());
+        QVERIFY(find<QToolButton>("ExitBtn")->isEnabled());
+        QVERIFY(!find<QAction>("Print1")->isEnabled());
+        QVERIFY(!find<QAction>("PrintSetup1")->isEnabled());
+        QVERIFY(window().clearMortgageEntries());
+        QCOMPARE(window().transType(), 0);
         QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 
         // The placeholder captions lie under the welcome panel.
-        const QPoint label2 = window_->Label2->mapTo(window_->Panel1, QPoint(0, 0));
-        QVERIFY(window_->Panel5->geometry().contains(QRect(label2, window_->Label2->size())));
+        const QPoint label2 = find<QLabel>("Label2")->mapTo(find<TPanel>("Panel1"), QPoint(0, 0));
+        QVERIFY(find<TPanel>("Panel5")->geometry().contains(QRect(label2, find<QLabel>("Label2")->size())));
     }
 
     // The nine fields: right-aligned, filtered, the result field lime on black.
     void entryFields()
     {
         for (TKvAlignEdit* field :
-             {window_->EntryEdit1, window_->EntryEdit2, window_->EntryEdit3, window_->EntryEdit4,
-              window_->ResultEdit, window_->MortEdit1, window_->MortEdit2, window_->MortEdit3,
-              window_->MortEdit4}) {
+             {field("EntryEdit1"), field("EntryEdit2"), field("EntryEdit3"), field("EntryEdit4"),
+              field("ResultEdit"), field("MortEdit1"), field("MortEdit2"), field("MortEdit3"),
+              field("MortEdit4")}) {
             QCOMPARE(field->Alignment(), taRightJustify);
             QVERIFY(field->RealValueOnly());
             QVERIFY(field->font().bold());
         }
-        QCOMPARE(window_->EntryEdit1->font().pixelSize(), 12);
-        QCOMPARE(window_->ResultEdit->font().pixelSize(), 13);
-        QCOMPARE(window_->ResultEdit->ColorNormal(), clBlack);
-        QCOMPARE(window_->ResultEdit->ColorFocused(), clBlack);
-        QCOMPARE(window_->ResultEdit->palette().color(QPalette::Text), QColor(0, 255, 0));
-        QCOMPARE(window_->EntryEdit1->ColorNormal(), clWindow);
-        QCOMPARE(window_->EntryEdit1->ColorFocused(), clInfoBk);
-        QVERIFY(window_->Tv_Memo1->font().fixedPitch());
-        QVERIFY(QFontInfo(window_->Tv_Memo1->font()).fixedPitch());
+        QCOMPARE(field("EntryEdit1")->font().pixelSize(), 12);
+        QCOMPARE(field("ResultEdit")->font().pixelSize(), 13);
+        QCOMPARE(field("ResultEdit")->ColorNormal(), clBlack);
+        QCOMPARE(field("ResultEdit")->ColorFocused(), clBlack);
+        QCOMPARE(field("ResultEdit")->palette().color(QPalette::Text), QColor(0, 255, 0));
+        QCOMPARE(field("EntryEdit1")->ColorNormal(), clWindow);
+        QCOMPARE(field("EntryEdit1")->ColorFocused(), clInfoBk);
+        QVERIFY(find<QPlainTextEdit>("Tv_Memo1")->font().fixedPitch());
+        QVERIFY(QFontInfo(find<QPlainTextEdit>("Tv_Memo1")->font()).fixedPitch());
     }
 
     // Menu captions with their accelerators, enabled states and help contexts.
@@ -199,44 +258,74 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(int, helpContext);
-        const auto* action = window_->findChild<QAction*>(name);
+        const auto* action = window().findChild<QAction*>(name);
         QVERIFY(action != nullptr);
         QCOMPARE(action->text(), caption);
-        QCOMPARE(action->property("helpContext").toInt(), helpContext);
+        QCOMPARE(action->property(kHelpContextProperty).toInt(), helpContext);
+    }
+
+    // Every transaction of the table has one menu item, with the row's caption and help
+    // context, that chooses it; F1 on the item and the Help button in its screen ask for
+    // that context.
+    void transactionItems()
+    {
+        for (const TransactionInfo& row : TransactionTable) {
+            const QString label = QString::fromLatin1(row.windowCaption);
+            QAction* item = TransactionItem(window(), row.code);
+            QVERIFY2(item != nullptr, qPrintable(label));
+            QCOMPARE(HelpContextForF1(nullptr, item), std::optional<quint32>(row.helpContext));
+            ChooseTransaction(window(), row.code);
+            QCOMPARE(window().transType(), row.code);
+            QCOMPARE(window().windowTitle(), label);
+            helpRequests().clear();
+            Run(window(), QStringLiteral("HelpBtn1"));
+            QCOMPARE(helpRequests(), QStringList{QStringLiteral("context %1").arg(row.helpContext)});
+        }
     }
 
     // The order of the menus and of their items.
     void menuOrder()
     {
         QStringList bar;
-        for (const QAction* action : window_->menuBar()->actions())
+        for (const QAction* action : window().menuBar()->actions())
             bar << action->objectName();
         QCOMPARE(bar, (QStringList{"File1", "Investment1", "Loans1", "Annuity1", "Mortgage1",
                                    "Help1"}));
         QStringList annuity;
-        for (const QAction* action : window_->Annuity1->actions())
+        for (const QAction* action : find<QMenu>("Annuity1")->actions())
             annuity << action->objectName();
         QCOMPARE(annuity,
                  (QStringList{"AnnuitywithDeposit1", "FinalValue2", "RegularDeposit1",
                               "AnnuityTerm1", "N2", "AnnuitywithWithdrawals1", "Principal2",
                               "WithdrawalAmount1", "NumberofWithdrawals1"}));
-        QVERIFY(window_->N1->isSeparator());
-        QCOMPARE(window_->Panel1->property("helpContext").toInt(), 1);
+        QVERIFY(find<QAction>("N1")->isSeparator());
+        // Within a menu the transactions follow their help contexts.
+        for (const char* name : {"Investment1", "Loans1", "Annuity1"}) {
+            int previous = 0;
+            for (const QAction* action : find<QMenu>(QString::fromLatin1(name))->actions()) {
+                const int context = action->property(kHelpContextProperty).toInt();
+                if (context != 0) {
+                    QVERIFY2(context > previous, qPrintable(action->objectName()));
+                    previous = context;
+                }
+            }
+        }
+        QCOMPARE(find<TPanel>("Panel1")->property(kHelpContextProperty).toInt(), 1);
     }
 
     void toolButtons()
     {
-        QCOMPARE(window_->CalcBtn->text(), QStringLiteral("   &Calculate   "));
-        QCOMPARE(window_->RptBtn->text(), QStringLiteral("&Retry"));
-        QCOMPARE(window_->CancelBtn->text(), QStringLiteral("Cancel"));
-        QCOMPARE(window_->HelpBtn1->text(), QStringLiteral("&Help"));
-        QCOMPARE(window_->ExitBtn->text(), QStringLiteral("E&xit"));
-        QCOMPARE(window_->ClearBtn2->text(), QStringLiteral("&Close"));
-        QCOMPARE(window_->PrintBtn->text(), QStringLiteral("&Print"));
+        QCOMPARE(find<QToolButton>("CalcBtn")->text(), QStringLiteral("   &Calculate   "));
+        QCOMPARE(find<QToolButton>("RptBtn")->text(), QStringLiteral("&Retry"));
+        QCOMPARE(find<QToolButton>("CancelBtn")->text(), QStringLiteral("Ca&ncel"));
+        QCOMPARE(find<QToolButton>("HelpBtn1")->text(), QStringLiteral("&Help"));
+        QCOMPARE(find<QToolButton>("ExitBtn")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(find<QPushButton>("ClearBtn2")->text(), QStringLiteral("&Close"));
+        QCOMPARE(find<QPushButton>("PrintBtn")->text(), QStringLiteral("&Print"));
         // Left to right from an indent of two pixels, standard buttons 94 x 47.
         int left = 2;
-        for (const QToolButton* button : {window_->CalcBtn, window_->RptBtn, window_->CancelBtn,
-                                          window_->HelpBtn1, window_->ExitBtn}) {
+        for (const QToolButton* button : {find<QToolButton>("CalcBtn"), find<QToolButton>("RptBtn"), find<QToolButton>("CancelBtn"),
+                                          find<QToolButton>("HelpBtn1"), find<QToolButton>("ExitBtn")}) {
             QCOMPARE(button->pos(), QPoint(left, 0));
             QCOMPARE(button->height(), 47);
             QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -244,18 +333,18 @@ private slots:
             QVERIFY(!button->icon().isNull());
             left += button->width();
         }
-        QCOMPARE(window_->RptBtn->width(), 94);
-        QVERIFY(window_->CalcBtn->width() >= 94);
+        QCOMPARE(find<QToolButton>("RptBtn")->width(), 94);
+        QVERIFY(find<QToolButton>("CalcBtn")->width() >= 94);
     }
 
     // Alt+H opens the Help menu although the Help tool button shows "&Help" as well.
     void helpMenuByAccelerator()
     {
-        Run(*window_, QStringLiteral("FinalValue1"));
-        QTest::keyClick(window_->EntryEdit1, Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(window_->Help1->isVisible());
-        window_->Help1->hide();
-        QVERIFY(help_->requests.isEmpty());
+        Run(window(), QStringLiteral("FinalValue1"));
+        QTest::keyClick(field("EntryEdit1"), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(find<QMenu>("Help1")->isVisible());
+        find<QMenu>("Help1")->hide();
+        QVERIFY(helpRequests().isEmpty());
     }
 
     // Tab runs through the four entries of a calculator screen and wraps; it never
@@ -276,7 +365,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QStringList, order);
-        Run(*window_, item);
+        Run(window(), item);
         QStringList visited;
         for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -289,10 +378,10 @@ private slots:
     // there without making it a tab stop.
     void tabSelectsAndResultTakesClicks()
     {
-        Run(*window_, QStringLiteral("FinalValue1;EntryEdit2=123"));
-        QTest::keyClick(window_->EntryEdit1, Qt::Key_Tab);
-        QCOMPARE(window_->EntryEdit2->selectedText(), QStringLiteral("123"));
-        QTest::mouseClick(window_->ResultEdit, Qt::LeftButton);
+        Run(window(), QStringLiteral("FinalValue1;EntryEdit2=123"));
+        QTest::keyClick(field("EntryEdit1"), Qt::Key_Tab);
+        QCOMPARE(field("EntryEdit2")->selectedText(), QStringLiteral("123"));
+        QTest::mouseClick(field("ResultEdit"), Qt::LeftButton);
         QCOMPARE(FocusName(), QStringLiteral("ResultEdit"));
     }
 
@@ -300,34 +389,34 @@ private slots:
     // nearest parent with one; nothing when there is none.
     void helpKey()
     {
-        Run(*window_, QStringLiteral("FinalValue1"));
-        QTest::keyClick(window_->EntryEdit1, Qt::Key_F1);
-        QCOMPARE(help_->requests, QStringList{"context 1"});
+        Run(window(), QStringLiteral("FinalValue1"));
+        QTest::keyClick(field("EntryEdit1"), Qt::Key_F1);
+        QCOMPARE(helpRequests(), QStringList{"context 1"});
 
-        window_->ResultEdit->setFocus();
-        QTest::keyClick(window_->ResultEdit, Qt::Key_F1);
-        QCOMPARE(help_->requests, QStringList{"context 1"});
+        field("ResultEdit")->setFocus();
+        QTest::keyClick(field("ResultEdit"), Qt::Key_F1);
+        QCOMPARE(helpRequests(), QStringList{"context 1"});
 
-        window_->Loans1->popup(window_->mapToGlobal(QPoint(40, 40)));
-        QVERIFY(QTest::qWaitForWindowExposed(window_->Loans1));
-        window_->Loans1->setActiveAction(window_->LoanTerm1);
-        QTest::keyClick(window_->Loans1, Qt::Key_F1);
-        window_->Loans1->hide();
-        QCOMPARE(help_->requests, (QStringList{"context 1", "context 23"}));
+        find<QMenu>("Loans1")->popup(window().mapToGlobal(QPoint(40, 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(find<QMenu>("Loans1")));
+        find<QMenu>("Loans1")->setActiveAction(find<QAction>("LoanTerm1"));
+        QTest::keyClick(find<QMenu>("Loans1"), Qt::Key_F1);
+        find<QMenu>("Loans1")->hide();
+        QCOMPARE(helpRequests(), (QStringList{"context 1", "context 23"}));
     }
 
     // The status text is set at the first activation only.
     void activatesOnce()
     {
-        Run(*window_, QStringLiteral("Payment1"));
-        QCOMPARE(window_->Panel2->Caption(), QString());
+        Run(window(), QStringLiteral("Payment1"));
+        QCOMPARE(find<TPanel>("Panel2")->Caption(), QString());
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QCOMPARE(window_->Panel2->Caption(), QString());
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QCOMPARE(find<TPanel>("Panel2")->Caption(), QString());
     }
 
     // Exit and the frame's close button close the window without asking.
@@ -343,17 +432,13 @@ private slots:
     {
         QFETCH(QString, command);
         if (command.isEmpty())
-            QVERIFY(window_->close());
+            QVERIFY(window().close());
         else
-            Run(*window_, command);
-        QVERIFY(!window_->isVisible());
-        QVERIFY(boxes_->shown.isEmpty());
+            Run(window(), command);
+        QVERIFY(!window().isVisible());
+        QVERIFY(boxes().isEmpty());
     }
 
-private:
-    std::unique_ptr<RecordingMessageBoxes> boxes_;
-    std::unique_ptr<RecordingHelp> help_;
-    std::unique_ptr<TTv_Form1> window_;
 };
 
 QTEST_MAIN(WindowLayoutTest)

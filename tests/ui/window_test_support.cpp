@@ -1,12 +1,15 @@
 #include "window_test_support.h"
 
 #include "controls/KvAlignEdit.h"
+#include "engine/transactions.h"
+#include "ui/help/context_help.h"
 #include "ui/help/help_layer.h"
 #include "ui/tv_form1.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tarvello::ui {
@@ -43,19 +46,39 @@ TemporaryWorkingDirectory::~TemporaryWorkingDirectory()
     QDir::setCurrent(previous_);
 }
 
-std::unique_ptr<TTv_Form1> ShowMainWindow()
+WindowTest::~WindowTest() = default;
+
+void WindowTest::init()
 {
-    return ShowMainWindow('.', ',');
+    // Every warning but the offscreen platform's notes on what it cannot do.
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+    directory_ = std::make_unique<TemporaryWorkingDirectory>();
+    boxes_ = std::make_unique<RecordingMessageBoxes>();
+    help_ = std::make_unique<RecordingHelp>();
+    QVERIFY(reopenWindow('.', ','));
 }
 
-std::unique_ptr<TTv_Form1> ShowMainWindow(char decimal, char thousands)
+void WindowTest::cleanup()
 {
-    auto window = std::make_unique<TTv_Form1>(NumberSeparators{decimal, thousands});
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("the main window did not become active");
-    return window;
+    window_.reset();
+    help_.reset();
+    boxes_.reset();
+    directory_.reset();
+}
+
+bool WindowTest::reopenWindow(char decimal, char thousands)
+{
+    window_.reset();
+    window_ = std::make_unique<TTv_Form1>(NumberSeparators{decimal, thousands});
+    window_->show();
+    window_->activateWindow();
+    return QTest::qWaitForWindowActive(window_.get());
+}
+
+TKvAlignEdit* WindowTest::field(const QString& name) const
+{
+    return find<TKvAlignEdit>(name);
 }
 
 void Run(TTv_Form1& window, const QString& script)
@@ -78,19 +101,41 @@ void Run(TTv_Form1& window, const QString& script)
     }
 }
 
+QAction* TransactionItem(const TTv_Form1& window, int code)
+{
+    const TransactionInfo& row = TransactionFor(code);
+    const auto actions = window.findChildren<QAction*>();
+    for (QAction* action : actions) {
+        if (action->text() == QString::fromLatin1(row.menuItem)
+            && action->property(kHelpContextProperty).toInt() == row.helpContext)
+            return action;
+    }
+    return nullptr;
+}
+
+void ChooseTransaction(TTv_Form1& window, int code)
+{
+    QAction* item = TransactionItem(window, code);
+    QVERIFY2(item != nullptr, qPrintable(QStringLiteral("no menu item for %1").arg(code)));
+    item->trigger();
+    QCoreApplication::processEvents();
+}
+
 void EnterMortgage(TTv_Form1& window, const QString& principal, const QString& rate,
                    const QString& months, const QString& perMonth)
 {
-    window.MortEdit1->setText(principal);
-    window.MortEdit2->setText(rate);
-    window.MortEdit3->setText(months);
-    window.MortEdit4->setText(perMonth);
+    Find<TKvAlignEdit>(window, QStringLiteral("MortEdit1"))->setText(principal);
+    Find<TKvAlignEdit>(window, QStringLiteral("MortEdit2"))->setText(rate);
+    Find<TKvAlignEdit>(window, QStringLiteral("MortEdit3"))->setText(months);
+    Find<TKvAlignEdit>(window, QStringLiteral("MortEdit4"))->setText(perMonth);
 }
 
 QStringList MortgageTexts(const TTv_Form1& window)
 {
-    return {window.MortEdit1->text(), window.MortEdit2->text(), window.MortEdit3->text(),
-            window.MortEdit4->text()};
+    QStringList texts;
+    for (const char* name : {"MortEdit1", "MortEdit2", "MortEdit3", "MortEdit4"})
+        texts << Find<TKvAlignEdit>(window, QString::fromLatin1(name))->text();
+    return texts;
 }
 
 QString FocusName()

@@ -3,9 +3,11 @@
 // and help requests recorded instead of shown, and the commands a user gives.
 
 #include "ui/message_boxes.h"
+#include "ui/tv_form1.h"
 
 #include <QDir>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -69,9 +71,54 @@ private:
     QString previous_;
 };
 
-// The main window shown and active, with "." and "," as separators unless given others.
-std::unique_ptr<TTv_Form1> ShowMainWindow();
-std::unique_ptr<TTv_Form1> ShowMainWindow(char decimal, char thousands);
+// The window's control of that name and type. A control that is not there ends the test
+// run with its name: the names are the window's interface to its tests.
+template <typename T = QWidget>
+T* Find(const QObject& window, const QString& name)
+{
+    T* child = window.findChild<T*>(name, Qt::FindChildrenRecursively);
+    if (child == nullptr)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(),
+               qPrintable(name));
+    return child;
+}
+
+// The window tests' fixture: for each test function a temporary working directory,
+// recorded message boxes and help requests, and a main window shown and active (with
+// "." and "," as separators). Any warning fails the test.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~WindowTest() override;
+
+protected:
+    TTv_Form1& window() { return *window_; }
+    template <typename T = QWidget>
+    T* find(const QString& name) const
+    {
+        return Find<T>(*window_, name);
+    }
+    TKvAlignEdit* field(const QString& name) const;
+    QStringList& boxes() { return boxes_->shown; }
+    QStringList& helpRequests() { return help_->requests; }
+    QString workingDirectory() const { return directory_->path(); }
+
+    // Replaces the window by one with other separators; false when it does not become
+    // active.
+    [[nodiscard]] bool reopenWindow(char decimal, char thousands);
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<TemporaryWorkingDirectory> directory_;
+    std::unique_ptr<RecordingMessageBoxes> boxes_;
+    std::unique_ptr<RecordingHelp> help_;
+    std::unique_ptr<TTv_Form1> window_;
+};
 
 // Runs a script of user commands, separated by ";":
 //   a component name: triggers that menu item or clicks that button (FinalValue1,
@@ -79,6 +126,12 @@ std::unique_ptr<TTv_Form1> ShowMainWindow(char decimal, char thousands);
 //   Name=text: puts text into the entry field of that name.
 // Events are processed after each step.
 void Run(TTv_Form1& window, const QString& script);
+
+// The menu item of a transaction code: the one whose caption and help context are those
+// of the code's row in the transaction table (nullptr when there is none).
+QAction* TransactionItem(const TTv_Form1& window, int code);
+// Chooses a transaction through its menu item, then processes events.
+void ChooseTransaction(TTv_Form1& window, int code);
 
 // The mortgage entries in one go, and the four texts read back.
 void EnterMortgage(TTv_Form1& window, const QString& principal, const QString& rate,

@@ -14,7 +14,7 @@ quint32 ContextOf(const QObject* object)
     if (object == nullptr)
         return 0;
     bool ok = false;
-    const int context = object->property("helpContext").toInt(&ok);
+    const int context = object->property(kHelpContextProperty).toInt(&ok);
     return ok && context > 0 ? static_cast<quint32>(context) : 0;
 }
 
@@ -31,6 +31,11 @@ QMenu* MenuContaining(const QAction* action)
 }
 
 } // namespace
+
+void SetHelpContext(QObject* object, int context)
+{
+    object->setProperty(kHelpContextProperty, context);
+}
 
 std::optional<quint32> HelpContextForF1(QWidget* focusWidget, QAction* highlightedMenuAction)
 {

@@ -24,6 +24,11 @@ namespace {
 
 constexpr int FileRole = Qt::UserRole;
 
+// The viewer's first size, and the part of its width that the contents and search pane
+// takes; the topic gets the rest.
+constexpr QSize kViewerSize(720, 540);
+constexpr int kSidePaneWidth = 225;
+
 // Used for the viewer's own pages, and underneath every topic's own stylesheet.
 const char* const DefaultStyleSheet =
     "body { font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif; font-size: 14px; }"
@@ -147,11 +152,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     splitter->addWidget(browser_);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({225, 495});
+    splitter->setSizes({kSidePaneWidth, kViewerSize.width() - kSidePaneWidth});
     setCentralWidget(splitter);
 
     statusBar();
-    resize(720, 540);
+    resize(kViewerSize);
     updateActions();
 }
 

@@ -18,8 +18,11 @@ namespace tarvello::ui {
 namespace {
 
 // Where Qt's CUPS print engine keeps the job options chosen under the dialog's
-// Properties (pages per sheet, page set, banner pages and the like).
-constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+// Properties (pages per sheet, page set, banner pages and the like): the engine's own
+// property key, one block below the keys Qt leaves to applications, which Qt does not
+// publish.
+constexpr int kCupsOptionsKeyValue = QPrintEngine::PPK_CustomBase - 0x100;
+constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(kCupsOptionsKeyValue);
 
 QString Translated(const char* text)
 {

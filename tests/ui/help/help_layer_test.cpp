@@ -33,7 +33,7 @@ struct Request {
 
 void SetContext(QObject* object, int context)
 {
-    object->setProperty("helpContext", context);
+    SetHelpContext(object, context);
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The main menu's building blocks: component names as a form designer gives them, and the
+// transaction menus, built from the transaction table.
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QObject;
+class QWidget;
+
+namespace tarvello::ui {
+
+// Hands out object names for menu items: the caption's letters and digits followed by the
+// first number that makes the name unique ("&Final Value" gives "FinalValue1", a second
+// "   &Final Value" gives "FinalValue2"); separators are "N1", "N2", ...
+class MenuNames
+{
+public:
+    QString ForCaption(const QString& caption);
+    QString ForSeparator();
+
+private:
+    QString Numbered(const QString& stem);
+    QHash<QString, int> used_;
+};
+
+// Makes the menus and items of the main menu, each with its object name and help context.
+class MenuBuilder
+{
+public:
+    MenuBuilder(QMenuBar* bar, QObject* actionParent) : bar_(bar), actionParent_(actionParent) {}
+
+    QMenu* Menu(const QString& caption);
+    QAction* Item(QWidget* owner, const QString& caption, int helpContext = 0);
+    QAction* Separator(QMenu* owner);
+    // An item without a command, in bold, over a group of indented items.
+    QAction* Heading(QMenu* owner, const QString& caption);
+
+    // The transactions' menus, in the order of their menu groups, each group's items in
+    // the order of their help contexts; a transaction without a menu of its own is an item
+    // on the menu bar. Choosing an item calls choose with its transaction code.
+    void TransactionMenus(const std::function<void(std::int32_t code)>& choose);
+
+private:
+    QMenuBar* bar_;
+    QObject* actionParent_;
+    MenuNames names_;
+};
+
+} // namespace tarvello::ui

@@ -1,0 +1,113 @@
+// How the main window keeps its display readable: the result fitted into its field, the
+// captions' colours taken from the palette in use, and captions that another panel covers
+// hidden, so that accessibility tools do not read them as showing.
+
+#include "ui/tv_form1.h"
+
+#include "controls/KvAlignEdit.h"
+#include "ui/tpanel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QStyle>
+
+namespace tarvello::ui {
+
+namespace {
+
+// The smallest type the result is shrunk to; below it digits stop being readable.
+constexpr int kMinimumResultPixelSize = 9;
+// Free space kept between the result caption and a result field grown to the left.
+constexpr int kCaptionGap = 8;
+
+void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(role, color);
+    widget->setPalette(colours);
+}
+
+bool IsDark(const QColor& background)
+{
+    return background.lightness() < 128;
+}
+
+} // namespace
+
+void TTv_Form1::FitResult()
+{
+    TKvAlignEdit& field = *ui_.ResultEdit;
+    const QString text = field.text();
+    QFont font = field.font();
+    font.setPixelSize(resultDesign_.pixelSize);
+
+    // Room for the text: the field's width less its frame, margins and caret.
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    const QMargins margins = field.textMargins();
+    const int chrome = 2 * frame + 2 * 2 + margins.left() + margins.right() + 2;
+    const QRect design = resultDesign_.geometry;
+    // The field may grow to the left, up to the result caption.
+    int leftmost = design.left();
+    if (!ui_.Label6->text().isEmpty())
+        leftmost = std::min(leftmost, ui_.Label6->geometry().right() + kCaptionGap);
+    const int widest = design.right() - leftmost + 1;
+
+    const auto needed = [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(text) + chrome;
+    };
+    int width = std::max(design.width(), needed(font));
+    while (width > widest && font.pixelSize() > kMinimumResultPixelSize) {
+        font.setPixelSize(font.pixelSize() - 1);
+        width = std::max(design.width(), needed(font));
+    }
+    const bool fits = width <= widest;
+    width = std::min(width, widest);
+
+    field.setFont(font);
+    field.setGeometry(design.right() + 1 - width, design.top(), width, design.height());
+    // Even the smallest type is too wide: the start of the number is what matters.
+    if (!fits && !field.hasFocus())
+        field.setCursorPosition(0);
+    field.setToolTip(text);
+}
+
+void TTv_Form1::ApplyCaptionColours()
+{
+    const QPalette palette = QApplication::palette();
+    // The result caption is blue; on a dark desktop the palette's own link colour is the
+    // blue that reads there.
+    const bool dark = IsDark(palette.color(QPalette::Window));
+    SetTextColor(ui_.Label6, QPalette::WindowText,
+                 dark ? palette.color(QPalette::Link) : ToQColor(clBlue));
+    // The column headings stand on the tooltip colour, so they take the tooltip text
+    // colour; the mortgage captions stand on the window colour inside the welcome panel,
+    // whose own text colour they must not inherit.
+    SetTextColor(ui_.Panel6, QPalette::WindowText, palette.color(QPalette::ToolTipText));
+    for (QLabel* caption : {ui_.Label14, ui_.Label15, ui_.Label16, ui_.Label17})
+        SetTextColor(caption, QPalette::WindowText, palette.color(QPalette::WindowText));
+}
+
+void TTv_Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        ApplyCaptionColours();
+    QMainWindow::changeEvent(event);
+}
+
+bool TTv_Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShowToParent || type == QEvent::HideToParent) {
+        const bool covered = type == QEvent::ShowToParent;
+        if (watched == ui_.Panel5) {
+            for (QLabel* label : {ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5})
+                label->setVisible(!covered);
+        } else if (watched == ui_.Panel6) {
+            ui_.Label6->setVisible(!covered);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tarvello::ui

@@ -1,0 +1,72 @@
+// The main window's events: the first activation (FormActivate), centring on the first
+// show, and the running of commands through the failure report.
+
+#include "ui/tv_form1.h"
+
+#include "ui/failure_report.h"
+#include "ui/tpanel.h"
+
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace tarvello::ui {
+
+namespace {
+
+const char* const kWelcomeStatus = "Select financial transactions from the Main Menu";
+
+} // namespace
+
+void TTv_Form1::FormActivate()
+{
+    ClearMortgageEntries = true;
+    ui_.Panel5->show();
+    ui_.Panel2->SetCaption(QString::fromLatin1(kWelcomeStatus));
+}
+
+bool TTv_Form1::event(QEvent* event)
+{
+    // FormActivate runs once, when the window first becomes active; closing a message
+    // box or the About box gives the focus back without running it again.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        RunReportingFailures([this] { FormActivate(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TTv_Form1::showEvent(QShowEvent* event)
+{
+    // Centred on the screen the first time it is shown.
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        if (QScreen* screen = this->screen()) {
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                            screen->availableGeometry()));
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+std::function<void()> TTv_Form1::Command(void (TTv_Form1::*handler)())
+{
+    return [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); };
+}
+
+void TTv_Form1::RunCommand(const std::function<void()>& command)
+{
+    recovery_ = nullptr;
+    const bool ranThrough = RunReportingFailures(command);
+    const std::function<void()> recovery = std::move(recovery_);
+    recovery_ = nullptr;
+    if (!ranThrough && recovery)
+        RunReportingFailures(recovery);
+    // A command that hides the control with the focus leaves the focus to the window
+    // itself when no other control takes it, so keys never reach a hidden field.
+    QWidget* focus = focusWidget();
+    if (focus != nullptr && focus != this && !focus->isVisibleTo(this))
+        focus->clearFocus();
+}
+
+} // namespace tarvello::ui
