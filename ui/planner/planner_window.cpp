@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -35,7 +36,6 @@
 #include "ui/help/context_help.h"
 #include "ui/help/help_layer.h"
 #include "ui/planner/plan_charts.h"
-#include "ui/planner/plan_csv_file.h"
 #include "ui/planner/plan_printout.h"
 #include "ui/planner/plan_table_model.h"
 #include "ui/planner/plan_text.h"
@@ -769,7 +769,8 @@ void PlannerWindow::ExportCsv()
     CsvDialect dialect = separators_.decimal == ',' ? CsvDialect::Semicolon : CsvDialect::Standard;
     if (!dialogs_.chooseCsvFile(this, fileName, dialect))
         return;
-    WritePlanCsvFile(*plan_, dialect, fileName);
+    // Written as MORTGAGE.TXT is: complete or not at all.
+    WritePlanCsvFile(*plan_, dialect, QFile::encodeName(fileName).toStdString());
 }
 
 QPrinter& PlannerWindow::Printer()

@@ -361,7 +361,8 @@ private slots:
         open();
         QTest::mouseClick(Find<QPushButton>(*window_, "exportCsvButton"), Qt::LeftButton);
         QCOMPARE(boxes_->shown.size(), 1);
-        QVERIFY2(boxes_->shown[0].startsWith(QStringLiteral("Tarvello: Cannot write plan.csv: ")),
+        QVERIFY2(boxes_->shown[0] == QStringLiteral("Tarvello: Cannot write %1: No such file or directory.")
+                                         .arg(exportChoice_.fileName),
                  qPrintable(boxes_->shown[0]));
         QVERIFY(QDir(folder.path()).isEmpty());
 
