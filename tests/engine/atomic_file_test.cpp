@@ -133,8 +133,9 @@ TEST_P(AtomicFile, KeepsTheEarlierFilesPermissionsAndOwner)
     for (const mode_t mode : {0600, 0666, 0640}) {
         WriteEarlier();
         ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
-        if (root)
+        if (root) {
             ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+        }
         ReplaceFile(file_, [](ByteSink& sink) { WriteText(sink, "new"); });
         struct stat status {};
         ASSERT_EQ(::stat(file_.c_str(), &status), 0);

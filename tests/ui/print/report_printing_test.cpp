@@ -175,8 +175,9 @@ TEST_F(ReportPrintingTest, ConfirmedSetupIsUsedByLaterJobsAndCancelledSetupChang
     EXPECT_FALSE(QFile::exists(otherPdf));
     EXPECT_EQ(roles_, (std::vector<PrintDialogRole>{PrintDialogRole::Setup, PrintDialogRole::Setup,
                                                     PrintDialogRole::Print}));
-    if (testing::HavePopplerTools())
+    if (testing::HavePopplerTools()) {
         EXPECT_TRUE(testing::PdfLayoutText(pdf_, 1).contains(QStringLiteral("report")));
+    }
 }
 
 TEST_F(ReportPrintingTest, PrinterFailureComesThroughWithoutAFile)
@@ -229,9 +230,10 @@ DialogLook LookAtDialogAndCancel(PrintDialogRole role)
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
     const bool confirmed = RunQtPrintDialog(role, printer, nullptr);
     EXPECT_FALSE(confirmed);
-    if (toPdf)
+    if (toPdf) {
         EXPECT_TRUE(look.offeredFile.endsWith(QStringLiteral("/MORTGAGE.pdf")))
             << look.offeredFile.toStdString();
+    }
     return look;
 }
 
