@@ -50,6 +50,7 @@ void TTv_Form1::ShowEntryScreen()
     ui_.CancelBtn->show();
     ui_.ClearBtn2->hide();
     ui_.PrintBtn->hide();
+    ui_.PlannerBtn->hide();
     ui_.Print1->setEnabled(false);
     ui_.PrintSetup1->setEnabled(false);
     ui_.Panel2->SetCaption(QString());
@@ -255,6 +256,7 @@ void TTv_Form1::ReturnToMortgageScreen(TKvAlignEdit* focus)
     ClearMortgageEntries = false;
     Mortgage1Click();
     ui_.PrintBtn->hide();
+    ui_.PlannerBtn->hide();
     focus->setFocus(Qt::OtherFocusReason);
 }
 

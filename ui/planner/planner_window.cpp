@@ -566,6 +566,14 @@ void PlannerWindow::Recompute()
 {
     w_->recompute->stop();
     const PlanEntryTexts texts = EntryTexts();
+    // A planner opened without a loan waits for one rather than marking empty fields.
+    if (texts.principal.empty() && texts.rate.empty() && texts.months.empty()
+        && texts.perMonth.empty()) {
+        check_ = PlanCheck{};
+        ShowCheck(check_);
+        ShowPlan(nullptr, QStringLiteral("Type the loan's entries to see the plan."));
+        return;
+    }
     check_ = CheckPlanEntries(texts, separators_.decimal);
     ShowCheck(check_);
     if (check_.field != PlanField::None) {

@@ -422,6 +422,15 @@ private slots:
         QVERIFY(last.contains(QStringLiteral("75,938.02")));
     }
 
+    void emptyLoanWaitsWithoutMarks()
+    {
+        open();
+        window_->SetLoanEntries({}, {}, {}, {});
+        QVERIFY(TextOf(*window_, "statusMessage").startsWith(QStringLiteral("Type the loan")));
+        for (QLabel* message : window_->findChildren<QLabel*>(QRegularExpression("Message$")))
+            QVERIFY(message->objectName() == QLatin1String("statusMessage") || !message->isVisible());
+    }
+
     void f1OpensThePlannersTopic()
     {
         RecordingHelp help;
