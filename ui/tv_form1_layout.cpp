@@ -209,9 +209,9 @@ void TTv_Form1::CreateStatusStrip(QWidget* client)
     };
     ui_.ClearBtn2 = button("ClearBtn2", QStringLiteral("&Close"), 404, &TTv_Form1::ClearBtn2Click);
     ui_.PrintBtn = button("PrintBtn", QStringLiteral("&Print"), 336, &TTv_Form1::PrintBtnClick);
-    ui_.PlannerBtn = button("PlannerBtn", QStringLiteral("&Loan Planner..."), 236,
+    ui_.PlannerBtn = button("PlannerBtn", QStringLiteral("L&oan Planner..."), 231,
                             &TTv_Form1::LoanPlanner1Click);
-    ui_.Panel2->Place(ui_.PlannerBtn, 236, 4, 95, 22);
+    ui_.Panel2->Place(ui_.PlannerBtn, 231, 4, 100, 22);
 }
 
 void TTv_Form1::CreateWorkArea(QWidget* client)

@@ -1,6 +1,6 @@
 #include "ui/planner/plan_charts.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QCursor>
@@ -233,10 +233,23 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
     series->setBarWidth(0.8);
     chart->addSeries(series);
 
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(categories);
+    // The bars stand at 0, 1, 2, ...; a label under every bar, or under every second,
+    // fifth, tenth... one when they would crowd each other.
+    auto* axisX = new QCategoryAxis;
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int bars = static_cast<int>(categories.size());
+    int every = 1;
+    for (int step : {1, 2, 5, 10, 20, 50}) {
+        every = step;
+        if (bars / step <= 10)
+            break;
+    }
+    for (int bar = 0; bar < bars; bar += every)
+        axisX->append(categories[bar], bar);
+    axisX->setRange(-0.5, std::max(0, bars - 1) + 0.5);
     axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
                                             : QStringLiteral("Year of the loan"));
+    axisX->setTruncateLabels(false);
     auto* axisY = new QValueAxis;
     axisY->setLabelFormat(QStringLiteral("%.0f"));
     axisY->setRange(0, highest > 0 ? highest : 1);
@@ -244,10 +257,9 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
     StyleAxis(axisX, colours);
     StyleAxis(axisY, colours);
     axisX->setGridLineVisible(false);
-    // Many years: every label would overlap; the labels turn upright.
-    if (categories.size() > 12)
+    // Ranges of years are long labels: they stand upright.
+    if (!categories.isEmpty() && categories.front().contains(QChar(0x2013)))
         axisX->setLabelsAngle(-90);
-    axisX->setTruncateLabels(false);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);

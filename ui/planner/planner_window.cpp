@@ -282,7 +282,11 @@ void PlannerWindow::BuildWindow()
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Base);
-    auto* grid = new QGridLayout(panel);
+    auto* panelLayout = new QVBoxLayout(panel);
+    auto* figures = new QHBoxLayout;
+    panelLayout->addLayout(figures);
+    auto* grid = new QGridLayout;
+    figures->addLayout(grid);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(2);
     QFont large = font();
@@ -351,14 +355,15 @@ void PlannerWindow::BuildWindow()
     savings->addWidget(savedInterest);
     savings->addWidget(w.interestSaved);
     savings->addStretch();
-    grid->addLayout(savings, 0, 4, row, 1);
-    grid->setColumnMinimumWidth(3, 16);
-    grid->setColumnStretch(4, 1);
+    // The figures keep their natural height; what the savings need more stays below.
+    grid->setRowStretch(row, 1);
+    figures->addSpacing(32);
+    figures->addLayout(savings, 1);
     w.status = new QLabel;
     w.status->setObjectName(QStringLiteral("statusMessage"));
     w.status->setWordWrap(true);
     w.status->setFont(large);
-    grid->addWidget(w.status, row, 0, 1, 5);
+    panelLayout->addWidget(w.status);
 
     // The charts, side by side.
     w.balanceChart = new PlanChartView(PlanChartView::Kind::Balance, separators_);
