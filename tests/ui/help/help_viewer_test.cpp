@@ -292,7 +292,7 @@ private slots:
                 contexts.insert(*topic.context);
         }
         const QSet<quint32> needed{0,  1,  11, 12, 13, 14, 21, 22, 23, 24,
-                                   31, 32, 33, 34, 41, 42, 43, 44, 51};
+                                   31, 32, 33, 34, 41, 42, 43, 44, 51, 52};
         QCOMPARE(contexts, needed);
 
         const QStringList fromContents =
