@@ -4,9 +4,6 @@
 
 namespace tarvello::cli {
 
-namespace {
-
-// Why `value` cannot be the separator named by `option`, or "" when it can.
 std::string SeparatorProblem(std::string_view option, std::string_view value, bool decimal)
 {
     const std::string quoted = "'" + std::string(value) + "'";
@@ -23,6 +20,8 @@ std::string SeparatorProblem(std::string_view option, std::string_view value, bo
                                  : " cannot be the thousands separator");
     return {};
 }
+
+namespace {
 
 // The number of worker threads a --jobs value names, or 0 when it names none.
 int ParseJobs(std::string_view value)
@@ -112,6 +111,11 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
     } else {
         if (positional == 0)
             return fail("missing CODE and the four texts");
+        if (std::string_view(argv[i]) == "plan") {
+            invocation.mode = Invocation::Plan;
+            invocation.planArguments.assign(argv + i + 1, argv + argc);
+            return parsed;
+        }
         invocation.mode = Invocation::Request;
         invocation.code = ParseCode(argv[i]);
         if (invocation.code == 0)

@@ -13,6 +13,7 @@
 #include "cli/exit_codes.h"
 #include "cli/io.h"
 #include "cli/mortgage_command.h"
+#include "cli/plan_command.h"
 #include "cli/request.h"
 #include "cli/texts.h"
 #include "engine/evaluation.h"
@@ -104,6 +105,9 @@ int Run(int argc, const char* const* argv)
         RunBatch(STDIN_FILENO, STDOUT_FILENO, ChosenSeparators(invocation),
                  invocation.jobs ? *invocation.jobs : AvailableCores());
         return kExitComputed;
+    case Invocation::Plan:
+        return RunPlan(invocation.planArguments, ChosenSeparators(invocation).decimal,
+                       invocation.decimal);
     case Invocation::Request:
         break;
     }

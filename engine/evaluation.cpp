@@ -40,7 +40,10 @@ EntryValues ConvertEntries(const TransactionInfo& row, const EntryTexts& texts, 
 EvaluationOutcome OutcomeOf(const TransactionInfo& row, const FormulaResult& result,
                             const NumberSeparators& separators)
 {
-    // Only the loan term and the number of withdrawals refuse a count of 0.
+    // A formula refuses inputs it has no answer for (the rates); the loan term and the
+    // number of withdrawals refuse a count of 0.
+    if (result.refusal != nullptr)
+        return {EvaluationOutcome::Refused, std::string(kRefusedResultText), result.refusal};
     if (row.zeroResultMessage != nullptr && result.count == 0)
         return {EvaluationOutcome::Refused, std::string(kRefusedResultText),
                 row.zeroResultMessage};

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "formulas.h"
+#include "rate_formulas.h"
 
 namespace tarvello {
 
@@ -27,6 +28,14 @@ template <std::int32_t (*F)(double, double, double, std::int32_t)>
 FormulaResult CountFormula(const EntryValues& v)
 {
     return {0, F(v.real[0], v.real[1], v.real[2], v.whole[3])};
+}
+
+// Rate formulas: two reals, then two counts; the answer is a rate or a refusal.
+template <RateAnswer (*F)(double, double, std::int32_t, std::int32_t)>
+FormulaResult RateFormula(const EntryValues& v)
+{
+    const RateAnswer answer = F(v.real[0], v.real[1], v.whole[2], v.whole[3]);
+    return {answer.rate, 0, answer.refusal};
 }
 
 // The compounding formulas' steps: their entries are an amount, the rate, the number of
@@ -139,6 +148,29 @@ const std::array<TransactionInfo, kTransactionCount> TransactionTable = {{
      {"Principal (Amount borrowed)", "Annual Interest (in percent)", "Term of Loan (in months)",
       "Number of repayment / month"},
      "", {R, R, W, W}, nullptr, ResultFormat::MoneyFormat, nullptr, 51, nullptr},
+    // The interest rates of a loan, a savings plan and a withdrawal plan, each the last
+    // item of its group.
+    {15, MenuGroup::Loans, "&Loans", "", "&Interest Rate", "Tarvello (LOAN - Interest Rate)",
+     "Calculate the annual interest rate charged on a loan, from its payments",
+     {"Principal (the amount borrowed)", "Amount of each payment",
+      "Term (Total number of payments)", "Number of payments per year"},
+     "Annual interest rate (in percent)", {R, R, W, W}, RateFormula<LoanRate>,
+     ResultFormat::RateFormat, nullptr, 24, nullptr},
+    {16, MenuGroup::AnnuityDeposits, "Annuity", "Annuity with Deposit", "   &Interest Rate",
+     "Tarvello (ANNUITY - Deposit Interest Rate)",
+     "Calculate the interest rate at which regular deposits reach a specified final value",
+     {"Amount of each deposit", "Final value of the annuity", "Term (Total number of deposits)",
+      "Number of deposits per year"},
+     "Annual interest rate (in percent)", {R, R, W, W}, RateFormula<DepositRate>,
+     ResultFormat::RateFormat, nullptr, 34, nullptr},
+    // "Interest &Rate": the "&Interest Rate" of the deposits is in the same menu.
+    {17, MenuGroup::AnnuityWithdrawals, "Annuity", "Annuity with Withdrawals", "   Interest &Rate",
+     "Tarvello (ANNUITY - Withdrawal Interest Rate)",
+     "Calculate the interest rate earned by an investment that pays regular withdrawals",
+     {"Principal (initial investment)", "Amount of each withdrawal",
+      "Term (total number of withdrawals)", "Number of withdrawals made each year"},
+     "Annual interest rate (in percent)", {R, R, W, W}, RateFormula<WithdrawRate>,
+     ResultFormat::RateFormat, nullptr, 44, nullptr},
 }};
 
 const TransactionInfo& TransactionFor(std::int32_t code)

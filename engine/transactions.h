@@ -20,10 +20,12 @@ struct EntryValues {
     std::array<std::int32_t, 4> whole{};
 };
 
-// A formula's result: an amount or rate, or a count.
+// A formula's result: an amount or rate, or a count; or, from a formula that refuses
+// inputs it has no answer for, the message that says why.
 struct FormulaResult {
     double amount = 0;
     std::int32_t count = 0;
+    const char* refusal = nullptr;  // non-null: no result, the evaluation refuses
 };
 
 using Formula = FormulaResult (*)(const EntryValues&);
@@ -65,10 +67,10 @@ struct TransactionInfo {
     const CompoundingSteps* compounding;
 };
 
+// Codes 1 to 13 and 15 to 17 are calculator transactions; 14 is the mortgage.
 inline constexpr std::int32_t kFirstCalculatorCode = 1;
-inline constexpr std::int32_t kLastCalculatorCode = 13;  // the last of the first thirteen
 inline constexpr std::int32_t kMortgageCode = 14;
-inline constexpr std::int32_t kLastTransactionCode = kMortgageCode;
+inline constexpr std::int32_t kLastTransactionCode = 17;
 inline constexpr std::size_t kTransactionCount = kLastTransactionCode;
 
 // One row per code from 1 to kLastTransactionCode, in code order (row i has code i + 1).

@@ -1,7 +1,7 @@
-// EvaluateTransaction with any of the first calculator codes, any four texts and any
-// pair of separators a user can have, called under a caller's floating-point
-// environment that varies from input to input. The outcome must be the expected one
-// exactly (kind, result text, message), and the caller's environment must be as it was.
+// EvaluateTransaction with any calculator code, any four texts and any pair of
+// separators a user can have, called under a caller's floating-point environment that
+// varies from input to input. The outcome must be the expected one exactly (kind,
+// result text, message), and the caller's environment must be as it was.
 //
 // Input: code byte, decimal byte, thousands byte, three environment bytes (see
 // FpChoice), then the four texts, each ended by a NUL byte or the end of the input.
@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/evaluation.h"
 #include "engine/failures.h"
@@ -43,9 +45,16 @@ std::string Show(const ExpectedOutcome& o)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Bytes bytes(data, size);
-    // The codes the oracle knows: the first calculator transactions.
-    const std::int32_t code =
-        tarvello::kFirstCalculatorCode + bytes.Take() % tarvello::kLastCalculatorCode;
+    // The calculator codes of the transaction table, in table order.
+    static const std::vector<std::int32_t> codes = [] {
+        std::vector<std::int32_t> calculator;
+        for (const tarvello::TransactionInfo& row : tarvello::TransactionTable) {
+            if (tarvello::IsCalculatorCode(row.code))
+                calculator.push_back(row.code);
+        }
+        return calculator;
+    }();
+    const std::int32_t code = codes[bytes.Take() % codes.size()];
     tarvello::NumberSeparators separators;
     separators.decimal = fuzz::DecimalFrom(bytes.Take());
     separators.thousands = fuzz::ThousandsFrom(bytes.Take(), separators.decimal);
