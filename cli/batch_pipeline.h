@@ -28,7 +28,6 @@ public:
 
     void Add(std::string_view line, bool tooLong);
     bool Full() const { return lines_.size() >= kMaxLines || input_.size() >= kMaxInputBytes; }
-    bool Empty() const { return lines_.empty(); }
 
 private:
     friend class BatchPipeline;

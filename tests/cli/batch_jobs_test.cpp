@@ -95,6 +95,21 @@ bool WaitForContent(const std::string& path, const std::string& expected,
     return false;
 }
 
+// A line whose loop takes a while comes out in its place, between the answers before
+// and after it, which the other workers computed meanwhile.
+TEST(BatchJobsTest, KeepsTheOrderAroundASlowLine)
+{
+    std::string before;
+    std::string after;
+    CalcOptions options;
+    options.input = FastLines(3000, before) + "8\t100\t0.0001\t100000000\t12\n" +
+                    FastLines(3000, after);
+    const CalcRun run =
+        RunCalc({"--decimal", ".", "--thousands", ",", "--batch", "--jobs", "4"}, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == before + "OK\t4,991,112,673,027.92\n" + after);
+}
+
 class BatchSignalTest : public testing::TestWithParam<int> {};
 
 // The answers before a slow line go out while it is worked on, the ones after it wait
