@@ -22,9 +22,9 @@ Answers Tarvello's time-value-of-money questions from the command line. CODE pic
 the transaction (tarvello-calc --list shows them all); TEXT1 to TEXT4 are its four
 entries, typed as in the window. An empty argument ("") is an empty entry.
 
-Codes {calculator codes} print the result exactly as the window's result field shows it.
-Code {mortgage code}, the mortgage analysis, writes the repayment schedule to MORTGAGE.TXT in
-the current directory.
+Codes {calculator codes} print the result exactly as the window's result
+field shows it. Code {mortgage code}, the mortgage analysis, writes the repayment
+schedule to MORTGAGE.TXT in the current directory.
 
 The loan planner, "plan", works out the mortgage schedule with extra payments:
   --extra X        an extra X paid with every regular payment (0 or more)
@@ -55,7 +55,8 @@ Options:
                  Without these, the separators of the user's locale are used,
                  or "." and "," where it names none.
   --batch        answer requests from standard input, one per line:
-                 CODE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 (codes {calculator codes}).
+                 CODE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4
+                 (codes {calculator codes}).
                  Every line gets one line on standard output, in order:
                    OK<TAB>result
                    REFUSED<TAB>message       no result (a count of 0, or no rate)
