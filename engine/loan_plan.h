@@ -26,6 +26,7 @@
 
 #include "atomic_file.h"
 #include "mortgage.h"
+#include "mortgage_report.h"  // ReportSink, the sinks' other name
 
 namespace tarvello {
 
