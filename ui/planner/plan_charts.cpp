@@ -198,7 +198,9 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
     const double x0 = StartX(plan);
     const double x1 = XAfter(plan, std::max<std::int64_t>({rows, lastBasePeriod, 1}));
     const double step_ = TickStep(x1 - x0);
-    axisX->setRange(std::floor(x0 / step_) * step_, x1);
+    // From the start month itself when ticks are years apart; from the tick before it
+    // otherwise, so short loans start at a round year.
+    axisX->setRange(step_ <= 5 ? std::floor(x0 / step_) * step_ : x0, x1);
     axisX->setTickType(QValueAxis::TicksDynamic);
     axisX->setTickAnchor(std::floor(x0 / step_) * step_);
     axisX->setTickInterval(step_);

@@ -44,6 +44,16 @@ namespace tarvello::ui {
 
 namespace {
 
+// A label that wraps its text but asks for no height-for-width layout, so that the
+// window's scroll area sizes the page by its minimum, not by its preferred height.
+void WrapWithoutHeightForWidth(QLabel* label)
+{
+    label->setWordWrap(true);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHeightForWidth(false);
+    label->setSizePolicy(policy);
+}
+
 // Results follow the entries after this pause in typing.
 constexpr int kRecomputeDelayMs = 150;
 
@@ -183,7 +193,7 @@ void PlannerWindow::BuildWindow()
         field->setAccessibleName(QString(label).remove(QLatin1Char('&')));
         auto* message = new QLabel;
         message->setObjectName(name + QStringLiteral("Message"));
-        message->setWordWrap(true);
+        WrapWithoutHeightForWidth(message);
         message->hide();
         auto* box = new QWidget;
         auto* layout = new QVBoxLayout(box);
@@ -239,7 +249,7 @@ void PlannerWindow::BuildWindow()
     w.lumps->setToolTip(QStringLiteral("One-off amounts paid with a payment; several in one payment add up"));
     auto* lumpMessage = new QLabel;
     lumpMessage->setObjectName(QStringLiteral("lumpTableMessage"));
-    lumpMessage->setWordWrap(true);
+    WrapWithoutHeightForWidth(lumpMessage);
     lumpMessage->hide();
     w.messages.insert(w.lumps, lumpMessage);
     w.addLump = new QPushButton(QStringLiteral("&Add"));
@@ -361,7 +371,7 @@ void PlannerWindow::BuildWindow()
     figures->addLayout(savings, 1);
     w.status = new QLabel;
     w.status->setObjectName(QStringLiteral("statusMessage"));
-    w.status->setWordWrap(true);
+    WrapWithoutHeightForWidth(w.status);
     w.status->setFont(large);
     panelLayout->addWidget(w.status);
 
@@ -373,7 +383,7 @@ void PlannerWindow::BuildWindow()
     auto* charts = new QSplitter(Qt::Horizontal);
     charts->addWidget(w.balanceChart);
     charts->addWidget(w.yearlyChart);
-    charts->setMinimumHeight(220);
+    charts->setMinimumHeight(180);
 
     // The schedule.
     w.model = new PlanTableModel(separators_, this);
@@ -392,6 +402,7 @@ void PlannerWindow::BuildWindow()
     w.schedule->horizontalHeader()->setStretchLastSection(true);
     w.yearRows = new QCheckBox(QStringLiteral("Show &yearly subtotals"));
     w.yearRows->setObjectName(QStringLiteral("yearRowsCheck"));
+    w.schedule->setMinimumHeight(w.schedule->verticalHeader()->defaultSectionSize() * 5);
     auto* scheduleBox = new QWidget;
     auto* scheduleLayout = new QVBoxLayout(scheduleBox);
     scheduleLayout->setContentsMargins(0, 0, 0, 0);
@@ -404,14 +415,17 @@ void PlannerWindow::BuildWindow()
     scheduleLayout->addLayout(scheduleBar);
     scheduleLayout->addWidget(w.schedule);
 
-    auto* results = new QSplitter(Qt::Vertical);
+    // The comparison on top at the height its text needs (long savings wrap); the
+    // charts and the schedule share the rest, as the user drags them.
+    auto* chartsAndSchedule = new QSplitter(Qt::Vertical);
+    chartsAndSchedule->addWidget(charts);
+    chartsAndSchedule->addWidget(scheduleBox);
+    chartsAndSchedule->setStretchFactor(0, 1);
+    chartsAndSchedule->setStretchFactor(1, 1);
+    chartsAndSchedule->setChildrenCollapsible(false);
+    auto* results = new QVBoxLayout;
     results->addWidget(panel);
-    results->addWidget(charts);
-    results->addWidget(scheduleBox);
-    results->setStretchFactor(0, 0);
-    results->setStretchFactor(1, 3);
-    results->setStretchFactor(2, 3);
-    results->setChildrenCollapsible(false);
+    results->addWidget(chartsAndSchedule, 1);
 
     // Buttons along the bottom.
     w.exportButton = new QPushButton(QStringLiteral("Export C&SV..."));
@@ -435,7 +449,7 @@ void PlannerWindow::BuildWindow()
     auto* central = new QWidget;
     auto* body = new QHBoxLayout;
     body->addWidget(entries);
-    body->addWidget(results, 1);
+    body->addLayout(results, 1);
     auto* outer = new QVBoxLayout(central);
     outer->addLayout(body, 1);
     outer->addLayout(buttons);
