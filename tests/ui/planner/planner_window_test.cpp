@@ -3,6 +3,8 @@
 // a print through the preview to a PDF file, and F1.
 
 #include "ui/planner/planner_window.h"
+#include "ui/planner/plan_printout.h"
+#include "ui/planner/plan_table_model.h"
 
 #include "tests/ui/window_test_support.h"
 
@@ -429,6 +431,47 @@ private slots:
         QVERIFY(TextOf(*window_, "statusMessage").startsWith(QStringLiteral("Type the loan")));
         for (QLabel* message : window_->findChildren<QLabel*>(QRegularExpression("Message$")))
             QVERIFY(message->objectName() == QLatin1String("statusMessage") || !message->isVisible());
+    }
+
+    // Print... with the print dialog confirmed for a PDF file; the yearly subtotals shown
+    // in the table are printed too.
+    void printPrintsToTheChosenPdf()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        PlannerDialogs dialogs;
+        dialogs.confirmPrint = [&](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        window_ = std::make_unique<PlannerWindow>(NumberSeparators{'.', ','}, nullptr, dialogs);
+        window_->SetLoanEntries(QStringLiteral("100000"), QStringLiteral("6"),
+                                QStringLiteral("360"), QStringLiteral("1"));
+        Find<QCheckBox>(*window_, "yearRowsCheck")->setChecked(true);
+        QTest::mouseClick(Find<QPushButton>(*window_, "printButton"), Qt::LeftButton);
+        QVERIFY(boxes_->shown.isEmpty());
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Loan year 30")), qPrintable(text.left(2000)));
+        QVERIFY(text.contains(QStringLiteral("115,838.42")));
+    }
+
+    // Stopped part way (the progress dialog's Cancel), a print to a file leaves no file.
+    void cancelledPrintLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("cancelled.pdf"));
+        PlanTableModel model({'.', ','});
+        model.SetPlan(std::make_shared<const LoanPlan>(BuildLoanPlan(
+            LoanPlanInputs{{100000, 6, 360, 1}, 0, 1, {}, false, std::nullopt})));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        int calls = 0;
+        const bool done = PrintPlan(printer, model, {'.', ','}, [&](int, int) { return ++calls < 3; });
+        QVERIFY(!done);
+        QCOMPARE(calls, 3);
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void f1OpensThePlannersTopic()
