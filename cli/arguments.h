@@ -11,11 +11,15 @@
 
 namespace tarvello::cli {
 
+// The most worker threads --jobs may ask for.
+inline constexpr int kMaxJobs = 256;
+
 struct Invocation {
     enum Mode { Request, Batch, List, Help, Plan };
     Mode mode = Request;
     std::optional<char> decimal;    // --decimal
     std::optional<char> thousands;  // --thousands
+    std::optional<int> jobs;        // --jobs: Batch only, 1 to kMaxJobs
     std::int32_t code = 0;          // Request: a transaction code
     EntryTexts texts;               // Request: the four entry texts (views into argv)
     std::vector<std::string_view> planArguments;  // Plan: all that follows "plan"

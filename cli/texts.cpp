@@ -58,7 +58,7 @@ Options:
                  CODE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 (codes {calculator codes}).
                  Every line gets one line on standard output, in order:
                    OK<TAB>result
-                   REFUSED<TAB>message       no result (a count of 0)
+                   REFUSED<TAB>message       no result (a count of 0, or no rate)
                    INCOMPLETE<TAB>message    an entry is empty
                    FAILED<TAB>message        a text is not a number, or the
                                              arithmetic fails

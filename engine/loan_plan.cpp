@@ -21,23 +21,13 @@ using schedule::StoreChecked;
 constexpr const char* kInvalidTerm = "Invalid Term of Loan";
 constexpr const char* kInvalidPerMonth = "Number of payment per month should be 1 or 2";
 
-std::vector<PlanPeriodLumps> LumpsByPeriod(const std::vector<LumpSum>& lumps)
+// The lump sums in period order; those of one period stay in the order given, which
+// is the order they are added in.
+std::vector<LumpSum> LumpsByPeriod(std::vector<LumpSum> lumps)
 {
-    std::vector<std::pair<std::int32_t, std::size_t>> order;
-    order.reserve(lumps.size());
-    for (std::size_t i = 0; i < lumps.size(); ++i)
-        order.emplace_back(lumps[i].period, i);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<PlanPeriodLumps> byPeriod;
-    for (const auto& [period, index] : order) {
-        const double amount = lumps[index].amount;
-        if (!byPeriod.empty() && byPeriod.back().period == period)
-            byPeriod.back().total = fp::Add(byPeriod.back().total, amount);
-        else
-            byPeriod.push_back(PlanPeriodLumps{period, amount});
-    }
-    return byPeriod;
+    std::stable_sort(lumps.begin(), lumps.end(),
+                     [](const LumpSum& a, const LumpSum& b) { return a.period < b.period; });
+    return lumps;
 }
 
 // The regular payment for a balance over the periods left: LoanPayment rounded to
@@ -93,7 +83,7 @@ private:
 // very same steps from the same states, so a row read later is the row built.
 class ScheduleStepper {
 public:
-    ScheduleStepper(const LoanPlanInputs& inputs, const std::vector<PlanPeriodLumps>& lumps,
+    ScheduleStepper(const LoanPlanInputs& inputs, const std::vector<LumpSum>& lumps,
                     const PlanState& state)
         : loan_(inputs.loan),
           periods_(inputs.loan.months * inputs.loan.perMonth),
@@ -120,7 +110,7 @@ public:
         const double owed = StoreChecked(Fresh(s.balance) * periodicRate_ / 100);
         const double interest = RoundToCents(owed);
 
-        const auto lumpIndex = static_cast<std::size_t>(s.nextLump);
+        auto lumpIndex = static_cast<std::size_t>(s.nextLump);
         const bool lumpHere = lumpIndex < lumps_.size() && lumps_[lumpIndex].period == period;
         double payment;
         if (period == periods_) {
@@ -128,8 +118,14 @@ public:
             payment = StoreChecked(Fresh(s.balance) + interest);
         } else {
             double periodExtra = period >= extraFrom_ ? extra_ : 0;
-            if (lumpHere)
-                periodExtra = StoreChecked(Fresh(periodExtra) + lumps_[lumpIndex].total);
+            if (lumpHere) {
+                // The extra, then the lump sums in the order given, added in the
+                // extended format and stored once.
+                Extended sum = periodExtra;
+                for (; lumpIndex < lumps_.size() && lumps_[lumpIndex].period == period; ++lumpIndex)
+                    sum = fp::Add(sum, lumps_[lumpIndex].amount);
+                periodExtra = StoreChecked(sum);
+            }
             payment = StoreChecked(Fresh(s.regularPayment) + periodExtra);
         }
 
@@ -163,8 +159,10 @@ public:
         row.interestToDate = s.interestToDate;
         row.principalToDate = s.principalToDate;
 
-        if (lumpHere)
-            ++s.nextLump;
+        // Past this period's lump sums (also at period N, which adds none of them).
+        while (lumpIndex < lumps_.size() && lumps_[lumpIndex].period == period)
+            ++lumpIndex;
+        s.nextLump = static_cast<std::int32_t>(lumpIndex);
         if (period == periods_ || s.balance == 0)
             return true;
         // The term stays; the payment is worked out afresh for the periods left.
@@ -182,7 +180,7 @@ private:
     const double extra_;
     const std::int32_t extraFrom_;
     const bool recast_;
-    const std::vector<PlanPeriodLumps>& lumps_;
+    const std::vector<LumpSum>& lumps_;
     PlanState state_;
 };
 
@@ -316,7 +314,7 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
         // The same loan with no extra and no lump sum; only its totals are kept.
         LoanPlanInputs baseInputs;
         baseInputs.loan = loan;
-        const std::vector<PlanPeriodLumps> noLumps;
+        const std::vector<LumpSum> noLumps;
         YearTotals baseYears(inputs.start, loan.perMonth, plan.baseYears_);
         ScheduleStepper base(baseInputs, noLumps, FirstState(baseInputs, regular));
         for (bool last = false; !last;) {

@@ -9,9 +9,10 @@
 // the rows are bit for bit those of BuildMortgageSchedule. The differences:
 //   - a rate of 0 is allowed: the regular payment is principal / N (divided in the
 //     extended format, stored as a double, rounded to cents) and every interest is 0;
-//   - each period's extra is X from period K on, plus that period's lump sums (added in
-//     the extended format, stored as a double); a payment before period N is the
-//     regular payment + the extra; period N still repays balance + interest;
+//   - each period's extra is X from period K on, plus that period's lump sums (X first,
+//     then the lump sums in the order given, added in the extended format and stored
+//     once as a double); a payment before period N is the regular payment + the extra;
+//     period N still repays balance + interest;
 //   - with recast, after a period that carried a lump sum and left a balance above 0,
 //     the regular payment is worked out afresh from that balance for the N - period
 //     periods left (LoanPayment rounded to cents; at rate 0 balance / periods left).
@@ -25,6 +26,7 @@
 
 #include "atomic_file.h"
 #include "mortgage.h"
+#include "mortgage_report.h"  // ReportSink, the sinks' other name
 
 namespace tarvello {
 
@@ -95,18 +97,12 @@ struct PlanSummary {
     std::optional<PlanMonth> basePayoffMonth;
 };
 
-// The lump sums of one period, added up in the extended format.
-struct PlanPeriodLumps {
-    std::int32_t period = 0;
-    Extended total = 0;
-};
-
 // The running state of a schedule before a period: what a row needs besides the
 // inputs. The plan keeps one every kPlanCheckpointInterval periods and recomputes rows
 // from the nearest one, so a million rows cost a few megabytes, not sixty.
 struct PlanState {
     std::int32_t period = 0;       // periods done
-    std::int32_t nextLump = 0;     // index of the next period with lump sums
+    std::int32_t nextLump = 0;     // index of the next lump sum, in period order
     double balance = 0;
     double interestToDate = 0;
     double principalToDate = 0;
@@ -155,7 +151,7 @@ private:
     LoanPlanInputs inputs_;
     PlanSummary summary_;
     std::int32_t rowCount_ = 0;
-    std::vector<PlanPeriodLumps> lumps_;   // by period
+    std::vector<LumpSum> lumps_;           // by period; the order given within one
     std::vector<PlanState> checkpoints_;   // before periods 1, 1 + interval, ...
     std::vector<PlanYear> years_;
     std::vector<PlanYear> baseYears_;
@@ -163,7 +159,8 @@ private:
 
 // Builds the plan and the base schedule. The extra and the lump sums are rounded to
 // whole cents first (Inputs() holds them rounded). Throws ArithmeticFailure as the
-// mortgage schedule does, and Failure with the mortgage check's message for terms that
+// mortgage schedule does, when the plan or its base schedule fails (the summary needs
+// both), and Failure with the mortgage check's message for terms that
 // ValidateMortgageEntries would reject (months outside 1 to kLongestMortgageTermMonths,
 // repayments other than 1 or 2). Inputs that break the rules above (extra below 0,
 // extraFrom below 1, a lump with a period below 1 or an amount of 0 cents or less, a

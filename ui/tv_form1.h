@@ -63,7 +63,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -172,6 +171,7 @@ private:
     // Display: the result fitted into its field, the captions' colours for the palette in
     // use, covered captions hidden.
     void FitResult();
+    void ShowResult(const QString& text);
     void ApplyCaptionColours();
 
     // Screen routines.

@@ -8,6 +8,7 @@
 #include "engine/mortgage_report.h"
 #include "ui/application_title.h"
 #include "ui/dock_layout.h"
+#include "ui/print/long_work.h"
 #include "ui/print/report_file_loader.h"
 #include "ui/planner/planner_window.h"
 #include "ui/print/report_printing.h"
@@ -45,7 +46,20 @@ void TTv_Form1::ProcessMortgage()
     ui_.PrintBtn->show();
     ui_.PlannerBtn->show();
     ui_.Label1->show();
-    LoadReportFile(*ui_.Tv_Memo1, QString::fromLatin1(kMortgageReportFileName));
+    // A long report shows its progress; cancelled, the mortgage screen comes back with
+    // its entries, and the report stays written.
+    bool loaded = false;
+    {
+        LongWork work(this, QStringLiteral("Loading the report..."));
+        loaded = LoadReportFile(*ui_.Tv_Memo1, QString::fromLatin1(kMortgageReportFileName),
+                                kReportViewCapacity,
+                                [&](qint64 done, qint64 total) { return work.Step(done, total); });
+    }  // the progress dialog is gone before the focus moves
+    if (!loaded) {
+        // The focus comes back here, also where no window manager hands it back.
+        activateWindow();
+        ReturnToMortgageScreen(ui_.MortEdit1);
+    }
 }
 
 void TTv_Form1::ClearBtn2Click()

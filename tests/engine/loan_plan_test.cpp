@@ -446,6 +446,13 @@ TEST(LoanPlan, FailuresCarryTheirMessages)
     EXPECT_EQ(message(with({1e300, 0, 12, 1})), kInvalidOperationMessage);
     EXPECT_EQ(message(with({1e300, 6, 12, 1})), kInvalidOperationMessage);
 
+    // The mortgage of these terms grows until its cents overflow; an extra of 1 would
+    // pay it off, but the comparison needs the base schedule, so the plan fails too.
+    LoanPlanInputs growing = with({100929949995, 92, 1212, 2});
+    EXPECT_EQ(message(growing), kInvalidOperationMessage);
+    growing.extra = 1;
+    EXPECT_EQ(message(growing), kInvalidOperationMessage);
+
     LoanPlanInputs bad = with({1000, 6, 12, 1});
     bad.extra = -1;
     EXPECT_EQ(message(bad), kInvalidExtraPayment);

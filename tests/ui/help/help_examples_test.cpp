@@ -146,7 +146,7 @@ private:
         ++calculatorExamples_;
         const QString where = QStringLiteral("%1, code %2, entries %3")
                                   .arg(file).arg(code).arg(entries.join(QLatin1Char('|')));
-        if (code < kFirstCalculatorCode || code > kLastCalculatorCode || entries.size() != 4) {
+        if (!IsCalculatorCode(code) || entries.size() != 4) {
             problems_ << where + QStringLiteral(": not a calculator example");
             return;
         }
@@ -193,7 +193,7 @@ private:
             const auto match = it.next();
             const int code = match.captured(1).toInt();
             const QList<Cell> cells = CellsOf(match.captured(2));
-            if (code < kFirstCalculatorCode || code > kLastCalculatorCode || cells.size() != 5) {
+            if (!IsCalculatorCode(code) || cells.size() != 5) {
                 problems_ << QStringLiteral("%1: example table for code %2 is malformed")
                                  .arg(file).arg(code);
                 continue;
@@ -402,7 +402,7 @@ private slots:
             checkPlanTopic(topic.file, html);
         }
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
-        QVERIFY(calculatorExamples_ >= 13);
+        QVERIFY(calculatorExamples_ >= 16);
         QVERIFY(mortgageExamples_ >= 1);
         QVERIFY(planExamples_ >= 1);
     }
