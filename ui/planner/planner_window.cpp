@@ -20,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,6 +38,7 @@
 #include "ui/planner/plan_printout.h"
 #include "ui/planner/plan_table_model.h"
 #include "ui/planner/plan_text.h"
+#include "ui/print/long_work.h"
 
 namespace tarvello::ui {
 
@@ -811,20 +811,10 @@ QPrinter& PlannerWindow::Printer()
 
 void PlannerWindow::PrintTo(QPrinter& printer)
 {
-    const int rows = w_->model->rowCount();
-    QProgressDialog progress(QStringLiteral("Printing the loan plan..."), QStringLiteral("Cancel"),
-                             0, rows, this);
-    progress.setObjectName(QStringLiteral("printProgress"));
-    progress.setWindowTitle(QStringLiteral("Loan Planner"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    PrintPlan(printer, *w_->model, separators_, [&](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    });
+    // A long schedule shows its progress after half a second, with Cancel.
+    LongWork work(this, QStringLiteral("Printing the loan plan..."));
+    PrintPlan(printer, *w_->model, separators_,
+              [&](int done, int total) { return work.Step(done, total); });
 }
 
 void PlannerWindow::Print()
