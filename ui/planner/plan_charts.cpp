@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/failure_report.h"
 #include "ui/planner/plan_text.h"
 
 namespace tarvello::ui {
@@ -316,14 +317,16 @@ void PlanChartView::Rebuild()
             const bool base = plan_->HasChanges() && s == series.front();
             connect(line, &QLineSeries::hovered, this,
                     [this, base](const QPointF& point, bool state) {
-                        ShowTip(state ? BalanceTipAt(point.x(), base) : QString());
+                        RunReportingFailures([&] {
+                            ShowTip(state ? BalanceTipAt(point.x(), base) : QString());
+                        });
                     });
         }
     } else {
         auto* bars = static_cast<QStackedBarSeries*>(fresh->series().front());
         connect(bars, &QStackedBarSeries::hovered, this,
                 [this](bool state, int index, QBarSet*) {
-                    ShowTip(state ? YearTipAt(index) : QString());
+                    RunReportingFailures([&] { ShowTip(state ? YearTipAt(index) : QString()); });
                 });
     }
 }

@@ -747,7 +747,7 @@ void PlannerWindow::SizeScheduleColumns()
         if (column == PlanTableModel::PeriodColumn)
             width = boldMetrics.horizontalAdvance(QStringLiteral("Loan year 00000")) + 16;
         else if (column == PlanTableModel::DateColumn)
-            width = boldMetrics.horizontalAdvance(QStringLiteral("000000–000000")) + 16;
+            width = boldMetrics.horizontalAdvance(QStringLiteral("00000-00")) + 24;
         width = std::max(width, header->fontMetrics().horizontalAdvance(
                                     PlanTableModel::ColumnTitle(column)) + 24);
         header->resizeSection(column, width);
