@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -53,6 +54,26 @@ void WrapWithoutHeightForWidth(QLabel* label)
     policy.setHeightForWidth(false);
     label->setSizePolicy(policy);
 }
+
+// Lump sums are edited in a line whose every keystroke reaches the table at once, so
+// their results follow the typing as the other entries' do.
+class LiveCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setObjectName(QStringLiteral("lumpCellEdit"));
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        editor->setFrame(false);
+        auto* self = const_cast<LiveCellDelegate*>(this);
+        connect(editor, &QLineEdit::textEdited, self, [self, editor] { emit self->commitData(editor); });
+        return editor;
+    }
+};
 
 // Results follow the entries after this pause in typing.
 constexpr int kRecomputeDelayMs = 150;
@@ -242,6 +263,7 @@ void PlannerWindow::BuildWindow()
     w.lumps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     w.lumps->verticalHeader()->hide();
     w.lumps->setSelectionBehavior(QAbstractItemView::SelectRows);
+    w.lumps->setItemDelegate(new LiveCellDelegate(w.lumps));
     w.lumps->setMinimumHeight(w.lumps->horizontalHeader()->sizeHint().height()
                               + 3 * w.lumps->verticalHeader()->defaultSectionSize() + 4);
     w.lumps->setMaximumHeight(w.lumps->horizontalHeader()->sizeHint().height()

@@ -206,6 +206,27 @@ private slots:
         QVERIFY(boxes_->shown.isEmpty());
     }
 
+    // A lump sum's figures follow its cell as it is typed, before the cell is left.
+    void lumpSumCellUpdatesAsTyped()
+    {
+        open();
+        QTest::mouseClick(Find<QPushButton>(*window_, "addLumpButton"), Qt::LeftButton);
+        auto* periodEditor = Find<QLineEdit>(*window_, "lumpCellEdit");
+        QTest::keyClicks(periodEditor, QStringLiteral("12"));
+        QTest::keyClick(periodEditor, Qt::Key_Tab);
+        auto* table = Find<QTableWidget>(*window_, "lumpTable");
+        QTRY_COMPARE(table->currentColumn(), 1);
+        // The amount's editor has the focus once the period's has gone.
+        QTRY_VERIFY(QApplication::focusWidget() != periodEditor);
+        auto* amountEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(amountEditor != nullptr);
+        QCOMPARE(amountEditor->objectName(), QStringLiteral("lumpCellEdit"));
+        QTest::keyClicks(amountEditor, QStringLiteral("10000"));
+        QTRY_COMPARE(TextOf(*window_, "interestSaved"), QStringLiteral("36,563.52"));
+        QVERIFY(amountEditor->isVisible());
+        QCOMPARE(TextOf(*window_, "planPayments"), QStringLiteral("283"));
+    }
+
     void entriesReadWithTheWindowsSeparators()
     {
         open({',', '.'});
