@@ -311,6 +311,7 @@ void PlannerWindow::BuildWindow()
     // The comparison, top right, in large type.
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("comparisonPanel"));
+    panel->setAccessibleName(QStringLiteral("Comparison without and with the plan"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Base);
@@ -400,8 +401,10 @@ void PlannerWindow::BuildWindow()
     // The charts, side by side.
     w.balanceChart = new PlanChartView(PlanChartView::Kind::Balance, separators_);
     w.balanceChart->setObjectName(QStringLiteral("balanceChart"));
+    w.balanceChart->setAccessibleName(QStringLiteral("Balance owed"));
     w.yearlyChart = new PlanChartView(PlanChartView::Kind::Yearly, separators_);
     w.yearlyChart->setObjectName(QStringLiteral("yearlyChart"));
+    w.yearlyChart->setAccessibleName(QStringLiteral("Interest and principal paid each year"));
     auto* charts = new QSplitter(Qt::Horizontal);
     charts->addWidget(w.balanceChart);
     charts->addWidget(w.yearlyChart);
