@@ -61,7 +61,8 @@ private slots:
                          QString::fromLatin1(row.entryLabels[i]));
             QCOMPARE(AccessibleText(field("ResultEdit")), QString::fromLatin1(row.resultLabel));
         }
-        QCOMPARE(AccessibleText(field("ResultEdit")), QStringLiteral("Total number of withdrawals"));
+        QCOMPARE(AccessibleText(field("ResultEdit")),
+                 QStringLiteral("Total number of withdrawals"));
 
         Run(window(), QStringLiteral("Mortgage1"));
         const TransactionInfo& mortgage = TransactionFor(kMortgageCode);

@@ -147,8 +147,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     MakeLabel(QStringLiteral("Label1"), QStringLiteral("Tarvello"), titleFont,
               dark ? boxPalette.color(QPalette::Shadow) : QColor(0xC0, 0xC0, 0xC0),
               titleAt + QPoint(2, 2), this);
-    QLabel* title = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Tarvello"), titleFont,
-                              dark ? boxPalette.color(QPalette::Link) : QColor(0x00, 0x00, 0xFF), titleAt, this);
+    QLabel* title = MakeLabel(
+        QStringLiteral("Label2"), QStringLiteral("Tarvello"), titleFont,
+        dark ? boxPalette.color(QPalette::Link) : QColor(0x00, 0x00, 0xFF), titleAt, this);
     QLabel* version = MakeLabel(
         QStringLiteral("Label5"), QStringLiteral("Version 2.10.0"),
         PixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 13, QFont::Bold),

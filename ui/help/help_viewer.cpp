@@ -163,7 +163,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     resize(kViewerSize);
 
     // Esc and Ctrl+W close the viewer, as they close help windows elsewhere.
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
