@@ -162,6 +162,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     statusBar();
     resize(kViewerSize);
 
+    // The keyboard starts in the contents, where the arrow keys move from topic to topic.
+    contentsTree_->setFocus();
+
     // Esc and Ctrl+W close the viewer, as they close help windows elsewhere.
     for (const QKeySequence& key :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
