@@ -51,6 +51,7 @@ void TTv_Form1::ShowEntryScreen()
     ui_.CancelBtn->show();
     ui_.ClearBtn2->hide();
     ui_.PrintBtn->hide();
+    ui_.PlannerBtn->hide();
     ui_.Print1->setEnabled(false);
     ui_.PrintSetup1->setEnabled(false);
     ui_.Panel2->SetCaption(QString());
@@ -273,6 +274,7 @@ void TTv_Form1::ReturnToMortgageScreen(TKvAlignEdit* focus)
     ClearMortgageEntries = false;
     Mortgage1Click();
     ui_.PrintBtn->hide();
+    ui_.PlannerBtn->hide();
     focus->setFocus(Qt::OtherFocusReason);
 }
 
