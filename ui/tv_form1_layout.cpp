@@ -352,6 +352,8 @@ void TTv_Form1::CreateReportText(QWidget* client)
     ui_.Tv_Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui_.Tv_Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui_.Tv_Memo1->setTabChangesFocus(true);
+    // Read out by the title the report view shows over it.
+    ui_.Tv_Memo1->setAccessibleName(QStringLiteral("MORTGAGE - Analysis of loan repayments"));
     // Not docked until the report view docks it to fill the window.
     ui_.Tv_Memo1->setGeometry(4, -12, 185, 77);
     ui_.Tv_Memo1->hide();
