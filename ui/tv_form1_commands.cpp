@@ -16,7 +16,6 @@
 #include "ui/message_boxes.h"
 #include "ui/tpanel.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -109,11 +108,9 @@ void TTv_Form1::SetCaption(QLabel* label, const QString& text)
 
 void TTv_Form1::ShowResult(const QString& text)
 {
+    // The field's own text-change events tell screen readers of the new result, which
+    // they read under the field's name, the result caption.
     ui_.ResultEdit->setText(text);
-    // Told to accessibility tools as a new value of the result field, which they read
-    // with its caption.
-    QAccessibleValueChangeEvent changed(ui_.ResultEdit, text);
-    QAccessible::updateAccessibility(&changed);
 }
 
 // Transaction menu items ----------------------------------------------------------------
