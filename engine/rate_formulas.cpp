@@ -146,7 +146,7 @@ X SolveConvex(const Shape& shape, X target, X lo, X hi, X start)
     return x;
 }
 
-// The root in x and the target it was solved for, which bounds the root's error.
+// The periodic root i and the target K was solved for, which bounds the root's error.
 struct Root {
     X i;
     X target;
@@ -206,9 +206,9 @@ Root FinalValue(double deposit, double finalValue, std::int32_t N)
 //
 // The rate in millionths of a percent is t = i * 10^8 * n. When t lies so close to a
 // halfway point m + 1/2 that the extended root cannot tell the side, the side is
-// decided exactly: the halfway rate is the rational i_b = P / Q with P = 2m + 1 and
-// Q = 2 * 10^8 * n, and one of the monotone fractions is compared at i_b with the
-// amounts, in integers. With S = Q + P:
+// decided from the amounts: the halfway rate is the rational i_b = P / Q with
+// P = 2m + 1 and Q = 2 * 10^8 * n, and one of the monotone fractions is compared at
+// i_b with the amounts. With S = Q + P:
 //   present value: payment * Q * Sigma  against  principal * S^N,
 //   final value:   deposit * Sigma      against  final value * Q^(N-1),
 // where Sigma = (S^N - Q^N) / P = sum of S^j Q^(N-1-j), a sum of positive integers.
@@ -218,8 +218,8 @@ Root FinalValue(double deposit, double finalValue, std::int32_t N)
 // into the 53-bit significand of a double. Up to N = 6 the comparison is made in
 // integers, exactly. For larger N, where the powers would be far too long, it is made
 // in 256-bit floating point with a bound on its error; as the root is never exactly
-// halfway, the comparison settles the side unless the root lies within 2^-190 (relative)
-// of the halfway point, and only then does the extended root decide.
+// halfway, the comparison settles the side unless the two sides differ by less than
+// 2^-200 of their size, and only then does the extended root decide.
 // ---------------------------------------------------------------------------------
 
 constexpr std::int32_t kMaxExactTerm = 6;
