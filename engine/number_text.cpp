@@ -193,12 +193,16 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-constexpr std::uint64_t kSmallPowersOfTen[] = {1, 10, 100, 1000};
+constexpr std::uint64_t kPowersOfTen[20] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
+    10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+    100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
 
 // Writes a whole number's digits so that they end just before end and returns where
 // they start; at least one digit. Two digits a step, as this runs for every number of
 // a long report.
-char* DigitsBefore(char* end, std::uint64_t value)
+[[gnu::always_inline]] inline char* DigitsBefore(char* end, std::uint64_t value)
 {
     char* p = end;
     while (value >= 100) {
@@ -248,26 +252,44 @@ void IncrementDigits(std::string& digits)
 }
 
 // The magnitude of b times 10^decimals, rounded to a whole number: the digits of the
-// value rounded to `decimals` decimals, without a separator. Exact integer arithmetic
-// for every value below 2^64 with up to 19 decimals; false for anything else.
-bool RoundedScaled(const Binary& b, int decimals, unsigned __int128& quotient)
+// value rounded to `decimals` decimals, without a separator. Halfway rule: a remainder
+// of exactly one half rounds up, away from zero (0.125 gives 0.13 and -0.125 gives
+// -0.13), not to the even neighbour.
+//
+// This one is the common case in 64 bits: a double's mantissa (53 bits) times up to
+// 1000, below 1 once scaled back; false for anything else.
+[[gnu::always_inline]] inline bool RoundedScaledNarrow(const Binary& b, int decimals,
+                                                       std::uint64_t& quotient)
 {
-    if (b.exponent >= 0 || decimals > 19)
-        return false;
     // |value| × 10^decimals = scaled / 2^shift.
     const int shift = -b.exponent;
-    // Halfway rule: a remainder of exactly one half rounds up, away from zero (0.125
-    // gives 0.13 and -0.125 gives -0.13), not to the even neighbour.
-    if (decimals < 4 && shift < 64 && (b.mantissa >> 53) == 0) {
-        // A double's mantissa times 1000 fits 64 bits: the common case, done narrow.
-        const std::uint64_t scaled = b.mantissa * kSmallPowersOfTen[decimals];
-        std::uint64_t narrow = scaled >> shift;
-        const std::uint64_t remainder = scaled - (narrow << shift);
-        if (remainder >= (std::uint64_t{1} << (shift - 1)))
-            ++narrow;
+    if (decimals >= 4 || shift <= 0 || (b.mantissa >> 53) != 0)
+        return false;
+    if (shift >= 64) {
+        // scaled is below 2^63, so below half a unit: zeros, tiny amounts.
+        quotient = 0;
+        return true;
+    }
+    const std::uint64_t scaled = b.mantissa * kPowersOfTen[decimals];
+    quotient = scaled >> shift;
+    const std::uint64_t remainder = scaled - (quotient << shift);
+    if (remainder >= (std::uint64_t{1} << (shift - 1)))
+        ++quotient;
+    return true;
+}
+
+// The same for every value below 2^64 with up to 19 decimals, in exact 128-bit integer
+// arithmetic; false for anything else.
+bool RoundedScaled(const Binary& b, int decimals, unsigned __int128& quotient)
+{
+    std::uint64_t narrow;
+    if (RoundedScaledNarrow(b, decimals, narrow)) {
         quotient = narrow;
         return true;
     }
+    if (b.exponent >= 0 || decimals > 19)
+        return false;
+    const int shift = -b.exponent;
     unsigned __int128 scaled = b.mantissa;
     for (int i = 0; i < decimals; ++i)
         scaled *= 10;
@@ -432,14 +454,20 @@ std::string FormatFixed(Extended value, int decimals, char decimal, char thousan
 
 namespace {
 
-// The number of decimal digits of value, at least one.
+// The number of decimal digits of value, at least one: from its bit length (times
+// log10(2), about 1233 / 4096), corrected by one comparison.
 std::size_t DigitCount(std::uint64_t value)
 {
-    std::size_t count = 1;
-    for (std::uint64_t power = 10; count < 20 && value >= power; power *= 10)
-        ++count;
-    return count;
+    // The lowest bit never changes the count, and setting it makes zero count as 1.
+    value |= 1;
+    const int bits = 64 - __builtin_clzll(value);
+    const int guess = (bits * 1233) >> 12;
+    return static_cast<std::size_t>(guess) + (value >= kPowersOfTen[guess] ? 1 : 0);
 }
+
+// A run of blanks that covers the padding of any narrow field in one fixed-size copy.
+constexpr std::size_t kBlankRun = 16;
+constexpr char kBlanks[kBlankRun + 1] = "                ";
 
 // Writes the `decimals` last digits of `fraction` (below 10^decimals) so that they end
 // just before end, with leading zeros; returns where they start.
@@ -465,9 +493,7 @@ char* WriteScaled(char* out, std::uint64_t scaled, bool negative, int decimals, 
 {
     if (kDecimals >= 0)
         decimals = kDecimals;
-    std::uint64_t unit = 1;
-    for (int i = 0; i < decimals; ++i)
-        unit *= 10;
+    const std::uint64_t unit = kPowersOfTen[decimals];
     const std::uint64_t whole = scaled / unit;
     const std::uint64_t fraction = scaled - whole * unit;
     // A value that rounds to zero is written without a minus sign.
@@ -475,6 +501,12 @@ char* WriteScaled(char* out, std::uint64_t scaled, bool negative, int decimals, 
     const std::size_t size = DigitCount(whole) + (decimals > 0 ? 1 + decimals : 0) +
                              (negative ? 1 : 0);
     char* const end = out + (size < width ? width : size);
+    // Blanks first, digits over them from the right: the blanks may run past the end
+    // into room the caller provides anyway.
+    if (width <= kBlankRun)
+        std::memcpy(out, kBlanks, kBlankRun);
+    else
+        std::memset(out, ' ', width);
 
     char* p = end;
     if (decimals > 0) {
@@ -484,8 +516,6 @@ char* WriteScaled(char* out, std::uint64_t scaled, bool negative, int decimals, 
     p = DigitsBefore(p, whole);
     if (negative)
         *--p = '-';
-    if (p != out)
-        std::memset(out, ' ', static_cast<std::size_t>(p - out));
     return end;
 }
 
@@ -496,12 +526,16 @@ char* WriteFixed(char* out, double value, int decimals, char decimal, std::size_
     if (decimals < 0)
         decimals = 0;
     const Binary b = Decompose(value);
-    unsigned __int128 scaled;
-    if (RoundedScaled(b, decimals, scaled) && scaled <= ~std::uint64_t{0}) {
-        const auto narrow = static_cast<std::uint64_t>(scaled);
+    std::uint64_t narrow;
+    if (RoundedScaledNarrow(b, decimals, narrow)) {
         if (decimals == 2)
             return WriteScaled<2>(out, narrow, b.negative, decimals, decimal, width);
         return WriteScaled<-1>(out, narrow, b.negative, decimals, decimal, width);
+    }
+    unsigned __int128 scaled;
+    if (RoundedScaled(b, decimals, scaled) && scaled <= ~std::uint64_t{0}) {
+        return WriteScaled<-1>(out, static_cast<std::uint64_t>(scaled), b.negative, decimals,
+                               decimal, width);
     }
 
     const std::string text = Format(value, decimals, decimal, 0);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "formulas.h"
+
 namespace tarvello {
 
 enum class EntryKind { RealNumber, WholeNumber };
@@ -27,6 +29,14 @@ struct FormulaResult {
 };
 
 using Formula = FormulaResult (*)(const EntryValues&);
+
+// A formula that begins with g = CompoundFactor(r, n, N), in its two steps: the loop's
+// inputs taken from the entries, and the rest of the formula given g. The batch runs
+// the loops of many requests side by side (CompoundFactors) between the two steps.
+struct CompoundingSteps {
+    CompoundingInputs (*inputs)(const EntryValues&);
+    FormulaResult (*finish)(const EntryValues&, double growth);
+};
 
 // The menu a transaction belongs to. The number is the tens digit of the help contexts
 // of the group's items; menus list a group's items in the order of their help contexts.
@@ -53,6 +63,8 @@ struct TransactionInfo {
     ResultFormat resultFormat;
     const char* zeroResultMessage;  // nullptr when a zero count is an ordinary result
     std::int32_t helpContext;
+    // The formula in two steps when it begins with the compounding loop, else nullptr.
+    const CompoundingSteps* compounding;
 };
 
 // Codes 1 to 13 and 15 to 17 are calculator transactions; 14 is the mortgage.

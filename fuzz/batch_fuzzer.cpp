@@ -67,6 +67,25 @@ std::int32_t CodeOf(std::string_view field)
     return code >= 1 && code <= 17 ? code : 0;
 }
 
+// A message as the batch writes it: bytes outside printable ASCII, and the backslash,
+// become \xHH with upper-case digits, so one answer always stays one line.
+std::string Escaped(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte <= 0x7E && byte != '\\') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
 // The answer line expected for the line, or "" when it must be a USAGE line.
 std::optional<std::string> ExpectAnswer(std::string_view line,
                                         const tarvello::NumberSeparators& separators)
@@ -93,15 +112,15 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
         return std::nullopt;
     switch (outcome->kind) {
     case fuzz::ExpectedOutcome::Computed:
-        return "OK\t" + outcome->resultText + "\n";
+        return "OK\t" + Escaped(outcome->resultText) + "\n";
     case fuzz::ExpectedOutcome::Refused:
-        return "REFUSED\t" + outcome->message + "\n";
+        return "REFUSED\t" + Escaped(outcome->message) + "\n";
     case fuzz::ExpectedOutcome::Incomplete:
-        return "INCOMPLETE\t" + outcome->message + "\n";
+        return "INCOMPLETE\t" + Escaped(outcome->message) + "\n";
     case fuzz::ExpectedOutcome::Failed:
         break;
     }
-    return "FAILED\t" + fuzz::ReportText(outcome->message) + "\n";
+    return "FAILED\t" + Escaped(fuzz::ReportText(outcome->message)) + "\n";
 }
 
 } // namespace

@@ -166,10 +166,11 @@ std::vector<std::string> Entries(const fs::path& directory)
 bool HasFileOpenIn(int pid, const fs::path& directory)
 {
     std::error_code error;
+    const fs::path canonical = fs::canonical(directory, error);
     for (const fs::directory_entry& fd :
          fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
         const fs::path target = fs::read_symlink(fd.path(), error);
-        if (!error && target.parent_path() == directory)
+        if (!error && target.parent_path() == canonical)
             return true;
     }
     return false;
@@ -186,7 +187,8 @@ TEST(MortgageCommandTest, AnInterruptedReportLeavesTheEarlierReportAndNothingEls
     options.workDir = work.path();
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
         int interrupted = 0;
-        for (const int delayMs : {0, 5, 20, 60}) {
+        // The last delay may come near the end of the report, or after it.
+        for (const int delayMs : {0, 5, 20, 60, 150}) {
             WriteFile(report, earlier);
             CalcProcess calc({"--decimal", ".", "14", "100000", "6", "500000", "2"}, options);
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -169,7 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--decimal", ",", "--thousands", ",", "1", "1000", "6", "12", "12"},
                   "the decimal and thousands separators must differ"},
         UsageCase{{"--batch", "1"}, "--batch takes no CODE or texts"},
-        UsageCase{{"--list", "--batch"}, "--batch and --list do not go together"}));
+        UsageCase{{"--list", "--batch"}, "--batch and --list do not go together"},
+        UsageCase{{"--batch", "--jobs", "0"}, "--jobs takes a whole number from 1 to 256, not '0'"},
+        UsageCase{{"--batch", "--jobs=257"}, "--jobs takes a whole number from 1 to 256, not '257'"},
+        UsageCase{{"--batch", "--jobs", "-1"}, "--jobs takes a whole number from 1 to 256, not '-1'"},
+        UsageCase{{"--batch", "--jobs"}, "--jobs takes a whole number from 1 to 256, not ''"},
+        UsageCase{{"--jobs", "2", "1", "1000", "6", "12", "12"}, "--jobs goes with --batch only"}));
 
 TEST(HelpTest, ShowsTheUsageAndWhatEachOutcomeMeansOnStandardOutput)
 {

@@ -23,17 +23,13 @@
 #include <vector>
 
 #include "engine/failures.h"
+#include "tests/engine/file_support.h"
 
 namespace tarvello {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test::ReadFile;
 
 void WriteText(ByteSink& sink, const std::string& text)
 {
@@ -78,13 +74,7 @@ protected:
         fs::remove_all(directory_);
     }
 
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory_))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
+    std::vector<std::string> Entries() const { return test::FileNamesIn(directory_); }
 
     void WriteEarlier() { std::ofstream(file_, std::ios::binary) << earlier_; }
 
@@ -133,8 +123,9 @@ TEST_P(AtomicFile, KeepsTheEarlierFilesPermissionsAndOwner)
     for (const mode_t mode : {0600, 0666, 0640}) {
         WriteEarlier();
         ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
-        if (root)
+        if (root) {
             ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+        }
         ReplaceFile(file_, [](ByteSink& sink) { WriteText(sink, "new"); });
         struct stat status {};
         ASSERT_EQ(::stat(file_.c_str(), &status), 0);
@@ -244,8 +235,8 @@ TEST_P(AtomicFile, AnInterruptedReplacementLeavesTheEarlierFileAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(TemporaryFiles, AtomicFile,
                          ::testing::Values(TemporaryFileKind::Unnamed, TemporaryFileKind::Named),
-                         [](const ::testing::TestParamInfo<TemporaryFileKind>& info) {
-                             return info.param == TemporaryFileKind::Unnamed ? "Unnamed"
+                         [](const ::testing::TestParamInfo<TemporaryFileKind>& kind) {
+                             return kind.param == TemporaryFileKind::Unnamed ? "Unnamed"
                                                                              : "Named";
                          });
 

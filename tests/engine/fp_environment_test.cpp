@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/batch_evaluation.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
 #include "engine/formulas.h"
@@ -176,6 +177,28 @@ const EngineCall kCalls[] = {
      [] { return Describe(EvaluateTransaction(7, "10000", "99", "12", "12", kSeparators)); }},
     {"EvaluateTransaction failing",
      [] { return Describe(EvaluateTransaction(5, "10000", "0", "12", "12", kSeparators)); }},
+    {"CompoundFactors", [] {
+         const CompoundingInputs inputs[] = {{6, 12, 1000}, {100, 1, 5000}, {-50, 1, 1060}, {6, 0, 1}};
+         CompoundingOutcome outcomes[4];
+         CompoundFactors(inputs, 4, outcomes);
+         std::string text;
+         for (const CompoundingOutcome& outcome : outcomes)
+             text += (outcome.failed ? "failed " : Exactly(outcome.growth)) + " ";
+         return text;
+     }},
+    {"EvaluateBatch", [] {
+         const BatchRequest requests[] = {{8, {"100", "6", "12", "12"}},
+                                          {8, {"100", "1e300", "12", "1"}},
+                                          {7, {"10000", "99", "12", "12"}},
+                                          {12, {"1000", "six", "12", "12"}},
+                                          {1, {"1000", "6", "12", "12"}}};
+         Answer answers[5];
+         EvaluateBatch(requests, 5, kSeparators, answers, [](std::size_t) {});
+         std::string text;
+         for (const Answer& answer : answers)
+             text += std::to_string(answer.kind) + " " + answer.text + "; ";
+         return text;
+     }},
     {"table formula", [] {
          EntryValues values;
          values.real = {10000, 12, 0, 0};

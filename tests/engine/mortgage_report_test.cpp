@@ -21,11 +21,13 @@
 
 #include "engine/failures.h"
 #include "engine/number_text.h"
+#include "tests/engine/file_support.h"
 
 namespace tarvello {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadFile;
 
 class StringSink : public ReportSink {
 public:
@@ -74,12 +76,6 @@ std::string Printed(const char* format, ...)
     va_end(again);
     va_end(arguments);
     return line;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 const std::string kSeparator = " " + std::string(63, '=');
@@ -240,13 +236,7 @@ protected:
         fs::remove_all(directory_);
     }
 
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory_))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
+    std::vector<std::string> Entries() const { return test::FileNamesIn(directory_); }
 
     // Writes an earlier report the way a user would have left it.
     void WriteEarlierReport()

@@ -252,7 +252,8 @@ TEST(WriteFixed, WritesFormatFixedRightJustified)
     std::uniform_real_distribution<double> exponent(-8, 22);
     std::vector<double> values = {0.125, -0.125, -0.004, -0.0, 0.0, 2.5, 9.995,
                                   4503599627370495.5, 1.8446744073709552e19,
-                                  -1.7976931348623157e308, 5e-324,
+                                  -1.7976931348623157e308, 5e-324, 9.5, 99.5, -999.5,
+                                  9999999.995, 1e17, 9.999999999999999e17, 1.8e19,
                                   std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN()};
     for (int i = 0; i < 3000; ++i)

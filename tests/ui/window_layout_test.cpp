@@ -247,7 +247,9 @@ private slots:
             {"WithdrawalAmount1", "   &Withdrawal Amount", 42},
             {"NumberofWithdrawals1", "   &Number of Withdrawals", 43},
             {"InterestRate4", "   Interest &Rate", 44},
+            {"Mortgage2", "&Mortgage", 0},
             {"Mortgage1", "&Mortgage", 51},
+            {"LoanPlanner1", "&Loan Planner...", 52},
             {"Help1", "&Help", 0},
             {"Contents1", "&Contents", 0},
             {"About1", "&About", 0},
@@ -292,8 +294,12 @@ private slots:
         QStringList bar;
         for (const QAction* action : window().menuBar()->actions())
             bar << action->objectName();
-        QCOMPARE(bar, (QStringList{"File1", "Investment1", "Loans1", "Annuity1", "Mortgage1",
+        QCOMPARE(bar, (QStringList{"File1", "Investment1", "Loans1", "Annuity1", "Mortgage2",
                                    "Help1"}));
+        QStringList mortgage;
+        for (const QAction* action : find<QMenu>("Mortgage2")->actions())
+            mortgage << action->objectName();
+        QCOMPARE(mortgage, (QStringList{"Mortgage1", "LoanPlanner1"}));
         QStringList annuity;
         for (const QAction* action : find<QMenu>("Annuity1")->actions())
             annuity << action->objectName();

@@ -244,6 +244,39 @@ private slots:
                     QStringLiteral("deplete"), Qt::CaseInsensitive) == 0);
     }
 
+    // Keyboard use: the arrow keys in the contents show each topic they reach, a context
+    // request clears an old search, Esc and Ctrl+W close the viewer.
+    void keyboard()
+    {
+        HelpViewer viewer;
+        viewer.showContents(HelpFile);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        QTreeWidget* tree = viewer.contentsTree();
+        tree->setFocus();
+        tree->setCurrentItem(tree->topLevelItem(0));
+        const QString first = viewer.currentTopicFile();
+        QTest::keyClick(tree, Qt::Key_Down);
+        QVERIFY(viewer.currentTopicFile() != first);
+        QCOMPARE(viewer.currentTopicFile(),
+                 tree->currentItem()->data(0, Qt::UserRole).toString());
+
+        viewer.searchField()->setText(QStringLiteral("amortization"));
+        QVERIFY(viewer.searchResults()->count() > 0);
+        viewer.showContext(HelpFile, 23);
+        QCOMPARE(viewer.searchField()->text(), QString());
+        QCOMPARE(viewer.searchResults()->count(), 0);
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-term.html"));
+
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            viewer.show();
+            QVERIFY(QTest::qWaitForWindowActive(&viewer));
+            QTest::keySequence(&viewer, key);
+            QVERIFY2(!viewer.isVisible(), qPrintable(key.toString()));
+        }
+    }
+
     // The content as shipped: every map entry exists, every topic is in the map and
     // reachable from the contents page, and every link leads to a topic.
     void contentIsComplete()
@@ -259,7 +292,7 @@ private slots:
                 contexts.insert(*topic.context);
         }
         const QSet<quint32> needed{0,  1,  11, 12, 13, 14, 21, 22, 23, 24,
-                                   31, 32, 33, 34, 41, 42, 43, 44, 51};
+                                   31, 32, 33, 34, 41, 42, 43, 44, 51, 52};
         QCOMPARE(contexts, needed);
 
         const QStringList fromContents =

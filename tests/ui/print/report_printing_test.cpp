@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "engine/failures.h"
+#include "../progress_watch.h"
 #include "print_test_support.h"
+#include "ui/print/long_work.h"
 #include "ui/print/report_file_loader.h"
 #include "ui/print/report_printing.h"
 
@@ -141,6 +143,31 @@ TEST_F(ReportPrintingTest, CancelledPrintDialogPrintsAndChangesNothing)
     EXPECT_TRUE(printing.Printer().pageLayout().isEquivalentTo(layoutBefore));
 }
 
+// A long job shows its progress; Cancel there abandons the job and removes the
+// half-written PDF. A job of a realistic report is done before any dialog shows.
+TEST_F(ReportPrintingTest, CancelledJobLeavesNoFileAndShortJobsShowNoProgress)
+{
+    QPlainTextEdit view;
+    LoadMortgageReport(view);
+    {
+        ReportPrinting printing(nullptr, Runner(true, ToPdf(pdf_)));
+        testing::ProgressWatch watch(false);
+        EXPECT_TRUE(printing.Print(view));
+        EXPECT_EQ(watch.shown(), 0);
+        EXPECT_TRUE(QFile::exists(pdf_));
+        ASSERT_TRUE(QFile::remove(pdf_));
+    }
+
+    LongWork::SetShowDelay(0);
+    ReportPrinting printing(nullptr, Runner(true, ToPdf(pdf_)));
+    testing::ProgressWatch watch(true);
+    const bool printed = printing.Print(view);
+    LongWork::SetShowDelay(LongWork::kDefaultShowDelayMs);
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(watch.shown(), 1);
+    EXPECT_FALSE(QFile::exists(pdf_));
+}
+
 TEST_F(ReportPrintingTest, ConfirmedSetupIsUsedByLaterJobsAndCancelledSetupChangesNothing)
 {
     QPlainTextEdit view(QStringLiteral("report"));
@@ -175,8 +202,9 @@ TEST_F(ReportPrintingTest, ConfirmedSetupIsUsedByLaterJobsAndCancelledSetupChang
     EXPECT_FALSE(QFile::exists(otherPdf));
     EXPECT_EQ(roles_, (std::vector<PrintDialogRole>{PrintDialogRole::Setup, PrintDialogRole::Setup,
                                                     PrintDialogRole::Print}));
-    if (testing::HavePopplerTools())
+    if (testing::HavePopplerTools()) {
         EXPECT_TRUE(testing::PdfLayoutText(pdf_, 1).contains(QStringLiteral("report")));
+    }
 }
 
 TEST_F(ReportPrintingTest, PrinterFailureComesThroughWithoutAFile)
@@ -229,9 +257,10 @@ DialogLook LookAtDialogAndCancel(PrintDialogRole role)
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
     const bool confirmed = RunQtPrintDialog(role, printer, nullptr);
     EXPECT_FALSE(confirmed);
-    if (toPdf)
+    if (toPdf) {
         EXPECT_TRUE(look.offeredFile.endsWith(QStringLiteral("/MORTGAGE.pdf")))
             << look.offeredFile.toStdString();
+    }
     return look;
 }
 
