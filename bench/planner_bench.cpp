@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "engine/atomic_file.h"
 #include "engine/loan_plan.h"
 #include "ui/planner/plan_charts.h"
 #include "ui/planner/plan_table_model.h"
@@ -105,7 +106,7 @@ void BM_BalanceChart(benchmark::State& state)
 }
 BENCHMARK(BM_BalanceChart)->Unit(benchmark::kMillisecond);
 
-class CountingSink : public ReportSink {
+class CountingSink : public ByteSink {
 public:
     void Write(const char*, std::size_t size) override { bytes += size; }
     std::size_t bytes = 0;
