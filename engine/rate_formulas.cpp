@@ -356,8 +356,9 @@ int CompareRootWith(Equation equation, double first, double second, std::int32_t
 }
 
 // A positive number of 256 significant bits, mantissa * 2^exponent with the mantissa's
-// top bit set (or zero). Every operation truncates to 256 bits: its result is below the
-// exact one by less than 2^-255 of it.
+// top bit set (or zero). Results are truncated to 256 bits: a product is below the exact
+// one by less than 2^-255 of it, a sum or difference by less than 2^-255 of the larger
+// operand.
 class Wide {
 public:
     static Wide FromInteger(std::uint64_t v, std::int64_t exponent = 0)
