@@ -220,7 +220,7 @@ TEST_P(PlanRules, FollowsTheScheduleRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(LoanPlan, PlanRules, ::testing::ValuesIn(kPlanCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // With no extra and no lump sum (or with ones that never take effect) the rows are
 // the mortgage schedule's, bit for bit.
@@ -283,7 +283,7 @@ const IdentityCase kIdentityCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LoanPlan, MortgageIdentity, ::testing::ValuesIn(kIdentityCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Rows are recomputed from checkpoints; reading them singly, in one pass and in blocks
 // that straddle checkpoints must give the same bits, recasts and lump sums included.
