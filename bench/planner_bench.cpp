@@ -18,7 +18,6 @@
 
 #include <memory>
 
-#include "engine/atomic_file.h"
 #include "engine/loan_plan.h"
 #include "ui/planner/plan_charts.h"
 #include "ui/planner/plan_table_model.h"
