@@ -237,14 +237,15 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
     chart->addSeries(series);
 
     // The bars stand at 0, 1, 2, ...; a label under every bar, or under every second,
-    // fifth, tenth... one when they would crowd each other.
+    // fifth, tenth... one when they would crowd each other. Six four-digit years fit
+    // under the narrowest chart the window gives; more run into one another.
     auto* axisX = new QCategoryAxis;
     axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int bars = static_cast<int>(categories.size());
     int every = 1;
     for (int step : {1, 2, 5, 10, 20, 50}) {
         every = step;
-        if (bars / step <= 10)
+        if (bars / step <= 6)
             break;
     }
     for (int bar = 0; bar < bars; bar += every)
