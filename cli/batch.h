@@ -17,7 +17,8 @@ inline constexpr std::size_t kMaxBatchLineBytes = 64 * 1024;
 // when the line is no request: `usage` then holds the reason.
 bool ParseBatchLine(std::string_view line, BatchRequest& request, std::string& usage);
 
-// Append one answer line, the status field first, texts quoted as by QuoteUnprintable.
+// Append one answer line to out: the status field first, texts quoted as by
+// QuoteUnprintable. OverlongLineReason is the USAGE reason of a line over the limit.
 void AppendAnswerLine(std::string& out, const Answer& answer);
 void AppendUsageLine(std::string& out, std::string_view why);
 std::string OverlongLineReason();
