@@ -5,6 +5,9 @@
 // this same binary. Target: CompoundFactor at most 1.2 x the bare loop; the
 // CompoundFactorVsBareLoop row reports the ratio directly.
 //
+// CompoundFactorsInterleaved: the interleaved loops of tarvello-calc --batch, time per
+// pass of one request, to be read beside the bare loop's per_pass.
+//
 // EvaluateTransaction: one evaluation of each calculator transaction, texts to result
 // text, with its conversions, formula and formatting.
 
@@ -96,6 +99,27 @@ void BM_CompoundFactorVsBareLoop(benchmark::State& state)
 }
 BENCHMARK(BM_CompoundFactorVsBareLoop)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
+// CompoundFactors: the loops of several requests interleaved, as tarvello-calc --batch
+// runs them. per_pass is the time of one pass of one request; beside the bare loop's
+// (one pass waiting for the one before it) it shows what running the loops side by
+// side gains. Eight requests of the same long loop, as two rounds of the four lanes.
+void BM_CompoundFactorsInterleaved(benchmark::State& state)
+{
+    const auto N = static_cast<std::int32_t>(state.range(0));
+    constexpr std::size_t kRequests = 2 * tarvello::kCompoundingLanes;
+    tarvello::CompoundingInputs inputs[kRequests];
+    for (std::size_t i = 0; i < kRequests; ++i)
+        inputs[i] = {kRate * (1 + 0.01 * static_cast<double>(i)), kPeriods, N};
+    tarvello::CompoundingOutcome outcomes[kRequests];
+    for (auto _ : state) {
+        tarvello::CompoundFactors(inputs, kRequests, outcomes);
+        benchmark::DoNotOptimize(outcomes);
+    }
+    SetPassTime(state, static_cast<std::int64_t>(N) * static_cast<std::int64_t>(kRequests));
+    state.counters["lanes"] = tarvello::kCompoundingLanes;
+}
+BENCHMARK(BM_CompoundFactorsInterleaved)->Arg(1'250'000)->Unit(benchmark::kMillisecond);
+
 struct Request {
     std::int32_t code;
     const char* texts[4];
@@ -110,6 +134,8 @@ const Request kRequests[] = {
     {9, {"1000", "6", "12", "12"}},     {10, {"100", "1000", "6", "12"}},
     {11, {"100", "6", "12", "12"}},     {12, {"1000", "6", "12", "12"}},
     {13, {"1000", "100", "6", "12"}},
+    {15, {"100000", "599.55", "360", "12"}}, {16, {"100", "1233.56", "12", "12"}},
+    {17, {"1000", "86.07", "12", "12"}},    {15, {"100000", "599.55", "2147483647", "12"}},
 };
 
 void BM_EvaluateTransaction(benchmark::State& state)

@@ -4,9 +4,6 @@
 
 namespace tarvello::cli {
 
-namespace {
-
-// Why `value` cannot be the separator named by `option`, or "" when it can.
 std::string SeparatorProblem(std::string_view option, std::string_view value, bool decimal)
 {
     const std::string quoted = "'" + std::string(value) + "'";
@@ -22,6 +19,20 @@ std::string SeparatorProblem(std::string_view option, std::string_view value, bo
         return quoted + (decimal ? " cannot be the decimal separator"
                                  : " cannot be the thousands separator");
     return {};
+}
+
+// The number of worker threads a --jobs value names, or 0 when it names none.
+int ParseJobs(std::string_view value)
+{
+    if (value.empty() || value.size() > 3)
+        return 0;
+    int jobs = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9')
+            return 0;
+        jobs = jobs * 10 + (c - '0');
+    }
+    return jobs <= kMaxJobs ? jobs : 0;
 }
 
 } // namespace
@@ -59,6 +70,17 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
             if (std::string problem = SeparatorProblem(name, value, decimal); !problem.empty())
                 return fail(problem);
             (decimal ? invocation.decimal : invocation.thousands) = value[0];
+        } else if (name == "--jobs") {
+            std::string_view value;
+            if (equals != std::string_view::npos)
+                value = arg.substr(equals + 1);
+            else if (i + 1 < argc)
+                value = argv[++i];
+            const int jobs = ParseJobs(value);
+            if (jobs == 0)
+                return fail("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) +
+                            ", not '" + std::string(value) + "'");
+            invocation.jobs = jobs;
         } else if (arg == "--batch") {
             batch = true;
         } else if (arg == "--list") {
@@ -77,6 +99,8 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
     }
     if (batch + list > 1)
         return fail("--batch and --list do not go together");
+    if (invocation.jobs && !batch)
+        return fail("--jobs goes with --batch only");
     if (list || batch) {
         if (positional > 0)
             return fail(std::string(list ? "--list" : "--batch") +
@@ -85,6 +109,11 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
     } else {
         if (positional == 0)
             return fail("missing CODE and the four texts");
+        if (std::string_view(argv[i]) == "plan") {
+            invocation.mode = Invocation::Plan;
+            invocation.planArguments.assign(argv + i + 1, argv + argc);
+            return parsed;
+        }
         invocation.mode = Invocation::Request;
         invocation.code = ParseCode(argv[i]);
         if (invocation.code == 0)

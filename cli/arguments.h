@@ -4,18 +4,25 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/request.h"
 
 namespace tarvello::cli {
 
+// The most worker threads --jobs may ask for.
+inline constexpr int kMaxJobs = 256;
+
 struct Invocation {
-    enum Mode { Request, Batch, List, Help };
+    enum Mode { Request, Batch, List, Help, Plan };
     Mode mode = Request;
     std::optional<char> decimal;    // --decimal
     std::optional<char> thousands;  // --thousands
+    std::optional<int> jobs;        // --jobs: Batch only, 1 to kMaxJobs
     std::int32_t code = 0;          // Request: a transaction code
     EntryTexts texts;               // Request: the four entry texts (views into argv)
+    std::vector<std::string_view> planArguments;  // Plan: all that follows "plan"
 };
 
 struct ParsedArguments {
@@ -25,7 +32,12 @@ struct ParsedArguments {
 
 // Options come first; the first argument that is not an option is CODE, and all that
 // follow it are entry texts, so a text such as "-5" is never taken for an option.
-// "--" ends the options.
+// "--" ends the options. When CODE is "plan", what follows is the plan command's own
+// command line, parsed by it.
 ParsedArguments ParseArguments(int argc, const char* const* argv);
+
+// Why `value` cannot be the separator named by `option` (the decimal separator when
+// decimal is true), or "" when it can.
+std::string SeparatorProblem(std::string_view option, std::string_view value, bool decimal);
 
 } // namespace tarvello::cli

@@ -2,22 +2,12 @@
 
 #include <string>
 
-#include "cli/line_reader.h"
 #include "cli/request.h"
 #include "engine/transactions.h"
 
 namespace tarvello::cli {
 
 namespace {
-
-constexpr std::size_t kOutputBlockBytes = 256 * 1024;
-
-void Usage(OutputBuffer& out, std::string_view why)
-{
-    out.Append("USAGE\t");
-    out.AppendQuoted(why);
-    out.Append('\n');
-}
 
 std::string_view StatusField(Answer::Kind kind)
 {
@@ -34,15 +24,28 @@ std::string_view StatusField(Answer::Kind kind)
     return "FAILED\t";
 }
 
+void AppendQuoted(std::string& out, std::string_view text)
+{
+    // Answers are mostly plain: those go out without a copy.
+    for (const char c : text) {
+        if (!IsPlainByte(c)) {
+            out += QuoteUnprintable(text);
+            return;
+        }
+    }
+    out += text;
+}
+
 } // namespace
 
-void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
-                     OutputBuffer& out)
+bool ParseBatchLine(std::string_view line, BatchRequest& request, std::string& usage)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    if (line.empty())
-        return Usage(out, "empty line");
+    if (line.empty()) {
+        usage = "empty line";
+        return false;
+    }
 
     // CODE and four texts, split at the tabs in one pass; a fifth tab makes a sixth
     // field. Lines are short, so a plain loop beats a library search per field.
@@ -55,13 +58,17 @@ void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
             if (static_cast<unsigned char>(*p) > '\t')
                 continue;
             // No one types a NUL, and the failure messages could not quote it.
-            if (*p == '\0')
-                return Usage(out, "the line holds a NUL character");
+            if (*p == '\0') {
+                usage = "the line holds a NUL character";
+                return false;
+            }
             if (*p != '\t')
                 continue;
         }
-        if (count == 5)
-            return Usage(out, "expected CODE and four texts separated by tabs, found more");
+        if (count == 5) {
+            usage = "expected CODE and four texts separated by tabs, found more";
+            return false;
+        }
         fields[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
         if (p == end)
             break;
@@ -69,44 +76,56 @@ void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
     }
 
     const std::int32_t code = ParseCode(fields[0]);
-    if (code == kMortgageCode)
-        return Usage(out, "the mortgage (code " + std::to_string(kMortgageCode) +
-                              ") is not available in batch mode");
-    if (!IsCalculatorCode(code))
-        return Usage(out, "unknown code '" + std::string(fields[0]) + "' (codes are " +
-                              CalculatorCodesText() + ")");
-    if (count != 5)
-        return Usage(out, "expected CODE and four texts separated by tabs, found " +
-                              std::to_string(count - 1) + (count == 2 ? " text" : " texts"));
-
-    const Answer answer =
-        AnswerRequest(code, {fields[1], fields[2], fields[3], fields[4]}, separators);
-    out.Append(StatusField(answer.kind));
-    out.AppendQuoted(answer.text);
-    out.Append('\n');
+    if (code == kMortgageCode) {
+        usage = "the mortgage (code " + std::to_string(kMortgageCode) +
+                ") is not available in batch mode";
+        return false;
+    }
+    if (!IsCalculatorCode(code)) {
+        usage = "unknown code '" + std::string(fields[0]) + "' (codes are " +
+                CalculatorCodesText() + ")";
+        return false;
+    }
+    if (count != 5) {
+        usage = "expected CODE and four texts separated by tabs, found " +
+                std::to_string(count - 1) + (count == 2 ? " text" : " texts");
+        return false;
+    }
+    request.code = code;
+    request.texts = {fields[1], fields[2], fields[3], fields[4]};
+    return true;
 }
 
-void RunBatch(int inFd, int outFd, const NumberSeparators& separators)
+void AppendAnswerLine(std::string& out, const Answer& answer)
 {
-    OutputBuffer out(outFd, kOutputBlockBytes, "standard output");
-    LineReader in(inFd, kMaxBatchLineBytes, [&out] { out.Flush(); });
-    LineReader::Line line;
-    try {
-        while (in.Next(line)) {
-            if (line.tooLong)
-                Usage(out, "line longer than " + std::to_string(kMaxBatchLineBytes) + " bytes");
-            else
-                AnswerBatchLine(line.text, separators, out);
-        }
-    } catch (...) {
-        // Whatever ends the batch, the answers given so far still go out.
-        try {
-            out.Flush();
-        } catch (const IoFailure&) {
-        }
-        throw;
-    }
-    out.Flush();
+    out += StatusField(answer.kind);
+    AppendQuoted(out, answer.text);
+    out += '\n';
+}
+
+void AppendUsageLine(std::string& out, std::string_view why)
+{
+    out += "USAGE\t";
+    AppendQuoted(out, why);
+    out += '\n';
+}
+
+std::string OverlongLineReason()
+{
+    return "line longer than " + std::to_string(kMaxBatchLineBytes) + " bytes";
+}
+
+void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
+                     OutputBuffer& out)
+{
+    BatchRequest request;
+    std::string usage;
+    std::string text;
+    if (ParseBatchLine(line, request, usage))
+        AppendAnswerLine(text, AnswerRequest(request.code, request.texts, separators));
+    else
+        AppendUsageLine(text, usage);
+    out.Append(text);
 }
 
 } // namespace tarvello::cli

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "cli/arguments.h"
@@ -12,6 +13,7 @@
 #include "cli/exit_codes.h"
 #include "cli/io.h"
 #include "cli/mortgage_command.h"
+#include "cli/plan_command.h"
 #include "cli/request.h"
 #include "cli/texts.h"
 #include "engine/evaluation.h"
@@ -40,6 +42,18 @@ NumberSeparators ChosenSeparators(const Invocation& invocation)
             separators.decimal = separators.thousands == '.' ? ',' : '.';
     }
     return separators;
+}
+
+// The processors this process may run on: the default number of --batch workers.
+int AvailableCores()
+{
+    cpu_set_t cpus;
+    if (::sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
+        const int count = CPU_COUNT(&cpus);
+        if (count > 0)
+            return count < kMaxJobs ? count : kMaxJobs;
+    }
+    return 1;
 }
 
 void PrintToStdout(std::string_view text)
@@ -88,8 +102,12 @@ int Run(int argc, const char* const* argv)
         PrintToStdout(ListText());
         return kExitComputed;
     case Invocation::Batch:
-        RunBatch(STDIN_FILENO, STDOUT_FILENO, ChosenSeparators(invocation));
+        RunBatch(STDIN_FILENO, STDOUT_FILENO, ChosenSeparators(invocation),
+                 invocation.jobs ? *invocation.jobs : AvailableCores());
         return kExitComputed;
+    case Invocation::Plan:
+        return RunPlan(invocation.planArguments, ChosenSeparators(invocation).decimal,
+                       invocation.decimal);
     case Invocation::Request:
         break;
     }

@@ -69,19 +69,10 @@ Answer AnswerRequest(std::int32_t code, const EntryTexts& texts,
                      const NumberSeparators& separators)
 {
     try {
-        EvaluationOutcome outcome =
-            EvaluateTransaction(code, texts[0], texts[1], texts[2], texts[3], separators);
-        switch (outcome.kind) {
-        case EvaluationOutcome::Computed:
-            return {Answer::Computed, std::move(outcome.resultText)};
-        case EvaluationOutcome::Refused:
-            return {Answer::Refused, std::move(outcome.message)};
-        case EvaluationOutcome::Incomplete:
-            break;
-        }
-        return {Answer::Incomplete, std::move(outcome.message)};
+        return AnswerOf(
+            EvaluateTransaction(code, texts[0], texts[1], texts[2], texts[3], separators));
     } catch (const Failure& failure) {
-        return {Answer::Failed, FailureReportText(failure.what())};
+        return AnswerOf(failure);
     }
 }
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/batch_evaluation.h"
 #include "engine/number_text.h"
 
 namespace tarvello::cli {
 
-using EntryTexts = std::array<std::string_view, 4>;
+using tarvello::EntryTexts;
 
 // The transaction code a text names: decimal digits only, a code of the transaction
 // table; 0 for anything else.
@@ -22,13 +23,8 @@ std::int32_t ParseCode(std::string_view text);
 std::string CalculatorCodesText();
 std::string TransactionCodesText();
 
-struct Answer {
-    enum Kind { Computed, Refused, Incomplete, Failed };
-    Kind kind = Computed;
-    // Computed: the result text as the result field shows it. Otherwise the message:
-    // for Failed, as the failure box shows it.
-    std::string text;
-};
+// Answers come as the engine's batch gives them.
+using tarvello::Answer;
 
 // code is a calculator code. Conversion and arithmetic failures come back as Failed.
 Answer AnswerRequest(std::int32_t code, const EntryTexts& texts,

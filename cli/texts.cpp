@@ -11,6 +11,9 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: tarvello-calc [--decimal C] [--thousands C] CODE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       tarvello-calc [--decimal C] [--thousands C] --batch\n"
+    "       tarvello-calc plan [--decimal C] [--extra X] [--extra-from K] [--lump K:A]...\n"
+    "                          [--recast] [--start YYYY-MM] [--csv]\n"
+    "                          PRINCIPAL RATE MONTHS PERMONTH\n"
     "       tarvello-calc --list\n"
     "       tarvello-calc --help\n";
 
@@ -23,6 +26,28 @@ Codes {calculator codes} print the result exactly as the window's result field s
 Code {mortgage code}, the mortgage analysis, writes the repayment schedule to MORTGAGE.TXT in
 the current directory.
 
+The loan planner, "plan", works out the mortgage schedule with extra payments:
+  --extra X        an extra X paid with every regular payment (0 or more)
+  --extra-from K   the extra starts with payment K (default 1)
+  --lump K:A       a lump sum A paid with payment K; may be repeated, and lump
+                   sums of one payment add up
+  --recast         after each lump sum, work the regular payment out afresh for
+                   the payments left, so the term stays and the payment falls;
+                   without it the payment stays and the term shortens
+  --start YYYY-MM  the month of the first payment, for the dates of the CSV
+  --csv            write the schedule as CSV (RFC 4180, CR LF) on standard
+                   output: period,date,payment,extra,interest,principal,balance,
+                   interest_to_date,principal_to_date
+                   (amounts with "." and two decimals; date empty without --start)
+PRINCIPAL RATE MONTHS PERMONTH are the mortgage's four entries, checked as code 14
+checks them (a rate of 0 is allowed here). Amounts are rounded to whole cents.
+Without --csv it prints a summary, one "key: value" line each: regular payment,
+regular payment after recasts (with --recast), payments, last payment, total
+paid, total interest and, with an extra or a lump sum, the comparison with the
+same loan without them: base payments, base total interest, payments saved,
+interest saved. Amounts use "." unless --decimal gives another separator.
+Example: tarvello-calc plan --extra 100 100000 6 360 1
+
 Options:
   --decimal C    the decimal separator for reading entries and writing results
   --thousands C  the thousands separator of money results; it may be a blank,
@@ -33,7 +58,7 @@ Options:
                  CODE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4 (codes {calculator codes}).
                  Every line gets one line on standard output, in order:
                    OK<TAB>result
-                   REFUSED<TAB>message       no result (a count of 0)
+                   REFUSED<TAB>message       no result (a count of 0, or no rate)
                    INCOMPLETE<TAB>message    an entry is empty
                    FAILED<TAB>message        a text is not a number, or the
                                              arithmetic fails
@@ -42,12 +67,13 @@ Options:
   --help         show this help
 
 Exit status:
-  0   computed, the mortgage report written, or all --batch input answered
+  0   computed, the mortgage report or the plan written, or all --batch input
+      answered
   1   refused, an empty entry, or a mortgage entry rejected ("Error!" on
       standard output for a refusal; the message on standard error)
   2   a text that is not a number, an arithmetic failure, or a file that
       cannot be read or written (the message on standard error)
-  64  wrong use of the command line
+  64  wrong use of the command line, including a bad value of a plan option
 )";
 
 // A menu caption as it reads on screen: without the accelerator mark and the

@@ -14,7 +14,7 @@ if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$"
 endif()
 
 # Every target is built with these warnings.
-add_compile_options(-Wall -Wextra)
+add_compile_options(-Wall -Wextra -Wshadow)
 
 # AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first report: the
 # engine tests' sanitized build and the fuzz targets.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QToolTip>
 
 namespace tarvello {
 
@@ -200,16 +201,38 @@ bool TKvAlignEdit::Admits(QChar ch) const
     return !extraDecimalSeparator_.isNull() && ch == extraDecimalSeparator_;
 }
 
+QString TKvAlignEdit::AcceptedCharactersHint() const
+{
+    const QString point = extraDecimalSeparator_.isNull()
+        ? QStringLiteral("\".\"")
+        : QStringLiteral("\".\" or \"%1\"").arg(extraDecimalSeparator_);
+    return QStringLiteral("Numbers only: digits 0-9, %1 as decimal point, + or -, and E for "
+                          "an exponent")
+        .arg(point);
+}
+
+void TKvAlignEdit::ShowRefusalHint()
+{
+    constexpr int kHintMilliseconds = 4000;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), AcceptedCharactersHint(), this, rect(),
+                       kHintMilliseconds);
+}
+
 QString TKvAlignEdit::FilterTyped(const QString& text)
 {
     QString kept;
+    bool refused = false;
     for (const QChar typed : text) {
-        QChar ch = (realValueOnly_ && !Admits(typed)) ? QChar() : typed;
+        const bool admitted = !realValueOnly_ || Admits(typed);
+        refused = refused || !admitted;
+        QChar ch = admitted ? typed : QChar();
         if (auto hook = OnKeyPress)
             hook(ch);
         if (!ch.isNull())
             kept += ch;
     }
+    if (refused)
+        ShowRefusalHint();
     return kept;
 }
 

@@ -47,6 +47,10 @@ public:
     bool RealValueOnly() const { return realValueOnly_; }
     void SetRealValueOnly(bool value) { realValueOnly_ = value; }
 
+    // What the filter admits, in words; shown as a tooltip at the field when it refuses a
+    // keystroke, so that a dropped character does not go unnoticed.
+    QString AcceptedCharactersHint() const;
+
     // A decimal separator admitted besides "." (the user's locale's, when that is not
     // "."), so fractions can be typed where the conversion expects a comma. Null: none.
     QChar ExtraDecimalSeparator() const { return extraDecimalSeparator_; }
@@ -83,6 +87,7 @@ private:
     bool Admits(QChar ch) const;
     // Runs the filter and OnKeyPress over each character; returns what is left to insert.
     QString FilterTyped(const QString& text);
+    void ShowRefusalHint();
 
     TColor colorNormal_;
     TColor colorFocused_;

@@ -1,11 +1,13 @@
 #pragma once
 // Turns a calculator transaction code and four entry texts into an outcome.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "number_text.h"
+#include "transactions.h"
 
 namespace tarvello {
 
@@ -25,5 +27,22 @@ EvaluationOutcome EvaluateTransaction(std::int32_t code, std::string_view text1,
                                       std::string_view text2, std::string_view text3,
                                       std::string_view text4,
                                       const NumberSeparators& separators);
+
+// EvaluateTransaction in its steps, for a caller that runs the formulas of many
+// requests together (EvaluateBatch): texts to values, a formula, the result's outcome.
+using EntryTexts = std::array<std::string_view, 4>;
+
+// False when an entry is empty: the outcome is then IncompleteOutcome(), whatever the
+// other texts hold.
+bool EntriesComplete(const EntryTexts& texts);
+EvaluationOutcome IncompleteOutcome();
+
+// The row's entries converted, in entry order. Throws ConversionFailure or
+// ArithmeticFailure.
+EntryValues ConvertEntries(const TransactionInfo& row, const EntryTexts& texts, char decimal);
+
+// A formula's result as the window shows it: refused, or the result text.
+EvaluationOutcome OutcomeOf(const TransactionInfo& row, const FormulaResult& result,
+                            const NumberSeparators& separators);
 
 } // namespace tarvello

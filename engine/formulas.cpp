@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "failures.h"
 #include "checked_arithmetic.h"
@@ -59,6 +60,15 @@ Extended PeriodInterest(double P, double r, std::int32_t n)
     return Div(Div(Mul(P, r), 100), n);
 }
 
+// CompoundFactor reads the flags once per block of this many passes.
+constexpr std::int32_t kPassesPerCheck = 256;
+
+// (r / 100) / n + 1: the factor of every pass of CompoundFactor's loop, checked once.
+Extended PassFactor(double r, std::int32_t n)
+{
+    return Add(Div(Div(r, 100), n), 1);
+}
+
 std::uint64_t Bits(double v)
 {
     std::uint64_t bits;
@@ -94,15 +104,13 @@ double CompoundFactor(double r, std::int32_t n, std::int32_t N)
     if (N <= 0)
         return g;
 
-    // The factor (r / 100) / n + 1 is the same on every pass; it is checked once.
-    const Extended factor = Add(Div(Div(r, 100), n), 1);
+    const Extended factor = PassFactor(r, n);
 
     // Each pass multiplies in the extended format and rounds to a double. Only overflow
     // can arise in the loop (the factor is finite and no NaN enters), and its flag
     // sticks, so reading the flags once per block names the same failure as reading
     // them after every pass. A pass that returns g unchanged is a fixed point: every
     // later pass returns it too, so the remaining passes are skipped.
-    constexpr std::int32_t kPassesPerCheck = 256;
     std::int32_t remaining = N;
     while (remaining > 0) {
         const std::int32_t passes = remaining < kPassesPerCheck ? remaining : kPassesPerCheck;
@@ -116,6 +124,115 @@ double CompoundFactor(double r, std::int32_t n, std::int32_t N)
             break;
     }
     return g;
+}
+
+namespace {
+
+// The loops of up to kLanes requests advance together, one pass of each in turn, so
+// that their multiplications overlap instead of each waiting for the one before it.
+// A pass is exactly CompoundFactor's: the product in the extended format, rounded to a
+// double. A lane's failure and its fixed point are read from its own value, not from
+// the shared status flags: a pass overflows exactly when it rounds to an infinity
+// (the extended product of a finite factor and a double cannot overflow), and an
+// infinity stays infinite, so a lane that ends infinite is CompoundFactor's overflow
+// failure. A lane that finishes hands its place to the next request waiting.
+template <int kLanes>
+void CompoundInLanes(const CompoundingInputs* inputs, const Extended* factors,
+                     const std::size_t* looping, std::size_t loopingCount,
+                     CompoundingOutcome* outcomes)
+{
+    Extended factor[kLanes];
+    double g[kLanes];
+    std::int32_t remaining[kLanes];
+    std::size_t owner[kLanes];
+    constexpr std::size_t kIdle = static_cast<std::size_t>(-1);
+
+    std::size_t next = 0;
+    int busy = 0;
+    // An idle lane multiplies 1 by 1, which raises no flag and changes nothing.
+    auto fill = [&](int lane) {
+        if (next < loopingCount) {
+            const std::size_t i = looping[next++];
+            factor[lane] = factors[i];
+            g[lane] = 1;
+            remaining[lane] = inputs[i].N;
+            owner[lane] = i;
+            ++busy;
+        } else {
+            factor[lane] = 1;
+            g[lane] = 1;
+            remaining[lane] = std::numeric_limits<std::int32_t>::max();
+            owner[lane] = kIdle;
+        }
+    };
+    for (int lane = 0; lane < kLanes; ++lane)
+        fill(lane);
+
+    while (busy > 0) {
+        std::int32_t passes = kPassesPerCheck;
+        for (int lane = 0; lane < kLanes; ++lane)
+            passes = remaining[lane] < passes ? remaining[lane] : passes;
+
+        for (std::int32_t i = 1; i < passes; ++i) {
+#pragma GCC unroll 16
+            for (int lane = 0; lane < kLanes; ++lane)
+                g[lane] = static_cast<double>(factor[lane] * g[lane]);
+        }
+        double before[kLanes];
+        for (int lane = 0; lane < kLanes; ++lane) {
+            before[lane] = g[lane];
+            g[lane] = static_cast<double>(factor[lane] * g[lane]);
+        }
+
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (owner[lane] == kIdle)
+                continue;
+            remaining[lane] -= passes;
+            CompoundingOutcome& outcome = outcomes[owner[lane]];
+            if (std::isinf(g[lane])) {
+                outcome.failed = true;
+                outcome.failure = ArithmeticKind::Overflow;
+            } else if (remaining[lane] == 0 || Bits(g[lane]) == Bits(before[lane])) {
+                outcome.growth = g[lane];
+            } else {
+                continue;
+            }
+            --busy;
+            fill(lane);
+        }
+    }
+    // The overflow flags of failed lanes are theirs alone: later checks must not see them.
+    fp::ClearFlags();
+}
+
+} // namespace
+
+void CompoundFactors(const CompoundingInputs* inputs, std::size_t count,
+                     CompoundingOutcome* outcomes)
+{
+    FloatingPointScope scope;
+    // Each factor is checked once, before any loop runs, in input order; a request
+    // whose factor fails, or that has no pass to make, is settled here.
+    std::vector<Extended> factors(count);
+    std::vector<std::size_t> looping;
+    looping.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        outcomes[i] = CompoundingOutcome{};
+        if (inputs[i].N <= 0) {
+            outcomes[i].growth = 1;
+            continue;
+        }
+        try {
+            factors[i] = PassFactor(inputs[i].r, inputs[i].n);
+            looping.push_back(i);
+        } catch (const ArithmeticFailure& failure) {
+            fp::ClearFlags();
+            outcomes[i].failed = true;
+            outcomes[i].failure = failure.kind();
+        }
+    }
+    CompoundInLanes<kCompoundingLanes>(inputs, factors.data(), looping.data(), looping.size(),
+                                       outcomes);
 }
 
 double InvestFinalValue(double P, double r, std::int32_t n, std::int32_t m)
@@ -181,14 +298,24 @@ std::int32_t LoanTerm(double P, double A, double r, std::int32_t n)
 double DepositFinalValue(double D, double r, std::int32_t N, std::int32_t n)
 {
     FloatingPointScope scope;
-    const double g = CompoundFactor(r, n, N);
+    return DepositFinalValueGrown(D, r, N, n, CompoundFactor(r, n, N));
+}
+
+double DepositFinalValueGrown(double D, double r, std::int32_t, std::int32_t n, double g)
+{
+    FloatingPointScope scope;
     return ToDouble(Div(Mul(Mul(Mul(Sub(g, 1), D), n), 100), r));
 }
 
 double DepositAmount(double FV, double r, std::int32_t N, std::int32_t n)
 {
     FloatingPointScope scope;
-    const double g = CompoundFactor(r, n, N);
+    return DepositAmountGrown(FV, r, N, n, CompoundFactor(r, n, N));
+}
+
+double DepositAmountGrown(double FV, double r, std::int32_t, std::int32_t n, double g)
+{
+    FloatingPointScope scope;
     const Extended interest = PeriodInterest(FV, r, n);
     return ToDouble(Div(interest, Sub(g, 1)));
 }
@@ -206,7 +333,12 @@ std::int32_t DepositTerm(double D, double FV, double r, std::int32_t n)
 double WithdrawPrincipal(double W, double r, std::int32_t N, std::int32_t n)
 {
     FloatingPointScope scope;
-    const double g = CompoundFactor(r, n, N);
+    return WithdrawPrincipalGrown(W, r, N, n, CompoundFactor(r, n, N));
+}
+
+double WithdrawPrincipalGrown(double W, double r, std::int32_t, std::int32_t n, double g)
+{
+    FloatingPointScope scope;
     const Extended total = Mul(n, W);
     const Extended share = Sub(1, Div(1, g));
     return ToDouble(Div(Mul(Mul(total, share), 100), r));
@@ -215,7 +347,12 @@ double WithdrawPrincipal(double W, double r, std::int32_t N, std::int32_t n)
 double WithdrawAmount(double P, double r, std::int32_t N, std::int32_t n)
 {
     FloatingPointScope scope;
-    const double g = CompoundFactor(r, n, N);
+    return WithdrawAmountGrown(P, r, N, n, CompoundFactor(r, n, N));
+}
+
+double WithdrawAmountGrown(double P, double r, std::int32_t, std::int32_t n, double g)
+{
+    FloatingPointScope scope;
     const Extended interest = PeriodInterest(P, r, n);
     const Extended multiplier = Add(Div(1, Sub(g, 1)), 1);
     return ToDouble(Mul(interest, multiplier));

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "formulas.h"
+
 namespace tarvello {
 
 enum class EntryKind { RealNumber, WholeNumber };
@@ -18,13 +20,23 @@ struct EntryValues {
     std::array<std::int32_t, 4> whole{};
 };
 
-// A formula's result: an amount or rate, or a count.
+// A formula's result: an amount or rate, or a count; or, from a formula that refuses
+// inputs it has no answer for, the message that says why.
 struct FormulaResult {
     double amount = 0;
     std::int32_t count = 0;
+    const char* refusal = nullptr;  // non-null: no result, the evaluation refuses
 };
 
 using Formula = FormulaResult (*)(const EntryValues&);
+
+// A formula that begins with g = CompoundFactor(r, n, N), in its two steps: the loop's
+// inputs taken from the entries, and the rest of the formula given g. The batch runs
+// the loops of many requests side by side (CompoundFactors) between the two steps.
+struct CompoundingSteps {
+    CompoundingInputs (*inputs)(const EntryValues&);
+    FormulaResult (*finish)(const EntryValues&, double growth);
+};
 
 // The menu a transaction belongs to. The number is the tens digit of the help contexts
 // of the group's items; menus list a group's items in the order of their help contexts.
@@ -51,12 +63,14 @@ struct TransactionInfo {
     ResultFormat resultFormat;
     const char* zeroResultMessage;  // nullptr when a zero count is an ordinary result
     std::int32_t helpContext;
+    // The formula in two steps when it begins with the compounding loop, else nullptr.
+    const CompoundingSteps* compounding;
 };
 
+// Codes 1 to 13 and 15 to 17 are calculator transactions; 14 is the mortgage.
 inline constexpr std::int32_t kFirstCalculatorCode = 1;
-inline constexpr std::int32_t kLastCalculatorCode = 13;  // the last of the first thirteen
 inline constexpr std::int32_t kMortgageCode = 14;
-inline constexpr std::int32_t kLastTransactionCode = kMortgageCode;
+inline constexpr std::int32_t kLastTransactionCode = 17;
 inline constexpr std::size_t kTransactionCount = kLastTransactionCode;
 
 // One row per code from 1 to kLastTransactionCode, in code order (row i has code i + 1).

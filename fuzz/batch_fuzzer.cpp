@@ -52,7 +52,7 @@ std::string ReadBack(int fd)
     return text;
 }
 
-// The code field as the batch reads it: decimal digits naming 1 to 14. (ParseCode
+// The code field as the batch reads it: decimal digits naming 1 to 17. (ParseCode
 // gives up on more than nine characters, so "0000000001" is no code: left as it is.)
 std::int32_t CodeOf(std::string_view field)
 {
@@ -64,7 +64,7 @@ std::int32_t CodeOf(std::string_view field)
             return 0;
         code = code * 10 + (c - '0');
     }
-    return code >= 1 && code <= 14 ? code : 0;
+    return code >= 1 && code <= 17 ? code : 0;
 }
 
 // A message as the batch writes it: bytes outside printable ASCII, and the backslash,

@@ -1,4 +1,4 @@
-// EvaluateTransaction with any code 1 to 13, any four texts and any pair of
+// EvaluateTransaction with any calculator code, any four texts and any pair of
 // separators a user can have, called under a caller's floating-point environment that
 // varies from input to input. The outcome must be the expected one exactly (kind,
 // result text, message), and the caller's environment must be as it was.
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <typeinfo>
 
 #include "engine/evaluation.h"
@@ -42,7 +43,8 @@ std::string Show(const ExpectedOutcome& o)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Bytes bytes(data, size);
-    const std::int32_t code = 1 + bytes.Take() % 13;
+    static constexpr std::int32_t kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17};
+    const std::int32_t code = kCodes[bytes.Take() % std::size(kCodes)];
     tarvello::NumberSeparators separators;
     separators.decimal = fuzz::DecimalFrom(bytes.Take());
     separators.thousands = fuzz::ThousandsFrom(bytes.Take(), separators.decimal);

@@ -5,6 +5,7 @@
 #include "engine/evaluation.h"
 #include "engine/failures.h"
 #include "engine/formulas.h"
+#include "engine/rate_formulas.h"
 #include "fuzz/fuzz_support.h"
 
 namespace fuzz {
@@ -25,13 +26,26 @@ bool UsesCompoundFactor(std::int32_t code)
 
 constexpr std::int32_t kLongestCompounding = 1 << 18;
 
+bool IsRateCode(std::int32_t code)
+{
+    return code >= 15 && code <= 17;
+}
+
+void RateOf(const tarvello::RateAnswer& answer, double& amount, const char*& refusal)
+{
+    amount = answer.rate;
+    refusal = answer.refusal;
+}
+
 struct Values {
     double real[4] = {};
     std::int32_t whole[4] = {};
 };
 
-// The formula of a code with its entries; an amount in `amount`, a count in `count`.
-void RunFormula(std::int32_t code, const Values& v, double& amount, std::int32_t& count)
+// The formula of a code with its entries; an amount in `amount`, a count in `count`, a
+// rate formula's refusal in `refusal`.
+void RunFormula(std::int32_t code, const Values& v, double& amount, std::int32_t& count,
+                const char*& refusal)
 {
     using namespace tarvello;
     const double* r = v.real;
@@ -50,6 +64,9 @@ void RunFormula(std::int32_t code, const Values& v, double& amount, std::int32_t
     case 11: amount = WithdrawPrincipal(r[0], r[1], w[2], w[3]); break;
     case 12: amount = WithdrawAmount(r[0], r[1], w[2], w[3]); break;
     case 13: count = WithdrawCount(r[0], r[1], r[2], w[3]); break;
+    case 15: RateOf(LoanRate(r[0], r[1], w[2], w[3]), amount, refusal); break;
+    case 16: RateOf(DepositRate(r[0], r[1], w[2], w[3]), amount, refusal); break;
+    case 17: RateOf(WithdrawRate(r[0], r[1], w[2], w[3]), amount, refusal); break;
     default: FUZZ_CHECK(false, "no formula for code " + std::to_string(code));
     }
 }
@@ -105,13 +122,20 @@ std::optional<ExpectedOutcome> ExpectOutcome(std::int32_t code, const Texts& tex
 
     double amount = 0;
     std::int32_t count = 0;
+    const char* refusal = nullptr;
     try {
-        RunFormula(code, values, amount, count);
+        RunFormula(code, values, amount, count, refusal);
     } catch (const tarvello::ArithmeticFailure& failure) {
         expected.message = failure.what();
         return expected;
     }
 
+    if (refusal != nullptr) {
+        expected.kind = ExpectedOutcome::Refused;
+        expected.resultText = tarvello::kRefusedResultText;
+        expected.message = refusal;
+        return expected;
+    }
     if ((code == 7 || code == 13) && count == 0) {
         expected.kind = ExpectedOutcome::Refused;
         expected.resultText = tarvello::kRefusedResultText;
@@ -122,7 +146,7 @@ std::optional<ExpectedOutcome> ExpectOutcome(std::int32_t code, const Texts& tex
     }
 
     expected.kind = ExpectedOutcome::Computed;
-    if (code == 3)
+    if (code == 3 || IsRateCode(code))
         expected.resultText = ReferenceFixed(amount, 6, separators.decimal);
     else if (code == 13)
         expected.resultText = Printed("%d", count);

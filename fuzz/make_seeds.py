@@ -8,6 +8,9 @@ Input layouts (see the comment at the top of each target):
   mortgage: decimal (top bit: raw-schedule mode), 3 environment bytes, sink-limit byte,
             texts ended by NUL
   batch:    decimal, thousands, 3 environment bytes, buffer-size byte, the line
+  plan:     decimal, 3 environment bytes, switches (recast, semicolon CSV), texts
+            ended by NUL: the four entries, extra, its first period, start month,
+            then lump periods and amounts
 Regression inputs found by fuzzing are kept beside the seeds as regression-*.
 """
 
@@ -46,7 +49,17 @@ EVALUATION_CASES = [
     (1, ["1", "100", "1", "13000"]), (5, ["10000", "12", "-2147483648", "12"]),
     (8, ["100", "6", "2147483647", "12"]), (8, ["100", "-1200", "12", "12"]),
     (4, ["1e-300", "1e300", "1e-10", "1"]), (3, ["-5", "5", "12", "12"]),
+    (15, ["100000", "599.55", "360", "12"]), (15, ["1200", "90", "12", "12"]),
+    (15, ["0", "599.55", "360", "12"]), (15, ["1e-300", "1e300", "360", "12"]),
+    (15, ["100000", "599.55", "2147483647", "12"]), (15, ["524800", "263169", "2", "1"]),
+    (16, ["100", "1233.56", "12", "12"]), (16, ["100", "100", "12", "12"]),
+    (16, ["100", "1233.56", "1", "12"]), (16, ["1", "1e300", "2147483647", "12"]),
+    (17, ["1000", "86.07", "12", "12"]), (17, ["1e300", "1e-300", "360", "12"]),
+    (17, ["1000", "86.07", "12", "0"]),
 ]
+
+# The evaluate target's code byte picks from these codes (byte modulo their number).
+EVALUATE_CODES = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17]
 COMMA_CASES = [  # "," as decimal separator with "." or " " as thousands
     (1, ["1000,5", "6", "12", "12"]), (6, ["500", "12", "24", "12"]),
     (3, ["1000", "1100", "12", "12"]), (1, ["1000.5", "6", "12", "12"]),
@@ -80,7 +93,8 @@ BATCH_LINES = [
     "1\t1000\t6\t12\t12", "4\t1000\t1100\t6\t12", "13\t1000\t100\t6\t12",
     "7\t10000\t99\t12\t12", "1\t1000\t\t12\t12", "1\t1000\t6\t12.5\t12",
     "5\t10000\t0\t12\t12", "1\t 1000 \t6\t12\t12\r", "", "\r", "1\t1000\t6\t12",
-    "1\t1000\t6\t12\t12\t", "15\t1000\t6\t12\t12", "14\t100000\t6\t360\t1",
+    "1\t1000\t6\t12\t12\t", "18\t1000\t6\t12\t12", "15\t1200\t90\t12\t12",
+    "16\t100\t100\t12\t12", "14\t100000\t6\t360\t1",
     "1\t1000\t6\t12\0\t12", "8\t100\t6\t12\t12", "3\t1000\t1100\t12\t12",
     "9\t1000\t6\t\t12", "01\t1000\t6\t12\t12", "x\t1\t2\t3\t4",
 ]
@@ -96,15 +110,38 @@ def texts(entries):
     return b"".join(t.encode() + b"\0" for t in entries)
 
 
+# Loan plans: (switches, [principal, rate, months, per month, extra, from, start,
+# lump period, lump amount, ...]) from the engine's and the command line's tests.
+PLAN_CASES = [
+    (0, ["100000", "6", "360", "1", "100", "", ""]),
+    (1, ["100000", "6", "360", "1", "", "", "", "12", "10000"]),
+    (0, ["1000", "12", "12", "1", "100", "3", ""]),
+    (0, ["1000", "12", "12", "1", "", "", "", "2", "100", "2", "50.5"]),
+    (0, ["1000", "12", "12", "1", "", "", "", "12", "500"]),
+    (0, ["1000", "12", "12", "1", "", "", "", "3", "5000"]),
+    (1, ["1000", "12", "12", "1", "", "", "", "4", "500"]),
+    (1, ["1000", "0", "12", "1", "", "", "", "4", "500.01"]),
+    (2, ["1000", "0", "6", "2", "50", "", "2026-12"]),
+    (2, ["5000", "6", "12", "2", "25", "5", "2026-12"]),
+    (0, ["1000", "12", "3", "1", "", "", "2026-12", "2", "100"]),
+    (0, ["1700", "24", "360", "1", "", "", ""]),
+    (1, ["100000", "-3", "240", "1", "1e300", "", ""]),
+    (0, ["1000", "6", "12", "1", "-1", "0", "2026-13", "0", "0"]),
+    (0, ["1000", "6", "12.5", "1", "", "", ""]),
+    (0, ["1e400", "6", "12", "1", "", "", ""]),
+    (0, ["1000", "-1200", "12", "1", "", "", ""]),
+]
+
+
 def main():
     for code, entries in EVALUATION_CASES:
-        write("evaluate", None, bytes([code - 1]) + b".," + DEFAULT_ENV + texts(entries))
+        write("evaluate", None, bytes([EVALUATE_CODES.index(code)]) + b".," + DEFAULT_ENV + texts(entries))
     for env in ODD_ENVS:
         for code, entries in EVALUATION_CASES[:24]:
-            write("evaluate", None, bytes([code - 1]) + b".," + env + texts(entries))
+            write("evaluate", None, bytes([EVALUATE_CODES.index(code)]) + b".," + env + texts(entries))
     for code, entries in COMMA_CASES:
         for thousands in b". ":
-            write("evaluate", None, bytes([code - 1, ord(","), thousands]) + DEFAULT_ENV + texts(entries))
+            write("evaluate", None, bytes([EVALUATE_CODES.index(code), ord(","), thousands]) + DEFAULT_ENV + texts(entries))
 
     for entries in MORTGAGE_CASES:
         write("mortgage", None, b"." + DEFAULT_ENV + b"\0" + texts(entries))
@@ -119,6 +156,13 @@ def main():
     raw = struct.pack("<ddiiddddi5d", 1e20, 6.0, 12, 1, 599.55, 599.97, 215838.42, 100000.0,
                       -7, 1e300, 0.125, -0.005, 2.675, 1e19) + struct.pack("<i5d", 1, 99900.45, 500.0, 500.0, 99.55, 99.55)
     write("mortgage", None, bytes([0x80 | ord(".")]) + DEFAULT_ENV + b"\0" + raw)
+
+    for switches, entries in PLAN_CASES:
+        write("plan", None, b"." + DEFAULT_ENV + bytes([switches]) + texts(entries))
+    for env in ODD_ENVS:
+        for switches, entries in PLAN_CASES[:4]:
+            write("plan", None, b"." + env + bytes([switches]) + texts(entries))
+    write("plan", None, b"," + DEFAULT_ENV + b"\x02" + texts(["1000,5", "6", "12", "2", "10,005", "3", "", "2", "2,5"]))
 
     for line in BATCH_LINES:
         write("batch", None, b".," + DEFAULT_ENV + b"\xff" + line.encode())

@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [--smoke] [--build-dir DIR] [SECONDS] [TARGET...]
 #
-# TARGET is evaluate, mortgage or batch (all three when none is named). Each target
+# TARGET is evaluate, mortgage, batch or plan (all of them when none is named). Each target
 # first runs every input of its committed corpus (fuzz/corpus/TARGET, seeds and
 # regression inputs) once, then fuzzes for SECONDS (default 60) with its findings kept
 # in BUILD/work/TARGET/corpus, so that later runs go on from there. A crash, a failed
@@ -25,13 +25,13 @@ while [ $# -gt 0 ]; do
     --smoke) smoke=1 ;;
     --build-dir) build="$2"; shift ;;
     --build-dir=*) build="${1#--build-dir=}" ;;
-    evaluate|mortgage|batch) targets+=("$1") ;;
-    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch...]" >&2; exit 64 ;;
+    evaluate|mortgage|batch|plan) targets+=("$1") ;;
+    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan...]" >&2; exit 64 ;;
     *) seconds="$1" ;;
   esac
   shift
 done
-[ ${#targets[@]} -gt 0 ] || targets=(evaluate mortgage batch)
+[ ${#targets[@]} -gt 0 ] || targets=(evaluate mortgage batch plan)
 if [ -z "$seconds" ]; then
   if [ "$smoke" = 1 ]; then seconds=5; else seconds=60; fi
 fi

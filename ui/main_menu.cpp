@@ -69,6 +69,19 @@ QAction* MenuBuilder::Heading(QMenu* owner, const QString& caption)
     return action;
 }
 
+QMenu* MenuBuilder::ItemIntoMenu(QAction* item)
+{
+    auto* menu = new QMenu(item->text(), bar_);
+    const QString name = names_.ForCaption(item->text());
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    SetHelpContext(menu->menuAction(), 0);
+    bar_->insertMenu(item, menu);
+    bar_->removeAction(item);
+    menu->addAction(item);
+    return menu;
+}
+
 void MenuBuilder::TransactionMenus(const std::function<void(std::int32_t code)>& choose)
 {
     std::vector<const TransactionInfo*> rows;

@@ -41,6 +41,9 @@ public:
     QAction* Separator(QMenu* owner);
     // An item without a command, in bold, over a group of indented items.
     QAction* Heading(QMenu* owner, const QString& caption);
+    // Puts an item of the menu bar into a menu of the same caption, in the item's place,
+    // so that more items can join it.
+    QMenu* ItemIntoMenu(QAction* item);
 
     // The transactions' menus, in the order of their menu groups, each group's items in
     // the order of their help contexts; a transaction without a menu of its own is an item

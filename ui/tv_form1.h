@@ -14,6 +14,7 @@
 #include "engine/number_text.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,7 @@ class TKvAlignEdit;
 namespace tarvello::ui {
 
 class DockLayout;
+class PlannerWindow;
 class ReportPrinting;
 class TAboutBox;
 class TImage;
@@ -61,7 +63,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,6 +74,9 @@ private:
         QAction* Print1 = nullptr;
         QAction* PrintSetup1 = nullptr;
         QAction* Exit1 = nullptr;
+        // The mortgage's menu: the mortgage item of the transaction menus and the planner.
+        QMenu* Mortgage2 = nullptr;
+        QAction* LoanPlanner1 = nullptr;
         QMenu* Help1 = nullptr;
         QAction* Contents1 = nullptr;
         QAction* About1 = nullptr;
@@ -101,6 +105,7 @@ private:
         QPlainTextEdit* Tv_Memo1 = nullptr;
         QPushButton* ClearBtn2 = nullptr;
         QPushButton* PrintBtn = nullptr;
+        QPushButton* PlannerBtn = nullptr;
         TImage* Image1 = nullptr;
         QToolBar* ToolBar1 = nullptr;
         QToolButton* CalcBtn = nullptr;
@@ -148,6 +153,7 @@ private:
     void PrintBtnClick();
     void Print1Click();
     void PrintSetup1Click();
+    void LoanPlanner1Click();
     void HelpBtn1Click();
     void Contents1Click();
     void About1Click();
@@ -165,6 +171,7 @@ private:
     // Display: the result fitted into its field, the captions' colours for the palette in
     // use, covered captions hidden.
     void FitResult();
+    void ShowResult(const QString& text);
     void ApplyCaptionColours();
 
     // Screen routines.
@@ -190,6 +197,7 @@ private:
     TAboutBox* AboutBox = nullptr;
     std::unique_ptr<ReportPrinting> printing_;  // one for the session, made at first use
     std::unique_ptr<QObject> helpKey_;
+    QPointer<PlannerWindow> planner_;  // made when first opened, kept while the window lives
     std::function<void()> recovery_;
     // The result field as designed, before FitResult adapts it to a long result.
     struct {

@@ -16,6 +16,7 @@
 #include "ui/message_boxes.h"
 #include "ui/tpanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -50,6 +51,7 @@ void TTv_Form1::ShowEntryScreen()
     ui_.CancelBtn->show();
     ui_.ClearBtn2->hide();
     ui_.PrintBtn->hide();
+    ui_.PlannerBtn->hide();
     ui_.Print1->setEnabled(false);
     ui_.PrintSetup1->setEnabled(false);
     ui_.Panel2->SetCaption(QString());
@@ -96,6 +98,18 @@ void TTv_Form1::SetCaption(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->adjustSize();
+    // The caption names its field for accessibility tools.
+    if (QWidget* field = label->buddy())
+        field->setAccessibleName(text);
+}
+
+void TTv_Form1::ShowResult(const QString& text)
+{
+    ui_.ResultEdit->setText(text);
+    // Told to accessibility tools as a new value of the result field, which they read
+    // with its caption.
+    QAccessibleValueChangeEvent changed(ui_.ResultEdit, text);
+    QAccessible::updateAccessibility(&changed);
 }
 
 // Transaction menu items ----------------------------------------------------------------
@@ -207,10 +221,10 @@ void TTv_Form1::CalcBtnClick()
             Messages().showError(QString::fromStdString(outcome.message));
             break;
         case EvaluationOutcome::Computed:
-            ui_.ResultEdit->setText(QString::fromStdString(outcome.resultText));
+            ShowResult(QString::fromStdString(outcome.resultText));
             break;
         case EvaluationOutcome::Refused:
-            ui_.ResultEdit->setText(QString::fromStdString(outcome.resultText));
+            ShowResult(QString::fromStdString(outcome.resultText));
             Messages().showError(QString::fromStdString(outcome.message));
             break;
         }
@@ -255,6 +269,7 @@ void TTv_Form1::ReturnToMortgageScreen(TKvAlignEdit* focus)
     ClearMortgageEntries = false;
     Mortgage1Click();
     ui_.PrintBtn->hide();
+    ui_.PlannerBtn->hide();
     focus->setFocus(Qt::OtherFocusReason);
 }
 

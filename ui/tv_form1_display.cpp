@@ -88,13 +88,6 @@ void TTv_Form1::ApplyCaptionColours()
         SetTextColor(caption, QPalette::WindowText, palette.color(QPalette::WindowText));
 }
 
-void TTv_Form1::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        ApplyCaptionColours();
-    QMainWindow::changeEvent(event);
-}
-
 bool TTv_Form1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();

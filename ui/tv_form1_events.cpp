@@ -29,6 +29,9 @@ bool TTv_Form1::event(QEvent* event)
 {
     // FormActivate runs once, when the window first becomes active; closing a message
     // box or the About box gives the focus back without running it again.
+    // A new desktop palette: the captions' colours are chosen anew.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        RunReportingFailures([this] { ApplyCaptionColours(); });
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         RunReportingFailures([this] { FormActivate(); });

@@ -9,6 +9,7 @@
 #include "ui/dock_layout.h"
 #include "ui/help/context_help.h"
 #include "ui/main_menu.h"
+#include "ui/planner/planner_window.h"
 #include "ui/fonts.h"
 #include "ui/print/report_printing.h"
 #include "ui/svg_pixmap.h"
@@ -139,6 +140,11 @@ void TTv_Form1::CreateMenus()
     menus.TransactionMenus([this](std::int32_t code) {
         RunCommand([this, code] { TransactionItemClick(code); });
     });
+    // The mortgage's item becomes a menu that also opens the loan planner.
+    ui_.Mortgage2 = menus.ItemIntoMenu(findChild<QAction*>(QStringLiteral("Mortgage1")));
+    ui_.LoanPlanner1 = command(menus.Item(ui_.Mortgage2, QStringLiteral("&Loan Planner..."),
+                                          kPlannerHelpContext),
+                               &TTv_Form1::LoanPlanner1Click);
 
     ui_.Help1 = menus.Menu(QStringLiteral("&Help"));
     ui_.Contents1 = command(menus.Item(ui_.Help1, QStringLiteral("&Contents")),
@@ -203,6 +209,9 @@ void TTv_Form1::CreateStatusStrip(QWidget* client)
     };
     ui_.ClearBtn2 = button("ClearBtn2", QStringLiteral("&Close"), 404, &TTv_Form1::ClearBtn2Click);
     ui_.PrintBtn = button("PrintBtn", QStringLiteral("&Print"), 336, &TTv_Form1::PrintBtnClick);
+    ui_.PlannerBtn = button("PlannerBtn", QStringLiteral("L&oan Planner..."), 231,
+                            &TTv_Form1::LoanPlanner1Click);
+    ui_.Panel2->Place(ui_.PlannerBtn, 231, 4, 100, 22);
 }
 
 void TTv_Form1::CreateWorkArea(QWidget* client)

@@ -8,7 +8,9 @@
 #include "engine/mortgage_report.h"
 #include "ui/application_title.h"
 #include "ui/dock_layout.h"
+#include "ui/print/long_work.h"
 #include "ui/print/report_file_loader.h"
+#include "ui/planner/planner_window.h"
 #include "ui/print/report_printing.h"
 #include "ui/tpanel.h"
 
@@ -42,8 +44,22 @@ void TTv_Form1::ProcessMortgage()
     ui_.Tv_Memo1->show();
     ui_.ClearBtn2->show();
     ui_.PrintBtn->show();
+    ui_.PlannerBtn->show();
     ui_.Label1->show();
-    LoadReportFile(*ui_.Tv_Memo1, QString::fromLatin1(kMortgageReportFileName));
+    // A long report shows its progress; cancelled, the mortgage screen comes back with
+    // its entries, and the report stays written.
+    bool loaded = false;
+    {
+        LongWork work(this, QStringLiteral("Loading the report..."));
+        loaded = LoadReportFile(*ui_.Tv_Memo1, QString::fromLatin1(kMortgageReportFileName),
+                                kReportViewCapacity,
+                                [&](qint64 done, qint64 total) { return work.Step(done, total); });
+    }  // the progress dialog is gone before the focus moves
+    if (!loaded) {
+        // The focus comes back here, also where no window manager hands it back.
+        activateWindow();
+        ReturnToMortgageScreen(ui_.MortEdit1);
+    }
 }
 
 void TTv_Form1::ClearBtn2Click()
@@ -57,6 +73,7 @@ void TTv_Form1::ClearBtn2Click()
     ui_.Panel6->hide();
     ui_.ClearBtn2->hide();
     ui_.PrintBtn->hide();
+    ui_.PlannerBtn->hide();
     ui_.Print1->setEnabled(false);
     ui_.PrintSetup1->setEnabled(false);
     for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
@@ -89,6 +106,18 @@ void TTv_Form1::Print1Click()
 void TTv_Form1::PrintSetup1Click()
 {
     Printing().PrintSetup();
+}
+
+void TTv_Form1::LoanPlanner1Click()
+{
+    // One planner for the session; each opening hands it the mortgage entries as typed.
+    if (planner_ == nullptr)
+        planner_ = new PlannerWindow(separators_, this);
+    planner_->SetLoanEntries(ui_.MortEdit1->text(), ui_.MortEdit2->text(),
+                             ui_.MortEdit3->text(), ui_.MortEdit4->text());
+    planner_->show();
+    planner_->raise();
+    planner_->activateWindow();
 }
 
 } // namespace tarvello::ui

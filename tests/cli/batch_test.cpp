@@ -36,8 +36,11 @@ TEST(BatchTest, AnswersEveryKindOfLineInOrder)
         "\r\n"
         "1\t1000\t6\t12\n"
         "1\t1000\t6\t12\t12\t\n"
-        "15\t1000\t6\t12\t12\n"
+        "18\t1000\t6\t12\t12\n"
         "14\t100000\t6\t360\t1\n"
+        "15\t1200\t90\t12\t12\n"
+        "16\t100\t100\t12\t12\n"
+        "17\t1000\t86.07\t\t12\n"
         "1\t1000\t6\t12\0\t12\n"s
         "1\t1000\t6\t12\t12";  // no line feed after the last line
     const CalcRun run = RunCalc({"--decimal", ".", "--thousands", ",", "--batch"}, options);
@@ -54,8 +57,11 @@ TEST(BatchTest, AnswersEveryKindOfLineInOrder)
               "USAGE\tempty line\n"
               "USAGE\texpected CODE and four texts separated by tabs, found 3 texts\n"
               "USAGE\texpected CODE and four texts separated by tabs, found more\n"
-              "USAGE\tunknown code '15' (codes are 1 to 13)\n"
+              "USAGE\tunknown code '18' (codes are 1 to 13, 15 to 17)\n"
               "USAGE\tthe mortgage (code 14) is not available in batch mode\n"
+              "OK\t-19.018206\n"
+              "REFUSED\tNo interest rate gives this final value\n"
+              "INCOMPLETE\tData entries incomplete!\n"
               "USAGE\tthe line holds a NUL character\n"
               "OK\t1,061.68\n");
     EXPECT_EQ(run.err, "");
@@ -77,7 +83,7 @@ TEST(BatchTest, QuotesEveryByteOutsidePrintableAsciiInAnswers)
               "FAILED\t'1\\x0D2\\x0B3\\x0C4' is not a valid floating point value.\n"
               "FAILED\t'1\\xC2\\x85\\xE2\\x80\\xA8\\xFF\\x5C' is not a valid floating point "
               "value.\n"
-              "USAGE\tunknown code '\\x1B[2J' (codes are 1 to 13)\n");
+              "USAGE\tunknown code '\\x1B[2J' (codes are 1 to 13, 15 to 17)\n");
     EXPECT_EQ(run.status, 0);
 }
 

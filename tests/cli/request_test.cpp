@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Your loan payments are too small to achieve amortization\n", 1},
         RequestCase{{"13", "1000", "5", "6", "12"}, "C", "Error!\n",
                     "Your withdrawals are not large enough to deplete the annuity\n", 1},
+        // The interest rates: a rate, a refusal with the formula's own message, a rate
+        // beyond the doubles.
+        RequestCase{{"15", "100000", "599.55", "360", "12"}, "C", "5.999992\n", "", 0},
+        RequestCase{{"--decimal", ",", "16", "100", "1233,56", "12", "12"}, "C", "6,000662\n", "", 0},
+        RequestCase{{"17", "1000", "86.07", "2147483647", "12"}, "C", "103.284000\n", "", 0},
+        RequestCase{{"16", "100", "1233.56", "1", "12"}, "C", "Error!\n",
+                    "No interest rate gives this final value\n", 1},
+        RequestCase{{"15", "1e-300", "1e300", "360", "12"}, "C", "", "Floating point overflow.\n", 2},
         // An empty entry wins over a bad one before it: nothing is converted.
         RequestCase{{"1", "1-2", "", "12", "12"}, "C", "", "Data entries incomplete!\n", 1},
         RequestCase{{"1", "1000", "6", "12.5", "12"}, "C", "",
@@ -126,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, UsageTest,
     testing::Values(
         UsageCase{{}, "missing CODE and the four texts"},
-        UsageCase{{"0", "1", "2", "3", "4"}, "unknown code '0' (codes are 1 to 14)"},
-        UsageCase{{"15", "1", "2", "3", "4"}, "unknown code '15' (codes are 1 to 14)"},
-        UsageCase{{"one", "1", "2", "3", "4"}, "unknown code 'one' (codes are 1 to 14)"},
+        UsageCase{{"0", "1", "2", "3", "4"}, "unknown code '0' (codes are 1 to 17)"},
+        UsageCase{{"18", "1", "2", "3", "4"}, "unknown code '18' (codes are 1 to 17)"},
+        UsageCase{{"one", "1", "2", "3", "4"}, "unknown code 'one' (codes are 1 to 17)"},
         UsageCase{{"-1", "1", "2", "3", "4"}, "unknown option '-1'"},
         UsageCase{{"1", "1000", "6", "12"}, "code 1 takes four texts, not 3"},
         UsageCase{{"14", "1", "2", "3", "4", "5"}, "code 14 takes four texts, not 5"},
@@ -161,7 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--decimal", ",", "--thousands", ",", "1", "1000", "6", "12", "12"},
                   "the decimal and thousands separators must differ"},
         UsageCase{{"--batch", "1"}, "--batch takes no CODE or texts"},
-        UsageCase{{"--list", "--batch"}, "--batch and --list do not go together"}));
+        UsageCase{{"--list", "--batch"}, "--batch and --list do not go together"},
+        UsageCase{{"--batch", "--jobs", "0"}, "--jobs takes a whole number from 1 to 256, not '0'"},
+        UsageCase{{"--batch", "--jobs=257"}, "--jobs takes a whole number from 1 to 256, not '257'"},
+        UsageCase{{"--batch", "--jobs", "-1"}, "--jobs takes a whole number from 1 to 256, not '-1'"},
+        UsageCase{{"--batch", "--jobs"}, "--jobs takes a whole number from 1 to 256, not ''"},
+        UsageCase{{"--jobs", "2", "1", "1000", "6", "12", "12"}, "--jobs goes with --batch only"}));
 
 TEST(HelpTest, ShowsTheUsageAndWhatEachOutcomeMeansOnStandardOutput)
 {
@@ -186,7 +199,9 @@ TEST(ListTest, NamesEveryTransactionWithItsCaptionAndEntryLabelsInOrder)
     for (const char* heading :
          {" 1  Investment: Final Value\n", " 7  Loans: Loan Term\n",
           " 8  Annuity with Deposit: Final Value\n", "13  Annuity with Withdrawals: Number of Withdrawals\n",
-          "14  Mortgage (writes MORTGAGE.TXT)\n"})
+          "14  Mortgage (writes MORTGAGE.TXT)\n", "15  Loans: Interest Rate\n",
+          "16  Annuity with Deposit: Interest Rate\n",
+          "17  Annuity with Withdrawals: Interest Rate\n"})
         EXPECT_NE(run.out.find(heading), std::string::npos) << heading;
 
     // Each heading in code order, each followed by its four labels in order.

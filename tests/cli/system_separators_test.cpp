@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"ru_RU", ',', ' '},       // no-break space
                     LocaleCase{"de_CH", '.', '\''},      // right single quotation mark
                     LocaleCase{"ar_EG", '.', ','}),      // Arabic separators: no ASCII form
-    [](const testing::TestParamInfo<LocaleCase>& info) {
-        return std::string(info.param.name[0] ? info.param.name : "C");
+    [](const testing::TestParamInfo<LocaleCase>& locale) {
+        return std::string(locale.param.name[0] ? locale.param.name : "C");
     });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -79,6 +80,8 @@ private slots:
     void keyDownHookRunsFirstAndCanSwallow();
     void pastedAndProgramTextIsNotFiltered();
     void inputMethodTextIsFiltered();
+    void refusedKeystrokeShowsWhatIsAccepted_data();
+    void refusedKeystrokeShowsWhatIsAccepted();
 
     void colorMapping();
     void constructionValues();
@@ -235,6 +238,53 @@ void KvAlignEditTest::inputMethodTextIsFiltered()
 
     QCOMPARE(field.text(), QString("15"));
     QCOMPARE(Codes(seen), Codes(QString("1") + QChar(0) + QChar(0) + "5"));
+}
+
+// A refused keystroke shows, at the field, a tooltip naming what it accepts; admitted
+// keys and an unfiltered field show none.
+void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted_data()
+{
+    QTest::addColumn<bool>("realValueOnly");
+    QTest::addColumn<QChar>("extraSeparator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");  // empty: no tooltip
+
+    const QString plain = QStringLiteral(
+        "Numbers only: digits 0-9, \".\" as decimal point, + or -, and E for an exponent");
+    QTest::newRow("comma refused") << true << QChar() << "6,5" << plain;
+    QTest::newRow("letter refused") << true << QChar() << "x" << plain;
+    QTest::newRow("admitted") << true << QChar() << "-6.5e2" << QString();
+    QTest::newRow("comma admitted as the locale's separator")
+        << true << QChar(u',') << "6,5" << QString();
+    QTest::newRow("locale's separator named")
+        << true << QChar(u',') << "6;5"
+        << QStringLiteral("Numbers only: digits 0-9, \".\" or \",\" as decimal point, + or "
+                          "-, and E for an exponent");
+    QTest::newRow("no filter") << false << QChar() << "abc" << QString();
+}
+
+void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted()
+{
+    QFETCH(bool, realValueOnly);
+    QFETCH(QChar, extraSeparator);
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+
+    FocusFixture f;
+    f.field->SetRealValueOnly(realValueOnly);
+    f.field->SetExtraDecimalSeparator(extraSeparator);
+    f.TabIn();
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::keyClicks(f.field, typed);
+    if (hint.isEmpty()) {
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QCOMPARE(f.field->AcceptedCharactersHint(), hint);
+    }
+    QToolTip::hideText();
 }
 
 void KvAlignEditTest::colorMapping()

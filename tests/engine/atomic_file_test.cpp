@@ -235,8 +235,8 @@ TEST_P(AtomicFile, AnInterruptedReplacementLeavesTheEarlierFileAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(TemporaryFiles, AtomicFile,
                          ::testing::Values(TemporaryFileKind::Unnamed, TemporaryFileKind::Named),
-                         [](const ::testing::TestParamInfo<TemporaryFileKind>& info) {
-                             return info.param == TemporaryFileKind::Unnamed ? "Unnamed"
+                         [](const ::testing::TestParamInfo<TemporaryFileKind>& kind) {
+                             return kind.param == TemporaryFileKind::Unnamed ? "Unnamed"
                                                                              : "Named";
                          });
 

@@ -88,6 +88,55 @@ TEST(EvaluateTransaction, OutcomesOfEachTransaction)
     CheckAll(std::begin(cases), std::end(cases));
 }
 
+// The rate transactions: each refusal comes after the four conversions, with its own
+// message, in the order the checks are made.
+TEST(EvaluateTransaction, RateTransactions)
+{
+    const std::string loanRefusal =
+        "Refused: Principal, payment, term and payments per year must be greater than 0";
+    const std::string depositRefusal =
+        "Refused: Deposit, final value, term and deposits per year must be greater than 0";
+    const std::string unreachable = "Refused: No interest rate gives this final value";
+    const std::string withdrawRefusal =
+        "Refused: Principal, withdrawal, term and withdrawals per year must be greater than 0";
+    const EvaluationCase cases[] = {
+        {15, {"100000", "599.55", "360", "12"}, "Computed: 5.999992"},
+        {16, {"100", "1233.56", "12", "12"}, "Computed: 6.000662"},
+        {17, {"1000", "86.07", "12", "12"}, "Computed: 6.007768"},
+        {15, {"1200", "100", "12", "12"}, "Computed: 0.000000"},
+        {15, {"1200", "90", "12", "12"}, "Computed: -19.018206"},
+        {15, {"1,000.50", "90", "12", "12"}, "Failure: '1,000.50' is not a valid floating point value"},
+        {15, {"100000", "599.55", "2147483647", "12"}, "Computed: 7.194600"},
+        {15, {"0", "599.55", "360", "12"}, loanRefusal.c_str()},
+        {15, {"100000", "-599.55", "360", "12"}, loanRefusal.c_str()},
+        {15, {"100000", "599.55", "-360", "12"}, loanRefusal.c_str()},
+        {15, {"100000", "599.55", "360", "0"}, loanRefusal.c_str()},
+        {16, {"-100", "1233.56", "12", "12"}, depositRefusal.c_str()},
+        {16, {"100", "0", "12", "12"}, depositRefusal.c_str()},
+        {16, {"100", "1233.56", "0", "12"}, depositRefusal.c_str()},
+        {16, {"100", "1233.56", "1", "-12"}, depositRefusal.c_str()},
+        {16, {"100", "1233.56", "1", "12"}, unreachable.c_str()},
+        {16, {"100", "100", "12", "12"}, unreachable.c_str()},
+        {16, {"100", "99.99", "12", "12"}, unreachable.c_str()},
+        {17, {"0", "86.07", "12", "12"}, withdrawRefusal.c_str()},
+        {17, {"1000", "0", "12", "12"}, withdrawRefusal.c_str()},
+        {17, {"1000", "86.07", "0", "12"}, withdrawRefusal.c_str()},
+        {17, {"1000", "86.07", "12", "-1"}, withdrawRefusal.c_str()},
+        // Conversions come first: a bad entry fails even where the rest would be refused.
+        {15, {"0", "599.55", "360.5", "12"}, "Failure: '360.5' is not a valid integer value"},
+        {16, {"100", "1e400", "1", "12"}, "Failure: Floating point overflow"},
+        {17, {"1000", "86.07", "12", ""}, "Incomplete: Data entries incomplete!"},
+        {16, {"", "x", "1", "12"}, "Incomplete: Data entries incomplete!"},
+        {15, {"1e-300", "1e300", "360", "12"}, "Failure: Floating point overflow"},
+    };
+    CheckAll(std::begin(cases), std::end(cases));
+
+    const EvaluationCase commaDecimal[] = {
+        {17, {"1000", "86,07", "12", "12"}, "Computed: 6,007768"},
+    };
+    CheckAll(std::begin(commaDecimal), std::end(commaDecimal), {',', '.'});
+}
+
 TEST(EvaluateTransaction, EmptyEntriesAndConversionsInEntryOrder)
 {
     const EvaluationCase cases[] = {
@@ -133,7 +182,7 @@ TEST(EvaluateTransaction, SeparatorsAreThoseGiven)
 
 TEST(EvaluateTransaction, OnlyCalculatorCodes)
 {
-    for (const std::int32_t code : {0, 14, -1, 100}) {
+    for (const std::int32_t code : {0, 14, 18, -1, 100}) {
         SCOPED_TRACE(code);
         EXPECT_THROW(EvaluateTransaction(code, "1", "1", "1", "1", kDotComma), std::invalid_argument);
     }

@@ -12,8 +12,11 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/failures.h"
+#include "engine/floating_point.h"
 
 namespace tarvello {
 namespace {
@@ -311,6 +314,115 @@ TEST(CompoundFactor, NoPassesAndFixedPoints)
     };
     for (const FormulaCase& c : cases)
         Check(c);
+}
+
+// What CompoundFactor gives for one input, as text: the bits of g or the failure.
+std::string OneAtATime(const CompoundingInputs& in)
+{
+    try {
+        return std::to_string(Bits(CompoundFactor(in.r, in.n, in.N)));
+    } catch (const ArithmeticFailure& failure) {
+        return failure.what();
+    }
+}
+
+std::string Interleaved(const CompoundingOutcome& outcome)
+{
+    return outcome.failed ? MessageOf(outcome.failure) : std::to_string(Bits(outcome.growth));
+}
+
+void ExpectSameAsOneAtATime(const std::vector<CompoundingInputs>& inputs)
+{
+    std::vector<CompoundingOutcome> outcomes(inputs.size());
+    CompoundFactors(inputs.data(), inputs.size(), outcomes.data());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(i) + ": r = " + std::to_string(inputs[i].r) +
+                     ", n = " + std::to_string(inputs[i].n) + ", N = " + std::to_string(inputs[i].N));
+        EXPECT_EQ(Interleaved(outcomes[i]), OneAtATime(inputs[i]));
+    }
+}
+
+// The loops side by side give every input CompoundFactor's own result or failure, so
+// lanes that overflow, stop at a fixed point or finish early leave the others alone.
+TEST(CompoundFactors, EqualOneAtATimeBitForBit)
+{
+    const CompoundingInputs rates[] = {{6, 12, 0},   {-5, 1, 0},    {0, 12, 0},  {-100, 1, 0},
+                                       {-150, 1, 0}, {1e-15, 1, 0}, {-50, 1, 0}, {100, 1, 0},
+                                       {-300, 1, 0}, {6, 0, 0},     {1e300, 1, 0}};
+    const std::int32_t passes[] = {kMinCount, -1,   0,    1,    2,    3,     255,
+                                   256,       257, 511, 1000, 1023, 1024, 100000};
+    std::vector<CompoundingInputs> inputs;
+    for (const CompoundingInputs& rate : rates) {
+        for (const std::int32_t N : passes)
+            inputs.push_back({rate.r, rate.n, N});
+    }
+    // The longest loops end early: at a fixed point, or on overflow.
+    for (const double r : {0.0, 1e-15, -50.0, -5.0, 6.0})
+        inputs.push_back({r, 12, kMaxCount});
+    ExpectSameAsOneAtATime(inputs);
+
+    // Many short loops of mixed lengths, as a batch of requests has them.
+    std::vector<CompoundingInputs> mixed;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 3000; ++i) {
+        const double r = static_cast<double>(next() % 200001) / 1000.0 - 50.0;
+        const std::int32_t n = static_cast<std::int32_t>(next() % 13);
+        const std::int32_t N = static_cast<std::int32_t>(next() % 2000) - 10;
+        mixed.push_back({r, n, N});
+    }
+    ExpectSameAsOneAtATime(mixed);
+    ExpectSameAsOneAtATime({});
+}
+
+// A lane's overflow is not left for the checks that follow it in the same scope.
+TEST(CompoundFactors, LeaveNoFailureFlagBehind)
+{
+    FloatingPointScope scope;
+    const CompoundingInputs overflowing[] = {{100, 1, 5000}, {6, 0, 12}};
+    CompoundingOutcome outcomes[2];
+    CompoundFactors(overflowing, 2, outcomes);
+    EXPECT_TRUE(outcomes[0].failed);
+    EXPECT_TRUE(outcomes[1].failed);
+    EXPECT_NO_THROW(InvestFinalValue(1000, 6, 12, 12));
+}
+
+// Each compounding formula finished from CompoundFactor's g is the formula itself.
+TEST(CompoundingFormulas, FinishFromTheGrowth)
+{
+    using Whole = double (*)(double, double, std::int32_t, std::int32_t);
+    using Grown = double (*)(double, double, std::int32_t, std::int32_t, double);
+    const std::pair<Whole, Grown> formulas[] = {
+        {DepositFinalValue, DepositFinalValueGrown},
+        {DepositAmount, DepositAmountGrown},
+        {WithdrawPrincipal, WithdrawPrincipalGrown},
+        {WithdrawAmount, WithdrawAmountGrown},
+    };
+    struct Case {
+        double a, r;
+        std::int32_t N, n;
+    };
+    const Case cases[] = {{100, 6, 12, 12},  {1000, 0, 12, 12}, {1000, 6, 0, 12},
+                          {1000, 6, 12, 0},  {1e308, 90, 360, 1}, {-5, -100, 3, 1},
+                          {1000, 100, 2000, 1}, {0, 6, 12, 12}};
+    auto text = [](const std::function<double()>& call) {
+        try {
+            return std::to_string(Bits(call()));
+        } catch (const ArithmeticFailure& failure) {
+            return std::string(failure.what());
+        }
+    };
+    for (const auto& [whole, grown] : formulas) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.a) + ", " + std::to_string(c.r) + ", " +
+                         std::to_string(c.N) + ", " + std::to_string(c.n));
+            const std::string expected = text([&] { return whole(c.a, c.r, c.N, c.n); });
+            const std::string finished = text([&] {
+                return grown(c.a, c.r, c.N, c.n, CompoundFactor(c.r, c.n, c.N));
+            });
+            EXPECT_EQ(finished, expected);
+        }
+    }
 }
 
 } // namespace

@@ -8,13 +8,16 @@
 #include <cerrno>
 #include <cfenv>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
+#include "engine/batch_evaluation.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
 #include "engine/formulas.h"
 #include "engine/number_text.h"
+#include "engine/rate_formulas.h"
 #include "engine/transactions.h"
 
 namespace tarvello {
@@ -110,6 +113,18 @@ std::string Exactly(double v)
     return text;
 }
 
+// An extended result's ten significant bytes, read without arithmetic (a conversion
+// here would raise the caller's own flags).
+std::string Bytes(long double v)
+{
+    unsigned char bytes[10];
+    std::memcpy(bytes, &v, sizeof bytes);
+    std::string text;
+    for (const unsigned char b : bytes)
+        text += Hex(b) + ' ';
+    return text;
+}
+
 std::string Outcome(const EngineCall& c)
 {
     try {
@@ -151,10 +166,39 @@ const EngineCall kCalls[] = {
     {"FormatFixed, subnormal", [] { return FormatFixed(4e-4940L, 30, '.'); }},
     {"FormatFixed, many decimals", [] { return FormatFixed(0.1L, 40, '.'); }},
     {"EvaluateTransaction", [] { return Describe(EvaluateTransaction(1, "1000", "6", "12", "12", kSeparators)); }},
+    {"LoanRate", [] { return Exactly(LoanRate(100000, 599.55, 360, 12).rate); }},
+    {"DepositRate near -100 %", [] { return Exactly(DepositRate(1, 1.0000000000000002, 12, 12).rate); }},
+    {"WithdrawRate on a rounding boundary", [] { return Exactly(WithdrawRate(512, 511, 1, 1).rate); }},
+    {"rate beyond the doubles", [] { return Exactly(LoanRate(1e-300, 1e300, 360, 12).rate); }},
+    {"PresentValueRoot", [] { return Bytes(PresentValueRoot(100000, 599.55, 2147483647)); }},
+    {"EvaluateTransaction, a rate refused",
+     [] { return Describe(EvaluateTransaction(16, "100", "100", "12", "12", kSeparators)); }},
     {"EvaluateTransaction refused",
      [] { return Describe(EvaluateTransaction(7, "10000", "99", "12", "12", kSeparators)); }},
     {"EvaluateTransaction failing",
      [] { return Describe(EvaluateTransaction(5, "10000", "0", "12", "12", kSeparators)); }},
+    {"CompoundFactors", [] {
+         const CompoundingInputs inputs[] = {{6, 12, 1000}, {100, 1, 5000}, {-50, 1, 1060}, {6, 0, 1}};
+         CompoundingOutcome outcomes[4];
+         CompoundFactors(inputs, 4, outcomes);
+         std::string text;
+         for (const CompoundingOutcome& outcome : outcomes)
+             text += (outcome.failed ? "failed " : Exactly(outcome.growth)) + " ";
+         return text;
+     }},
+    {"EvaluateBatch", [] {
+         const BatchRequest requests[] = {{8, {"100", "6", "12", "12"}},
+                                          {8, {"100", "1e300", "12", "1"}},
+                                          {7, {"10000", "99", "12", "12"}},
+                                          {12, {"1000", "six", "12", "12"}},
+                                          {1, {"1000", "6", "12", "12"}}};
+         Answer answers[5];
+         EvaluateBatch(requests, 5, kSeparators, answers, [](std::size_t) {});
+         std::string text;
+         for (const Answer& answer : answers)
+             text += std::to_string(answer.kind) + " " + answer.text + "; ";
+         return text;
+     }},
     {"table formula", [] {
          EntryValues values;
          values.real = {10000, 12, 0, 0};

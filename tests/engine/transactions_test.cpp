@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
 #include "engine/formulas.h"
+#include "engine/rate_formulas.h"
 
 namespace tarvello {
 namespace {
@@ -17,8 +19,10 @@ namespace {
 TEST(TransactionTable, RowsFollowTheMenu)
 {
     // Help contexts: ten times the menu group plus the place in the group.
-    const std::int32_t helpContexts[14] = {11, 12, 13, 14, 21, 22, 23, 31, 32, 33, 41, 42, 43, 51};
-    for (std::int32_t code = 1; code <= 14; ++code) {
+    const std::int32_t helpContexts[17] = {11, 12, 13, 14, 21, 22, 23, 31, 32, 33,
+                                           41, 42, 43, 51, 24, 34, 44};
+    EXPECT_EQ(TransactionTable.size(), 17u);
+    for (std::int32_t code = 1; code <= 17; ++code) {
         SCOPED_TRACE(code);
         const TransactionInfo& row = TransactionFor(code);
         EXPECT_EQ(&row, &TransactionTable[static_cast<std::size_t>(code - 1)]);
@@ -26,12 +30,15 @@ TEST(TransactionTable, RowsFollowTheMenu)
         EXPECT_EQ(row.helpContext, helpContexts[code - 1]);
         const std::string item = row.menuItem;
         EXPECT_EQ(std::count(item.begin(), item.end(), '&'), 1);
-        const bool annuity = code >= 8 && code <= 13;
+        const bool annuity = (code >= 8 && code <= 13) || code == 16 || code == 17;
         EXPECT_EQ(item.rfind("   ", 0) == 0, annuity) << "annuity items begin with three blanks";
         EXPECT_EQ(std::string(row.windowCaption).rfind("Tarvello (", 0), 0u);
         EXPECT_EQ(row.formula == nullptr, code == kMortgageCode);
         EXPECT_EQ(row.zeroResultMessage != nullptr, code == 7 || code == 13);
+        EXPECT_EQ(IsCalculatorCode(code), code != kMortgageCode);
     }
+    EXPECT_FALSE(IsCalculatorCode(0));
+    EXPECT_FALSE(IsCalculatorCode(18));
     EXPECT_STREQ(TransactionFor(1).menu, "&Investment");
     EXPECT_STREQ(TransactionFor(7).menu, "&Loans");
     EXPECT_STREQ(TransactionFor(10).menu, "Annuity");
@@ -44,6 +51,27 @@ TEST(TransactionTable, RowsFollowTheMenu)
                  "Your loan payments are too small to achieve amortization");
     EXPECT_STREQ(TransactionFor(13).zeroResultMessage,
                  "Your withdrawals are not large enough to deplete the annuity");
+    EXPECT_STREQ(TransactionFor(15).menu, "&Loans");
+    EXPECT_STREQ(TransactionFor(15).windowCaption, "Tarvello (LOAN - Interest Rate)");
+    EXPECT_STREQ(TransactionFor(16).menuHeading, "Annuity with Deposit");
+    EXPECT_STREQ(TransactionFor(17).menuHeading, "Annuity with Withdrawals");
+}
+
+// Within one menu no two items share an accelerator letter, so each letter picks one
+// item.
+TEST(TransactionTable, AcceleratorsAreDistinctWithinAMenu)
+{
+    for (const TransactionInfo& a : TransactionTable) {
+        for (const TransactionInfo& b : TransactionTable) {
+            if (a.code >= b.code || std::string(a.menu) != b.menu)
+                continue;
+            const std::string itemA = a.menuItem;
+            const std::string itemB = b.menuItem;
+            const char letterA = static_cast<char>(std::tolower(itemA[itemA.find('&') + 1]));
+            const char letterB = static_cast<char>(std::tolower(itemB[itemB.find('&') + 1]));
+            EXPECT_NE(letterA, letterB) << itemA << " and " << itemB << " in " << a.menu;
+        }
+    }
 }
 
 TEST(TransactionTable, LikeLabelsKeepTheirOwnCapitals)
@@ -76,7 +104,7 @@ TEST(TransactionTable, MortgageRowHasNoFormulaNorResult)
 TEST(TransactionTable, CodesOutsideTheTableAreRejected)
 {
     EXPECT_THROW(TransactionFor(0), std::invalid_argument);
-    EXPECT_THROW(TransactionFor(15), std::invalid_argument);
+    EXPECT_THROW(TransactionFor(18), std::invalid_argument);
     EXPECT_THROW(TransactionFor(-1), std::invalid_argument);
 }
 
@@ -110,6 +138,9 @@ TEST(TransactionTable, EachRowCallsItsFormulaInEntryOrder)
         {11, {R, R, W, W}, F::MoneyFormat, {100, 6}, {24, 12}, WithdrawPrincipal(100, 6, 24, 12)},
         {12, {R, R, W, W}, F::MoneyFormat, {1000, 6}, {24, 12}, WithdrawAmount(1000, 6, 24, 12)},
         {13, {R, R, R, W}, F::PlainCountFormat, {1000, 100, 6}, {4}, double(WithdrawCount(1000, 100, 6, 4))},
+        {15, {R, R, W, W}, F::RateFormat, {100000, 599.55}, {360, 12}, LoanRate(100000, 599.55, 360, 12).rate},
+        {16, {R, R, W, W}, F::RateFormat, {100, 1233.56}, {12, 4}, DepositRate(100, 1233.56, 12, 4).rate},
+        {17, {R, R, W, W}, F::RateFormat, {1000, 86.07}, {12, 2}, WithdrawRate(1000, 86.07, 12, 2).rate},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
@@ -129,7 +160,20 @@ TEST(TransactionTable, EachRowCallsItsFormulaInEntryOrder)
         const FormulaResult result = row.formula(values);
         const bool count = r.format == F::PaddedCountFormat || r.format == F::PlainCountFormat;
         EXPECT_EQ(count ? double(result.count) : result.amount, r.expected);
+        EXPECT_EQ(result.refusal, nullptr);
     }
+}
+
+// A rate row passes its formula's refusal on with the formula's own message.
+TEST(TransactionTable, RateRowsPassTheirRefusalsOn)
+{
+    EntryValues values;
+    values.real = {100, 100, 0, 0};
+    values.whole = {0, 0, 12, 12};
+    EXPECT_STREQ(TransactionFor(16).formula(values).refusal, kDepositRateUnreachable);
+    values.whole[2] = 0;
+    EXPECT_STREQ(TransactionFor(15).formula(values).refusal, kLoanRateRefusal);
+    EXPECT_STREQ(TransactionFor(17).formula(values).refusal, kWithdrawRateRefusal);
 }
 
 } // namespace

@@ -55,6 +55,15 @@ private slots:
         QTest::newRow("overflow of an entry")
             << "FinalValue1" << QStringList{"1e400", "6", "12", "12"} << "previous"
             << QStringList{"Tarvello: Floating point overflow."};
+        QTest::newRow("computed rate") << "InterestRate2"
+                                       << QStringList{"100000", "599.55", "360", "12"}
+                                       << "5.999992" << none;
+        QTest::newRow("rate refused with the formula's message")
+            << "InterestRate3" << QStringList{"100", "100", "12", "12"} << "Error!"
+            << QStringList{"Error: No interest rate gives this final value"};
+        QTest::newRow("rate beyond the doubles")
+            << "InterestRate4" << QStringList{"1e-300", "1e300", "12", "12"} << "previous"
+            << QStringList{"Tarvello: Floating point overflow."};
     }
 
     void calculator()
@@ -138,6 +147,48 @@ private slots:
         QCOMPARE(field("ResultEdit")->text(), result);
         QCOMPARE(boxes(), shown);
         QCOMPARE(FocusName(), focus);
+    }
+
+    // Enter in the fourth entry of each interest-rate screen calculates, a refusal
+    // included, and the focus returns to the first entry.
+    void enterInRateScreens_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("shown");
+
+        QTest::newRow("loan") << "InterestRate2" << QStringList{"1200", "90", "12", "12"}
+                              << "-19.018206" << QStringList{};
+        QTest::newRow("deposits") << "InterestRate3" << QStringList{"100", "1233.56", "12", "12"}
+                                  << "6.000662" << QStringList{};
+        QTest::newRow("withdrawals") << "InterestRate4" << QStringList{"1000", "86.07", "12", "12"}
+                                     << "6.007768" << QStringList{};
+        QTest::newRow("withdrawals refused")
+            << "InterestRate4" << QStringList{"1000", "86.07", "12", "0"} << "Error!"
+            << QStringList{"Error: Principal, withdrawal, term and withdrawals per year must "
+                           "be greater than 0"};
+    }
+
+    void enterInRateScreens()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, result);
+        QFETCH(QStringList, shown);
+
+        Run(window(), item);
+        TKvAlignEdit* const fields[] = {field("EntryEdit1"), field("EntryEdit2"),
+                                        field("EntryEdit3"), field("EntryEdit4")};
+        for (int i = 0; i < 4; ++i)
+            fields[i]->setText(entries[i]);
+        field("EntryEdit4")->setFocus();
+        QTest::keyClick(field("EntryEdit4"), Qt::Key_Return);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(field("ResultEdit")->text(), result);
+        QCOMPARE(boxes(), shown);
+        QCOMPARE(FocusName(), QStringLiteral("EntryEdit1"));
     }
 
     // The keypad's Enter key calculates as well; other keys do not.

@@ -2,10 +2,12 @@
 // failures that stop ProcessMortgage part-way.
 
 #include "window_test_support.h"
+#include "progress_watch.h"
 
 #include "controls/KvAlignEdit.h"
 #include "engine/transactions.h"
 #include "ui/tpanel.h"
+#include "ui/print/long_work.h"
 #include "ui/tv_form1.h"
 
 #include <QAction>
@@ -114,6 +116,37 @@ private slots:
         Run(window(), QStringLiteral("CalcBtn"));
         QVERIFY(find<QWidget>("Tv_Memo1")->isVisible());
         QCOMPARE(boxes().size(), 1);
+    }
+
+    // A realistic report loads before any progress shows. Loading that takes longer shows
+    // a progress dialog; Cancel there returns to the mortgage screen with the entries as
+    // typed, and the report stays written.
+    void longLoadShowsProgressAndCanBeCancelled()
+    {
+        {
+            testing::ProgressWatch watch(false);
+            Run(window(), QStringLiteral("Mortgage1"));
+            EnterMortgage(window(), "100000", "6", "360", "1");
+            Run(window(), QStringLiteral("CalcBtn"));
+            QVERIFY(find<QWidget>("Tv_Memo1")->isVisible());
+            QCOMPARE(watch.shown(), 0);
+        }
+
+        LongWork::SetShowDelay(0);
+        testing::ProgressWatch watch(true);
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), "100000", "6", "360", "2");
+        Run(window(), QStringLiteral("CalcBtn"));
+        LongWork::SetShowDelay(LongWork::kDefaultShowDelayMs);
+        QCOMPARE(watch.shown(), 1);
+        QVERIFY(boxes().isEmpty());
+        QCOMPARE(MortgageTexts(window()), (QStringList{"100000", "6", "360", "2"}));
+        QVERIFY(find<QWidget>("Panel7")->isVisible());
+        for (const char* gone : {"Panel6", "Tv_Memo1", "ClearBtn2", "PrintBtn"})
+            QVERIFY2(find<QWidget>(gone)->isHidden(), gone);
+        QCOMPARE(find<QPlainTextEdit>("Tv_Memo1")->toPlainText(), QString());
+        QCOMPARE(FocusName(), QStringLiteral("MortEdit1"));
+        QVERIFY(QFileInfo(QStringLiteral("MORTGAGE.TXT")).size() > 0);
     }
 
     // Close leaves the welcome screen: caption, welcome panel, empty mortgage entries,

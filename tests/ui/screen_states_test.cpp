@@ -174,7 +174,8 @@ Screen AfterReset(Screen s)
 const char* const kMenuItems[] = {
     "FinalValue1", "InitialPrincipal1", "InterestRate1", "Investmentterm1", "Payment1",
     "Principal1", "LoanTerm1", "FinalValue2", "RegularDeposit1", "AnnuityTerm1",
-    "Principal2", "WithdrawalAmount1", "NumberofWithdrawals1"};
+    "Principal2", "WithdrawalAmount1", "NumberofWithdrawals1", "Mortgage1", "InterestRate2",
+    "InterestRate3", "InterestRate4"};
 
 const QString kReport =
     QStringLiteral("Mortgage1;MortEdit1=100000;MortEdit2=6;MortEdit3=360;MortEdit4=1;CalcBtn");
@@ -195,7 +196,9 @@ private slots:
 
         QTest::newRow("after start") << QString() << Screen();
 
-        for (int code = kFirstCalculatorCode; code <= kLastCalculatorCode; ++code) {
+        for (int code = kFirstCalculatorCode; code <= kLastTransactionCode; ++code) {
+            if (!IsCalculatorCode(code))
+                continue;
             const QByteArray item(kMenuItems[code - 1]);
             QTest::newRow(item.constData()) << QString::fromLatin1(item) << CalculatorScreen(code);
         }

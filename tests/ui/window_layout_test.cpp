@@ -235,16 +235,21 @@ private slots:
             {"Payment1", "Pay&ment", 21},
             {"Principal1", "&Principal", 22},
             {"LoanTerm1", "Loan &Term", 23},
+            {"InterestRate2", "&Interest Rate", 24},
             {"Annuity1", "Annuity", 0},
             {"AnnuitywithDeposit1", "Annuity with Deposit", 0},
             {"FinalValue2", "   &Final Value", 31},
             {"RegularDeposit1", "   Regular &Deposit", 32},
             {"AnnuityTerm1", "   Annuity &Term", 33},
+            {"InterestRate3", "   &Interest Rate", 34},
             {"AnnuitywithWithdrawals1", "Annuity with Withdrawals", 0},
             {"Principal2", "   &Principal", 41},
             {"WithdrawalAmount1", "   &Withdrawal Amount", 42},
             {"NumberofWithdrawals1", "   &Number of Withdrawals", 43},
+            {"InterestRate4", "   Interest &Rate", 44},
+            {"Mortgage2", "&Mortgage", 0},
             {"Mortgage1", "&Mortgage", 51},
+            {"LoanPlanner1", "&Loan Planner...", 52},
             {"Help1", "&Help", 0},
             {"Contents1", "&Contents", 0},
             {"About1", "&About", 0},
@@ -289,15 +294,24 @@ private slots:
         QStringList bar;
         for (const QAction* action : window().menuBar()->actions())
             bar << action->objectName();
-        QCOMPARE(bar, (QStringList{"File1", "Investment1", "Loans1", "Annuity1", "Mortgage1",
+        QCOMPARE(bar, (QStringList{"File1", "Investment1", "Loans1", "Annuity1", "Mortgage2",
                                    "Help1"}));
+        QStringList mortgage;
+        for (const QAction* action : find<QMenu>("Mortgage2")->actions())
+            mortgage << action->objectName();
+        QCOMPARE(mortgage, (QStringList{"Mortgage1", "LoanPlanner1"}));
         QStringList annuity;
         for (const QAction* action : find<QMenu>("Annuity1")->actions())
             annuity << action->objectName();
         QCOMPARE(annuity,
                  (QStringList{"AnnuitywithDeposit1", "FinalValue2", "RegularDeposit1",
-                              "AnnuityTerm1", "N2", "AnnuitywithWithdrawals1", "Principal2",
-                              "WithdrawalAmount1", "NumberofWithdrawals1"}));
+                              "AnnuityTerm1", "InterestRate3", "N2", "AnnuitywithWithdrawals1",
+                              "Principal2", "WithdrawalAmount1", "NumberofWithdrawals1",
+                              "InterestRate4"}));
+        QStringList loans;
+        for (const QAction* action : find<QMenu>("Loans1")->actions())
+            loans << action->objectName();
+        QCOMPARE(loans, (QStringList{"Payment1", "Principal1", "LoanTerm1", "InterestRate2"}));
         QVERIFY(find<QAction>("N1")->isSeparator());
         // Within a menu the transactions follow their help contexts.
         for (const char* name : {"Investment1", "Loans1", "Annuity1"}) {

@@ -98,6 +98,14 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font,
 
 } // namespace
 
+namespace {
+
+// The band under the picture that holds the title and the version.
+constexpr int kTextLeft = 16;
+constexpr int kTextGap = 8;
+
+} // namespace
+
 const char* const TAboutBox::PicturePath = ":/artwork/about.svg";
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
@@ -125,20 +133,25 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     picture->setScaledContents(true); // stretched, proportions not kept
     picture->setPixmap(LoadPicture());
 
-    // The silver copy is made first so that the blue title is drawn over it, two pixels
-    // up and to the left: a shadow.
+    // The title and the version stand on a band of their own under the picture, never
+    // over the artwork. The silver copy of the title is made first so that the blue title
+    // is drawn over it, two pixels up and to the left: a shadow.
     const QFont titleFont = PixelFont(
         {QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"),
          QStringLiteral("DejaVu Sans")},
         19, QFont::Black);
+    const QPoint titleAt(kTextLeft, panel->geometry().bottom() + kTextGap);
     MakeLabel(QStringLiteral("Label1"), QStringLiteral("Tarvello"), titleFont,
-              QColor(0xC0, 0xC0, 0xC0), QPoint(116, 12), panel);
-    MakeLabel(QStringLiteral("Label2"), QStringLiteral("Tarvello"), titleFont,
-              QColor(0x00, 0x00, 0xFF), QPoint(114, 10), panel);
-    MakeLabel(QStringLiteral("Label5"), QStringLiteral("Version 2.10.0"),
-              PixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 13,
-                        QFont::Bold),
-              QColor(0x00, 0x00, 0x80), QPoint(116, 64), panel);
+              QColor(0xC0, 0xC0, 0xC0), titleAt + QPoint(2, 2), this);
+    QLabel* title = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Tarvello"), titleFont,
+                              QColor(0x00, 0x00, 0xFF), titleAt, this);
+    QLabel* version = MakeLabel(
+        QStringLiteral("Label5"), QStringLiteral("Version 2.10.0"),
+        PixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 13, QFont::Bold),
+        QColor(0x00, 0x00, 0x80), QPoint(), this);
+    // Beside the title, on the same baseline.
+    version->move(title->geometry().right() + kTextGap,
+                  titleAt.y() + title->fontMetrics().ascent() - version->fontMetrics().ascent());
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("OK"), this);
@@ -150,7 +163,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     QPalette okPalette = ok->palette();
     okPalette.setColor(QPalette::ButtonText, Qt::black);
     ok->setPalette(okPalette);
-    ok->setGeometry(107, 150, 77, 27);
+    ok->setGeometry(107, 150 + kTextBandHeight, 77, 27);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -20,9 +20,11 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
     ~TAboutBox() override;
 
-    // Client size of the box, fixed.
+    // Client size of the box, fixed; the title and version take a band of their own
+    // under the picture.
+    static constexpr int kTextBandHeight = 30;
     static constexpr int ClientWidth = 290;
-    static constexpr int ClientHeight = 189;
+    static constexpr int ClientHeight = 189 + kTextBandHeight;
 
     // The resource path of the picture (280 x 120), drawn stretched over the panel.
     static const char* const PicturePath;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -112,6 +113,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
             [this](QTreeWidgetItem* item) { onContentsItemActivated(item); });
     connect(contentsTree_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { onContentsItemActivated(item); });
+    // Moving through the contents with the arrow keys shows each topic on the way.
+    connect(contentsTree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { onContentsItemActivated(item); });
     sidePane_->addTab(contentsTree_, QStringLiteral("Contents"));
 
     auto* searchPage = new QWidget;
@@ -157,6 +161,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
 
     statusBar();
     resize(kViewerSize);
+
+    // Esc and Ctrl+W close the viewer, as they close help windows elsewhere.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
     updateActions();
 }
 
@@ -213,6 +223,9 @@ void HelpViewer::showContext(const QString& helpFile, quint32 context)
         navigate({PageKind::MissingHelpFile, {}, {}, missingHelpFileHtml(helpFile)});
         return;
     }
+    // A topic asked for from the program starts afresh: an old search goes.
+    searchField_->clear();
+    sidePane_->setCurrentIndex(0);
     if (const auto file = content_->fileForContext(context))
         navigate({PageKind::Topic, *file, {}, {}});
     else

@@ -41,10 +41,11 @@ private:
     bool afterReturn_ = false;
 };
 
-enum class LoadOutcome { Loaded, TooLarge, ReadFailed };
+enum class LoadOutcome { Loaded, TooLarge, ReadFailed, Cancelled };
 
 // Appends the file's text to the empty document as one edit, with no undo history.
-LoadOutcome AppendFileText(QFile& file, QTextDocument& document, qint64 capacityBytes)
+LoadOutcome AppendFileText(QFile& file, QTextDocument& document, qint64 capacityBytes,
+                           const LoadProgress& keepGoing)
 {
     const bool undoRedo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
@@ -64,6 +65,10 @@ LoadOutcome AppendFileText(QFile& file, QTextDocument& document, qint64 capacity
             break;
         }
         cursor.insertText(decoder.Decode(piece));
+        if (keepGoing && !keepGoing(total, file.isSequential() ? 0 : file.size())) {
+            outcome = LoadOutcome::Cancelled;
+            break;
+        }
     }
     if (outcome == LoadOutcome::Loaded && file.error() != QFileDevice::NoError)
         outcome = LoadOutcome::ReadFailed;
@@ -82,7 +87,8 @@ LoadOutcome AppendFileText(QFile& file, QTextDocument& document, qint64 capacity
 
 } // namespace
 
-void LoadReportFile(QPlainTextEdit& view, const QString& fileName, qint64 capacityBytes)
+bool LoadReportFile(QPlainTextEdit& view, const QString& fileName, qint64 capacityBytes,
+                    const LoadProgress& keepGoing)
 {
     const std::string cannotOpen = "Cannot open file " + fileName.toStdString();
     const std::string tooLarge = "Text exceeds memo capacity";
@@ -94,15 +100,19 @@ void LoadReportFile(QPlainTextEdit& view, const QString& fileName, qint64 capaci
         FailEmptied(view, tooLarge);
 
     view.clear();
-    switch (AppendFileText(file, *view.document(), capacityBytes)) {
+    switch (AppendFileText(file, *view.document(), capacityBytes, keepGoing)) {
     case LoadOutcome::Loaded:
         break;
+    case LoadOutcome::Cancelled:
+        view.clear();
+        return false;
     case LoadOutcome::TooLarge:
         FailEmptied(view, tooLarge);
     case LoadOutcome::ReadFailed:
         FailEmptied(view, cannotOpen);
     }
     view.setTextCursor(QTextCursor(view.document()));  // show the start of the report
+    return true;
 }
 
 } // namespace tarvello::ui

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class QPlainTextEdit;
 
 namespace tarvello::ui {
@@ -19,7 +21,11 @@ inline constexpr qint64 kReportViewCapacity = qint64(128) * 1024 * 1024;
 // Throws tarvello::Failure "Cannot open file <fileName>" when the file cannot be read,
 // and "Text exceeds memo capacity" when it is larger than capacityBytes; either way
 // the view is left empty.
-void LoadReportFile(QPlainTextEdit& view, const QString& fileName,
-                    qint64 capacityBytes = kReportViewCapacity);
+// keepGoing, when given, hears after each piece how many bytes of how many are in; when
+// it answers false the load stops, the view is left empty and the answer is false.
+using LoadProgress = std::function<bool(qint64 doneBytes, qint64 totalBytes)>;
+bool LoadReportFile(QPlainTextEdit& view, const QString& fileName,
+                    qint64 capacityBytes = kReportViewCapacity,
+                    const LoadProgress& keepGoing = {});
 
 } // namespace tarvello::ui

@@ -22,7 +22,8 @@ void WriteReportLine(const ReportLineSource& lines, int index, PrintTextSink& si
 
 } // namespace
 
-void PrintReportPages(const ReportLineSource& lines, PrintTextSink& sink)
+bool PrintReportPages(const ReportLineSource& lines, PrintTextSink& sink,
+                      const PrintProgress& keepGoing)
 {
     sink.Open();
     sink.SetFont(kPrinterFontFamily.toString(), kPrinterFontPoints);
@@ -37,11 +38,15 @@ void PrintReportPages(const ReportLineSource& lines, PrintTextSink& sink)
     // The count is asked again for every line: the text may change while we print.
     for (int k = kReportTitleLineIndex + 1; k < lines.LineCount(); ++k) {
         WriteReportLine(lines, k, sink);
-        if ((k + 1) % kReportLinesPerPage == 0)
+        if ((k + 1) % kReportLinesPerPage == 0) {
             sink.Write(kPrintPageBreakText);
+            if (keepGoing && !keepGoing(k + 1, lines.LineCount()))
+                return false;
+        }
     }
 
     sink.Close();
+    return true;
 }
 
 } // namespace tarvello::ui

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 namespace tarvello::ui {
 
 // Where the printed text goes. Control characters steer it: LF moves to the start of
@@ -55,6 +57,11 @@ inline constexpr int kPrinterFontPoints = 10;
 // lines 0 to 7, the two column titles, lines 9 onward (the line count read again
 // before every line) with the page-break text after each 56th line, and closes the
 // sink. A failing write ends the printing there; the failure propagates.
-void PrintReportPages(const ReportLineSource& lines, PrintTextSink& sink);
+// keepGoing, when given, hears at every page break how many lines of how many are
+// printed; when it answers false the printing stops with the sink left open (its owner
+// abandons the job) and the answer is false.
+using PrintProgress = std::function<bool(int doneLines, int totalLines)>;
+bool PrintReportPages(const ReportLineSource& lines, PrintTextSink& sink,
+                      const PrintProgress& keepGoing = {});
 
 } // namespace tarvello::ui

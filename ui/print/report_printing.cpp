@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include "ui/print/long_work.h"
 #include "ui/print/printer_text_stream.h"
 #include "ui/print/report_page_plan.h"
 #include "ui/print/report_view_lines.h"
@@ -118,16 +119,19 @@ const QPrinter& ReportPrinting::Printer() const
     return *printer_;
 }
 
-void ReportPrinting::Print(const QPlainTextEdit& report)
+bool ReportPrinting::Print(const QPlainTextEdit& report)
 {
     std::unique_ptr<QPrinter> chosen = CopyOfPrinter(Printer());
     if (!runDialog_(PrintDialogRole::Print, *chosen, parent_))
-        return;
+        return false;
     printer_ = std::move(chosen);
 
     const ReportViewLines lines(report);
+    LongWork work(parent_, Translated("Printing the report..."));
+    // A stream left open when it goes out of scope abandons its job.
     PrinterTextStream stream(*printer_);
-    PrintReportPages(lines, stream);
+    return PrintReportPages(lines, stream,
+                            [&](int done, int total) { return work.Step(done, total); });
 }
 
 void ReportPrinting::PrintSetup()

@@ -36,8 +36,10 @@ public:
 
     // Shows the print dialog; when it is confirmed, prints the view's text as it is
     // now through the printer text stream. A cancelled dialog prints nothing and
-    // changes nothing. Throws tarvello::Failure when the printer fails.
-    void Print(const QPlainTextEdit& report);
+    // changes nothing. Throws tarvello::Failure when the printer fails. A long job shows
+    // its progress with Cancel; a cancelled job is abandoned as on a failure (a
+    // half-written file is removed). True when the job was printed whole.
+    bool Print(const QPlainTextEdit& report);
 
     // Shows the print setup dialog; what it confirms is used by later print jobs.
     void PrintSetup();

@@ -33,7 +33,7 @@ private slots:
     {
         TAboutBox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("About"));
-        QCOMPARE(box.size(), QSize(290, 189));
+        QCOMPARE(box.size(), QSize(290, 219));
         QCOMPARE(box.minimumSize(), box.maximumSize());
 
         const struct {
@@ -42,7 +42,7 @@ private slots:
         } placed[] = {
             {"Panel1", QRect(8, 8, 273, 129)},
             {"ProgramIcon", QRect(2, 2, 269, 125)},
-            {"OKButton", QRect(107, 150, 77, 27)},
+            {"OKButton", QRect(107, 180, 77, 27)},
         };
         for (const auto& widget : placed) {
             auto* found = Child<QWidget>(box, widget.name);
@@ -57,26 +57,35 @@ private slots:
 
         const struct {
             const char* name;
-            QPoint at;
             const char* text;
             QColor colour;
         } labels[] = {
-            {"Label1", QPoint(116, 12), "Tarvello", QColor(0xC0, 0xC0, 0xC0)},
-            {"Label2", QPoint(114, 10), "Tarvello", QColor(0x00, 0x00, 0xFF)},
-            {"Label5", QPoint(116, 64), "Version 2.10.0", QColor(0x00, 0x00, 0x80)},
+            {"Label1", "Tarvello", QColor(0xC0, 0xC0, 0xC0)},
+            {"Label2", "Tarvello", QColor(0x00, 0x00, 0xFF)},
+            {"Label5", "Version 2.10.0", QColor(0x00, 0x00, 0x80)},
         };
-        QList<QWidget*> drawOrder = Child<QWidget>(box, "Panel1")->findChildren<QWidget*>(
-            QString(), Qt::FindDirectChildrenOnly);
+        QList<QWidget*> drawOrder =
+            box.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const QRect panel = Child<QWidget>(box, "Panel1")->geometry();
+        const QRect button = Child<QWidget>(box, "OKButton")->geometry();
         for (const auto& expected : labels) {
             auto* label = Child<QLabel>(box, expected.name);
             QVERIFY2(label != nullptr, expected.name);
-            QCOMPARE(label->pos(), expected.at);
+            // Off the picture, inside the box, clear of the button.
+            QCOMPARE(label->parentWidget(), &box);
+            QVERIFY2(!label->geometry().intersects(panel), expected.name);
+            QVERIFY2(!label->geometry().intersects(button), expected.name);
+            QVERIFY2(box.rect().contains(label->geometry()), expected.name);
             QCOMPARE(label->text(), QString::fromLatin1(expected.text));
             QCOMPARE(label->palette().color(QPalette::WindowText), expected.colour);
             QVERIFY(!label->autoFillBackground());
             QCOMPARE(label->size(), label->sizeHint()); // sized to its text
         }
-        // The silver shadow lies under the blue title.
+        // The silver shadow lies under the blue title, two pixels down and right; the
+        // version stands beside the title.
+        QCOMPARE(Child<QWidget>(box, "Label1")->pos(),
+                 Child<QWidget>(box, "Label2")->pos() + QPoint(2, 2));
+        QVERIFY(Child<QWidget>(box, "Label5")->x() > Child<QWidget>(box, "Label2")->geometry().right());
         QVERIFY(drawOrder.indexOf(Child<QWidget>(box, "Label1"))
                 < drawOrder.indexOf(Child<QWidget>(box, "Label2")));
         QCOMPARE(Child<QLabel>(box, "Label2")->font().pixelSize(), 19);

@@ -8,16 +8,22 @@
 // - <table class="mortgage-example">: the four mortgage entries, then the schedule's
 //   figures (classes regular, rows, last, total, cost).
 // - <pre class="report">: lines of MORTGAGE.TXT, with " ..." for lines left out.
+// - <table class="plan-example">: the four mortgage entries, then the planner's entries
+//   (classes extra, extra-from, lump "period: amount", recast "on"), then the plan's
+//   figures (classes regular, final-regular, payments, interest, base-payments,
+//   base-interest, payments-saved, interest-saved).
 // What the user sees is the result text without its padding blanks, "Error!" for a refusal
 // (whose message must stand in the topic too), or the failure report's text.
 
 #include "engine/evaluation.h"
+#include "engine/loan_plan.h"
 #include "engine/failures.h"
 #include "engine/mortgage.h"
 #include "engine/mortgage_report.h"
 #include "engine/number_text.h"
 #include "engine/transactions.h"
 #include "ui/help/help_content.h"
+#include "ui/planner/planner_window.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -51,7 +57,7 @@ struct Cell {
 
 QList<Cell> CellsOf(const QString& tableHtml)
 {
-    static const QRegularExpression row(QString::fromUtf8("<tr[^>]*>\\s*<td>(.*?)</td>\\s*<td class=\"(\\w+)\"[^>]*>(.*?)</td>\\s*</tr>"),
+    static const QRegularExpression row(QString::fromUtf8("<tr[^>]*>\\s*<td>(.*?)</td>\\s*<td class=\"([\\w-]+)\"[^>]*>(.*?)</td>\\s*</tr>"),
         QRegularExpression::DotMatchesEverythingOption);
     QList<Cell> cells;
     for (auto it = row.globalMatch(tableHtml); it.hasNext();) {
@@ -126,6 +132,7 @@ private:
     QStringList problems_;
     int calculatorExamples_ = 0;
     int mortgageExamples_ = 0;
+    int planExamples_ = 0;
 
     void expect(bool ok, const QString& problem)
     {
@@ -139,7 +146,7 @@ private:
         ++calculatorExamples_;
         const QString where = QStringLiteral("%1, code %2, entries %3")
                                   .arg(file).arg(code).arg(entries.join(QLatin1Char('|')));
-        if (code < kFirstCalculatorCode || code > kLastCalculatorCode || entries.size() != 4) {
+        if (!IsCalculatorCode(code) || entries.size() != 4) {
             problems_ << where + QStringLiteral(": not a calculator example");
             return;
         }
@@ -186,7 +193,7 @@ private:
             const auto match = it.next();
             const int code = match.captured(1).toInt();
             const QList<Cell> cells = CellsOf(match.captured(2));
-            if (code < kFirstCalculatorCode || code > kLastCalculatorCode || cells.size() != 5) {
+            if (!IsCalculatorCode(code) || cells.size() != 5) {
                 problems_ << QStringLiteral("%1: example table for code %2 is malformed")
                                  .arg(file).arg(code);
                 continue;
@@ -310,6 +317,75 @@ private:
                file + QStringLiteral(": the report excerpt stops before the report's end"));
     }
 
+    void checkPlanTopic(const QString& file, const QString& html)
+    {
+        static const QRegularExpression table(
+            QString::fromUtf8("<table class=\"plan-example\"[^>]*>(.*?)</table>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = table.globalMatch(html); it.hasNext();) {
+            ++planExamples_;
+            const QList<Cell> cells = CellsOf(it.next().captured(1));
+            if (cells.size() <= 4) {
+                problems_ << file + QStringLiteral(": plan example table is malformed");
+                continue;
+            }
+            checkLabels(file, cells, TransactionFor(kMortgageCode));
+            PlanEntryTexts texts;
+            texts.principal = cells[0].value.toStdString();
+            texts.rate = cells[1].value.toStdString();
+            texts.months = cells[2].value.toStdString();
+            texts.perMonth = cells[3].value.toStdString();
+            QList<Cell> figures;
+            for (int i = 4; i < cells.size(); ++i) {
+                const Cell& cell = cells[i];
+                if (cell.kind == QLatin1String("extra"))
+                    texts.extra = cell.value.toStdString();
+                else if (cell.kind == QLatin1String("extra-from"))
+                    texts.extraFrom = cell.value.toStdString();
+                else if (cell.kind == QLatin1String("lump"))
+                    texts.lumps.push_back({cell.value.section(QLatin1Char(':'), 0, 0).trimmed().toStdString(),
+                                           cell.value.section(QLatin1Char(':'), 1).trimmed().toStdString()});
+                else if (cell.kind == QLatin1String("recast"))
+                    texts.recast = cell.value == QLatin1String("on");
+                else
+                    figures << cell;
+            }
+            const PlanCheck check = CheckPlanEntries(texts, '.');
+            if (check.field != PlanField::None) {
+                problems_ << file + QStringLiteral(": the plan example fails its check: ")
+                        + Text(check.message);
+                continue;
+            }
+            const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(texts, '.'));
+            const PlanSummary& s = plan.Summary();
+            const auto money = [](double value) { return Text(FormatFixed(value, 2, '.')); };
+            for (const Cell& cell : figures) {
+                QString figure;
+                if (cell.kind == QLatin1String("regular"))
+                    figure = money(s.regularPayment);
+                else if (cell.kind == QLatin1String("final-regular"))
+                    figure = money(s.finalRegularPayment);
+                else if (cell.kind == QLatin1String("payments"))
+                    figure = QString::number(s.payments);
+                else if (cell.kind == QLatin1String("interest"))
+                    figure = money(s.totalInterest);
+                else if (cell.kind == QLatin1String("base-payments"))
+                    figure = QString::number(s.basePayments);
+                else if (cell.kind == QLatin1String("base-interest"))
+                    figure = money(s.baseTotalInterest);
+                else if (cell.kind == QLatin1String("payments-saved"))
+                    figure = QString::number(s.paymentsSaved);
+                else if (cell.kind == QLatin1String("interest-saved"))
+                    figure = money(s.interestSaved);
+                else
+                    problems_ << QStringLiteral("%1: unknown figure \"%2\"").arg(file, cell.kind);
+                expect(figure == cell.value,
+                       QStringLiteral("%1: %2 is %3 in the topic, %4 by the engine")
+                           .arg(file, cell.label, cell.value, figure));
+            }
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -323,10 +399,12 @@ private slots:
             const QString html = content_->readTopic(topic.file);
             checkCalculatorTopic(topic.file, html);
             checkMortgageTopic(topic.file, html);
+            checkPlanTopic(topic.file, html);
         }
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
-        QVERIFY(calculatorExamples_ >= 13);
+        QVERIFY(calculatorExamples_ >= 16);
         QVERIFY(mortgageExamples_ >= 1);
+        QVERIFY(planExamples_ >= 1);
     }
 
     // Each transaction's topic (found by its context) has a worked example of its own.
@@ -341,6 +419,9 @@ private slots:
                 : QStringLiteral("<table class=\"example\" data-code=\"%1\"").arg(info.code);
             QVERIFY2(html.contains(mark), qPrintable(*file));
         }
+        const auto planner = content_->fileForContext(tarvello::ui::kPlannerHelpContext);
+        QVERIFY(planner.has_value());
+        QVERIFY(content_->readTopic(*planner).contains(QStringLiteral("<table class=\"plan-example\"")));
     }
 };
 

@@ -67,12 +67,15 @@ private slots:
             {21, "loan-payment.html", "Loans: Payment"},
             {22, "loan-principal.html", "Loans: Principal"},
             {23, "loan-term.html", "Loans: Loan Term"},
+            {24, "loan-rate.html", "Loans: Interest Rate"},
             {31, "deposit-final-value.html", "Annuity: Final Value"},
             {32, "deposit-amount.html", "Annuity: Regular Deposit"},
             {33, "deposit-term.html", "Annuity: Annuity Term"},
+            {34, "deposit-rate.html", "Annuity with Deposits: Interest Rate"},
             {41, "withdrawal-principal.html", "Annuity: Principal"},
             {42, "withdrawal-amount.html", "Annuity: Withdrawal Amount"},
             {43, "withdrawal-count.html", "Annuity: Number of Withdrawals"},
+            {44, "withdrawal-rate.html", "Annuity with Withdrawals: Interest Rate"},
             {51, "mortgage.html", "Mortgage"},
             {0, "contents.html", "Contents"},
         };
@@ -241,6 +244,39 @@ private slots:
                     QStringLiteral("deplete"), Qt::CaseInsensitive) == 0);
     }
 
+    // Keyboard use: the arrow keys in the contents show each topic they reach, a context
+    // request clears an old search, Esc and Ctrl+W close the viewer.
+    void keyboard()
+    {
+        HelpViewer viewer;
+        viewer.showContents(HelpFile);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        QTreeWidget* tree = viewer.contentsTree();
+        tree->setFocus();
+        tree->setCurrentItem(tree->topLevelItem(0));
+        const QString first = viewer.currentTopicFile();
+        QTest::keyClick(tree, Qt::Key_Down);
+        QVERIFY(viewer.currentTopicFile() != first);
+        QCOMPARE(viewer.currentTopicFile(),
+                 tree->currentItem()->data(0, Qt::UserRole).toString());
+
+        viewer.searchField()->setText(QStringLiteral("amortization"));
+        QVERIFY(viewer.searchResults()->count() > 0);
+        viewer.showContext(HelpFile, 23);
+        QCOMPARE(viewer.searchField()->text(), QString());
+        QCOMPARE(viewer.searchResults()->count(), 0);
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-term.html"));
+
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            viewer.show();
+            QVERIFY(QTest::qWaitForWindowActive(&viewer));
+            QTest::keySequence(&viewer, key);
+            QVERIFY2(!viewer.isVisible(), qPrintable(key.toString()));
+        }
+    }
+
     // The content as shipped: every map entry exists, every topic is in the map and
     // reachable from the contents page, and every link leads to a topic.
     void contentIsComplete()
@@ -255,7 +291,8 @@ private slots:
             if (topic.context)
                 contexts.insert(*topic.context);
         }
-        const QSet<quint32> needed{0, 1, 11, 12, 13, 14, 21, 22, 23, 31, 32, 33, 41, 42, 43, 51};
+        const QSet<quint32> needed{0,  1,  11, 12, 13, 14, 21, 22, 23, 24,
+                                   31, 32, 33, 34, 41, 42, 43, 44, 51, 52};
         QCOMPARE(contexts, needed);
 
         const QStringList fromContents =

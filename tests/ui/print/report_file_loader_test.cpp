@@ -37,6 +37,30 @@ protected:
     QPlainTextEdit view_{QStringLiteral("earlier text\nof two lines")};
 };
 
+// Told after each piece how far the load has come, a caller that answers false stops
+// it: the view is left empty and the load answers false.
+TEST_F(ReportFileLoaderTest, ProgressIsToldAndCanStopTheLoad)
+{
+    const QByteArray bytes(3 * 1024 * 1024, 'x');
+    const QString file = FileWith(bytes);
+    std::vector<std::pair<qint64, qint64>> told;
+    EXPECT_TRUE(LoadReportFile(view_, file, kReportViewCapacity, [&](qint64 done, qint64 total) {
+        told.emplace_back(done, total);
+        return true;
+    }));
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told.back(), std::make_pair(qint64(bytes.size()), qint64(bytes.size())));
+    EXPECT_EQ(view_.document()->characterCount() - 1, bytes.size());
+
+    int calls = 0;
+    EXPECT_FALSE(LoadReportFile(view_, file, kReportViewCapacity, [&](qint64, qint64) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(view_.toPlainText().isEmpty());
+}
+
 TEST_F(ReportFileLoaderTest, ReplacesTheTextWithTheFilesLines)
 {
     view_.resize(476, 199);

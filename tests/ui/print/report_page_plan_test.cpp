@@ -162,6 +162,30 @@ TEST(PagePlan, MortgageReportDropsItsScheduleHeading)
     EXPECT_EQ(sink.writes.last(), kMargin + lines.last() + QStringLiteral("\r\n"));
 }
 
+// Progress is told at every page break; answered false, the plan stops right after that
+// break and leaves the sink open for its owner to abandon.
+TEST(PagePlan, ProgressIsToldAtPageBreaksAndCanStopThePrinting)
+{
+    const QStringList lines = MortgageReportLines();
+    QPlainTextEdit view(lines.join(u'\n') + u'\n');
+    std::vector<int> told;
+    RecordingSink whole;
+    EXPECT_TRUE(PrintReportPages(ReportViewLines(view), whole, [&](int done, int total) {
+        EXPECT_EQ(total, ReportViewLines(view).LineCount());
+        told.push_back(done);
+        return true;
+    }));
+    EXPECT_EQ(told, (std::vector<int>{56, 112, 168, 224, 280, 336}));
+    EXPECT_EQ(whole.calls.last(), QStringLiteral("close"));
+
+    RecordingSink stopped;
+    EXPECT_FALSE(PrintReportPages(ReportViewLines(view), stopped,
+                                  [](int done, int) { return done < 112; }));
+    EXPECT_EQ(Tokens(stopped.writes).last(), QStringLiteral("FF"));
+    EXPECT_EQ(Tokens(stopped.writes).count(QStringLiteral("FF")), 2);
+    EXPECT_FALSE(stopped.calls.contains(QStringLiteral("close")));
+}
+
 TEST(PagePlan, EmptyTextPrintsLeadingLinesMarginsAndTitles)
 {
     QPlainTextEdit view;

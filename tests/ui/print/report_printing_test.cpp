@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "engine/failures.h"
+#include "../progress_watch.h"
 #include "print_test_support.h"
+#include "ui/print/long_work.h"
 #include "ui/print/report_file_loader.h"
 #include "ui/print/report_printing.h"
 
@@ -139,6 +141,31 @@ TEST_F(ReportPrintingTest, CancelledPrintDialogPrintsAndChangesNothing)
     EXPECT_FALSE(QFile::exists(pdf_));
     EXPECT_EQ(printing.Printer().outputFileName(), fileBefore);
     EXPECT_TRUE(printing.Printer().pageLayout().isEquivalentTo(layoutBefore));
+}
+
+// A long job shows its progress; Cancel there abandons the job and removes the
+// half-written PDF. A job of a realistic report is done before any dialog shows.
+TEST_F(ReportPrintingTest, CancelledJobLeavesNoFileAndShortJobsShowNoProgress)
+{
+    QPlainTextEdit view;
+    LoadMortgageReport(view);
+    {
+        ReportPrinting printing(nullptr, Runner(true, ToPdf(pdf_)));
+        testing::ProgressWatch watch(false);
+        EXPECT_TRUE(printing.Print(view));
+        EXPECT_EQ(watch.shown(), 0);
+        EXPECT_TRUE(QFile::exists(pdf_));
+        ASSERT_TRUE(QFile::remove(pdf_));
+    }
+
+    LongWork::SetShowDelay(0);
+    ReportPrinting printing(nullptr, Runner(true, ToPdf(pdf_)));
+    testing::ProgressWatch watch(true);
+    const bool printed = printing.Print(view);
+    LongWork::SetShowDelay(LongWork::kDefaultShowDelayMs);
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(watch.shown(), 1);
+    EXPECT_FALSE(QFile::exists(pdf_));
 }
 
 TEST_F(ReportPrintingTest, ConfirmedSetupIsUsedByLaterJobsAndCancelledSetupChangesNothing)

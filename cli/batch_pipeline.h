@@ -1,0 +1,115 @@
+#pragma once
+// The machinery of tarvello-calc --batch: blocks of lines evaluated by worker threads
+// and written strictly in input order, and the answers ready written out on SIGINT and
+// SIGTERM before the process ends.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/batch_evaluation.h"
+
+namespace tarvello::cli {
+
+// Lines of input, copied out of the reader's buffer, and their answers.
+class BatchBlock {
+public:
+    // A block takes lines until it holds this many, or this many bytes of input.
+    static constexpr std::size_t kMaxLines = 1024;
+    static constexpr std::size_t kMaxInputBytes = 64 * 1024;
+
+    void Add(std::string_view line, bool tooLong);
+    bool Full() const { return lines_.size() >= kMaxLines || input_.size() >= kMaxInputBytes; }
+    bool Empty() const { return lines_.empty(); }
+
+private:
+    friend class BatchPipeline;
+
+    struct Line {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        bool tooLong = false;
+    };
+
+    void Clear();
+
+    std::string input_;
+    std::vector<Line> lines_;
+
+    // The worker's, while it evaluates the block.
+    std::vector<BatchRequest> requests_;
+    std::vector<std::size_t> requestLine_;   // the line of each request
+    std::vector<std::size_t> lineRequest_;   // the request of each line, or kNoRequest
+    std::vector<std::string> lineUsage_;     // the reason of a line that is no request
+    std::vector<Answer> answers_;
+
+    // Shared, under the pipeline's mutex: answers published and not yet written, and
+    // whether the block's answers are all published.
+    std::vector<std::string> ready_;
+    bool done_ = false;
+};
+
+class BatchPipeline {
+public:
+    BatchPipeline(int outFd, const NumberSeparators& separators, int jobs);
+    ~BatchPipeline();
+    BatchPipeline(const BatchPipeline&) = delete;
+    BatchPipeline& operator=(const BatchPipeline&) = delete;
+
+    // An empty block to fill, once one is free: at most a fixed number are in flight.
+    // nullptr when the pipeline has stopped on a failure (Finish throws it).
+    BatchBlock* Acquire();
+    // Hands a filled block to the workers; its answers follow those of the blocks
+    // dispatched before it.
+    void Dispatch(BatchBlock* block);
+    // No more blocks: waits until every answer is written, then stops the threads.
+    // Throws what stopped the pipeline (IoFailure on output, or a worker's failure).
+    void Finish();
+
+    // Writes the answers that are ready, in order, as far as they go without a gap;
+    // called when a signal ends the batch. Waits for a write under way, at most
+    // `patience`.
+    void WriteReadyAnswers(std::chrono::milliseconds patience);
+
+private:
+    void Work();
+    void Write();
+    void Evaluate(BatchBlock& block);
+    void Publish(BatchBlock& block, std::string chunk);
+    void Fail(std::exception_ptr failure);
+    void Stop() noexcept;
+
+    const int outFd_;
+    const NumberSeparators separators_;
+    const std::size_t maxBlocks_;
+
+    std::mutex mutex_;
+    std::condition_variable workAvailable_;  // workers: a block to evaluate, or closing
+    std::condition_variable writable_;       // writer: answers to write, or closing
+    std::condition_variable blockFree_;      // reader: a block free again
+    std::condition_variable written_;        // a signal: the ready answers written
+
+    std::vector<std::unique_ptr<BatchBlock>> blocks_;
+    std::vector<BatchBlock*> free_;
+    std::deque<BatchBlock*> todo_;     // dispatched, not yet taken by a worker
+    std::deque<BatchBlock*> inOrder_;  // dispatched, not yet all written
+    bool closing_ = false;
+    bool stopped_ = false;
+    bool writing_ = false;             // the writer is in a write, outside the mutex
+    bool ending_ = false;              // a signal: write what is ready, then nothing
+    bool writerDone_ = false;          // the writer has returned
+    std::exception_ptr failure_;
+
+    std::vector<std::thread> workers_;
+    std::thread writer_;
+};
+
+} // namespace tarvello::cli

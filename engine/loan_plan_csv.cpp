@@ -1,0 +1,111 @@
+// The loan plan's schedule as CSV (RFC 4180): a header line, one line per row, CR LF
+// after each. No field needs quoting: they are numbers and YYYY-MM months.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "loan_plan.h"
+#include "number_text.h"
+
+namespace tarvello {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Collects the bytes and hands them to the sink in large blocks.
+class CsvBuffer {
+public:
+    explicit CsvBuffer(ByteSink& sink) : sink_(sink), data_(new char[kCapacity]) {}
+
+    // Room for a line of at most kLongestLine bytes.
+    char* Reserve()
+    {
+        if (kCapacity - used_ < kLongestLine)
+            Flush();
+        return data_.get() + used_;
+    }
+    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - data_.get()); }
+
+    void Flush()
+    {
+        if (used_ > 0)
+            sink_.Write(data_.get(), used_);
+        used_ = 0;
+    }
+
+    // A period, a month (up to 11 digits of year, "-" and 2 digits), seven amounts,
+    // eight separators and the line end.
+    static constexpr std::size_t kLongestLine =
+        kMaxWholeTextSize + 14 + 7 * MaxFixedTextSize(2) + 8 + 2;
+
+private:
+    static constexpr std::size_t kCapacity = 256 * 1024;
+
+    ByteSink& sink_;
+    std::unique_ptr<char[]> data_;
+    std::size_t used_ = 0;
+};
+
+} // namespace
+
+void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ByteSink& sink)
+{
+    const char separator = dialect == CsvDialect::Semicolon ? ';' : ',';
+    const char decimal = dialect == CsvDialect::Semicolon ? ',' : '.';
+
+    CsvBuffer buffer(sink);
+    char* out = buffer.Reserve();
+    for (const char* c = kPlanCsvHeader; *c != 0; ++c)
+        *out++ = *c == ',' ? separator : *c;
+    std::memcpy(out, kLineEnd.data(), kLineEnd.size());
+    buffer.Commit(out + kLineEnd.size());
+
+    const std::int32_t rows = plan.RowCount();
+    const bool dated = plan.Inputs().start.has_value();
+    const std::int32_t perMonth = plan.Inputs().loan.perMonth;
+    PlanMonth month = dated ? *plan.Inputs().start : PlanMonth{};
+    std::string monthText = dated ? FormatPlanMonth(month) : std::string();
+
+    // Rows are read in blocks, each recomputed in one pass.
+    constexpr std::int32_t kBlock = 4096;
+    std::unique_ptr<PlanRow[]> block(new PlanRow[kBlock]);
+    for (std::int32_t index = 0; index < rows; ++index) {
+        if (index % kBlock == 0)
+            plan.ReadRows(index, std::min(kBlock, rows - index), block.get());
+        if (dated && index > 0 && index % perMonth == 0) {
+            if (++month.month > 12) {
+                month.month = 1;
+                ++month.year;
+            }
+            monthText = FormatPlanMonth(month);
+        }
+        const PlanRow& row = block[static_cast<std::size_t>(index % kBlock)];
+        out = buffer.Reserve();
+        out = WriteWhole(out, std::int64_t{index} + 1, 0);
+        *out++ = separator;
+        std::memcpy(out, monthText.data(), monthText.size());
+        out += monthText.size();
+        const double amounts[7] = {row.payment,  row.extra,          row.interest,
+                                   row.principal, row.balance,       row.interestToDate,
+                                   row.principalToDate};
+        for (const double amount : amounts) {
+            *out++ = separator;
+            out = WriteFixed(out, amount, 2, decimal, 0);
+        }
+        std::memcpy(out, kLineEnd.data(), kLineEnd.size());
+        buffer.Commit(out + kLineEnd.size());
+    }
+    buffer.Flush();
+}
+
+void WritePlanCsvFile(const LoanPlan& plan, CsvDialect dialect, const std::string& fileName)
+{
+    ReplaceFile(fileName, [&](ByteSink& sink) { WritePlanCsv(plan, dialect, sink); });
+}
+
+} // namespace tarvello

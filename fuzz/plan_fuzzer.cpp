@@ -1,0 +1,460 @@
+// The loan plan: CheckPlanEntries, ReadPlanEntries, BuildLoanPlan, its rows read back
+// in every way, and its CSV, each under a caller's floating-point environment that
+// varies from input to input. The entry check must never throw and must agree with the
+// mortgage's own check; entries it passes must read; the plan must be, bit for bit, a
+// reference worked out from the schedule rules here (and the mortgage schedule when it
+// has no extra and no lump sum); its CSV must be the reference's bytes; and every call
+// must leave the caller's environment as it was.
+//
+// Input: byte 0 is the decimal separator; bytes 1-3 the environment (see FpChoice);
+// byte 4 the switches (bit 0 recast, bit 1 the semicolon CSV). Then texts ended by a
+// NUL byte or the end of the input: principal, rate, months, repayments per month,
+// extra, its first period, the first-payment month, then up to eight lump sums as
+// period and amount.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/failures.h"
+#include "engine/formulas.h"
+#include "engine/loan_plan.h"
+#include "engine/mortgage.h"
+#include "fuzz/evaluation_oracle.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+using tarvello::LoanPlan;
+using tarvello::LoanPlanInputs;
+using tarvello::PlanRow;
+
+// Plans of up to this many periods are built and checked; longer ones run the same
+// steps and only take longer (the unit tests and the benchmark cover a million).
+constexpr std::int64_t kLongestFuzzedPlan = 3000;
+
+struct FailureText {
+    std::string message;
+    std::string type;  // "conversion", "arithmetic", "check" (plain Failure), "file"
+};
+
+std::string TypeOf(const tarvello::Failure& failure)
+{
+    if (dynamic_cast<const tarvello::ConversionFailure*>(&failure))
+        return "conversion";
+    if (dynamic_cast<const tarvello::ArithmeticFailure*>(&failure))
+        return "arithmetic";
+    if (dynamic_cast<const tarvello::FileFailure*>(&failure))
+        return "file";
+    return "check";
+}
+
+// Runs step under the chosen environment and checks that the environment is as it was
+// afterwards; a Failure comes back as its text, anything else thrown fails the check.
+template <typename Step>
+auto Run(const fuzz::FpChoice& environment, const std::string& what, Step step)
+    -> std::pair<std::optional<decltype(step())>, FailureText>
+{
+    std::optional<decltype(step())> value;
+    FailureText failure;
+    fuzz::SetFpEnvironment(environment);
+    const fuzz::FpState before = fuzz::ReadFpState();
+    fuzz::FpState after{};
+    try {
+        value.emplace(step());
+        after = fuzz::ReadFpState();
+    } catch (const tarvello::Failure& f) {
+        after = fuzz::ReadFpState();
+        failure = {f.what(), TypeOf(f)};
+    } catch (const std::exception& e) {
+        fuzz::SetDefaultFpEnvironment();
+        FUZZ_CHECK(false, what + "\nthrew " + typeid(e).name() + ": " + e.what());
+    }
+    fuzz::SetDefaultFpEnvironment();
+    fuzz::CheckFpUnchanged(before, after, what.c_str());
+    return {std::move(value), std::move(failure)};
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameRow(const PlanRow& a, const PlanRow& b)
+{
+    return SameBits(a.payment, b.payment) && SameBits(a.extra, b.extra) &&
+           SameBits(a.interest, b.interest) && SameBits(a.principal, b.principal) &&
+           SameBits(a.balance, b.balance) && SameBits(a.interestToDate, b.interestToDate) &&
+           SameBits(a.principalToDate, b.principalToDate);
+}
+
+std::string RowText(const PlanRow& r)
+{
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "payment %a extra %a interest %a principal %a balance %a "
+                  "interestToDate %a principalToDate %a",
+                  r.payment, r.extra, r.interest, r.principal, r.balance, r.interestToDate,
+                  r.principalToDate);
+    return text;
+}
+
+// ---- Reference: the plan, from the schedule rules ---------------------------------------
+
+struct ScheduleFailure {
+    std::string message;
+};
+
+// Every stored amount is a double; the step before it ran in the extended format on
+// finite doubles, so the only failure of a step is a result beyond the double range.
+double Store(long double value)
+{
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored))
+        throw ScheduleFailure{std::string(tarvello::kOverflowMessage)};
+    return stored;
+}
+
+// Whole cents: the extended product with 100, rounded ties-to-even to a 64-bit integer
+// (outside that range an invalid operation), divided by 100, stored as a double.
+double Cents(double amount)
+{
+    const long double cents = std::rint(static_cast<long double>(amount) * 100);
+    if (!(cents >= -0x1p63L && cents < 0x1p63L))
+        throw ScheduleFailure{std::string(tarvello::kInvalidOperationMessage)};
+    return static_cast<double>(static_cast<long double>(static_cast<long long>(cents)) / 100);
+}
+
+double Regular(double balance, double rate, std::int32_t periods, std::int32_t perYear)
+{
+    if (rate == 0)
+        return Cents(Store(static_cast<long double>(balance) / periods));
+    try {
+        return Cents(tarvello::LoanPayment(balance, rate, periods, perYear));
+    } catch (const tarvello::ArithmeticFailure& failure) {
+        throw ScheduleFailure{failure.what()};
+    }
+}
+
+struct ReferencePlan {
+    std::vector<PlanRow> rows;
+    double regular = 0, finalRegular = 0, totalPaid = 0;
+};
+
+ReferencePlan Reference(const LoanPlanInputs& in, bool withChanges)
+{
+    const std::int32_t periods = in.loan.months * in.loan.perMonth;
+    const std::int32_t perYear = 12 * in.loan.perMonth;
+    ReferencePlan plan;
+    double regular = Regular(in.loan.principal, in.loan.rate, periods, perYear);
+    plan.regular = regular;
+    const double p = Store(static_cast<long double>(in.loan.rate) / perYear);
+    double balance = in.loan.principal, interestToDate = 0, principalToDate = 0, total = 0;
+    for (std::int32_t period = 1;; ++period) {
+        const double interest = Cents(Store(static_cast<long double>(balance) * p / 100));
+        bool lumpHere = false;
+        double payment;
+        if (period == periods) {
+            payment = Store(static_cast<long double>(balance) + interest);
+        } else {
+            long double extra = withChanges && period >= in.extraFrom ? in.extra : 0.0;
+            if (withChanges) {
+                for (const tarvello::LumpSum& lump : in.lumps) {
+                    if (lump.period == period) {
+                        extra += Cents(lump.amount);
+                        lumpHere = true;
+                    }
+                }
+            }
+            payment = Store(static_cast<long double>(regular) + Store(extra));
+        }
+        double principal = Store(static_cast<long double>(payment) - interest);
+        balance = Store(static_cast<long double>(balance) - principal);
+        if (balance < 0) {
+            payment = Store(static_cast<long double>(payment) + balance);
+            principal = Store(static_cast<long double>(principal) + balance);
+            balance = 0;
+        }
+        total = Store(static_cast<long double>(total) + payment);
+        interestToDate = Store(static_cast<long double>(interestToDate) + interest);
+        principalToDate = Store(static_cast<long double>(principalToDate) + principal);
+        double shown = 0;
+        if (period != periods) {
+            const double above = Store(static_cast<long double>(payment) - regular);
+            shown = above > 0 ? above : 0;
+        }
+        plan.rows.push_back(
+            PlanRow{payment, shown, interest, principal, balance, interestToDate, principalToDate});
+        if (period == periods || balance == 0)
+            break;
+        if (withChanges && in.recast && lumpHere && balance > 0)
+            regular = Regular(balance, in.loan.rate, periods - period, perYear);
+    }
+    plan.finalRegular = regular;
+    plan.totalPaid = total;
+    return plan;
+}
+
+// The CSV of the reference rows, with the plan's months.
+std::string ReferenceCsv(const LoanPlan& plan, const std::vector<PlanRow>& rows, bool semicolon)
+{
+    const char separator = semicolon ? ';' : ',';
+    const char decimal = semicolon ? ',' : '.';
+    std::string csv = tarvello::kPlanCsvHeader;
+    if (semicolon)
+        std::replace(csv.begin(), csv.end(), ',', ';');
+    csv += "\r\n";
+    char field[fuzz::kLongestCents];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        csv += std::to_string(i + 1);
+        csv += separator;
+        if (plan.Inputs().start) {
+            const std::int64_t month = plan.Inputs().start->month - 1 +
+                                       static_cast<std::int64_t>(i) / plan.Inputs().loan.perMonth;
+            std::snprintf(field, sizeof field, "%04lld-%02lld",
+                          static_cast<long long>(plan.Inputs().start->year + month / 12),
+                          static_cast<long long>(month % 12 + 1));
+            csv += field;
+        }
+        const PlanRow& r = rows[i];
+        for (const double v : {r.payment, r.extra, r.interest, r.principal, r.balance,
+                               r.interestToDate, r.principalToDate}) {
+            csv += separator;
+            csv.append(field, fuzz::ReferenceCentsInto(v, decimal, field));
+        }
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+class MemorySink : public tarvello::ByteSink {
+public:
+    void Write(const char* data, std::size_t size) override
+    {
+        FUZZ_CHECK(size > 0, "the CSV writer handed the sink an empty block");
+        bytes.append(data, size);
+    }
+    std::string bytes;
+};
+
+// ---- The checks ---------------------------------------------------------------------
+
+void CheckAgainstMortgageCheck(const tarvello::PlanCheck& check,
+                               const tarvello::PlanEntryTexts& t, char decimal,
+                               const fuzz::FpChoice& environment, const std::string& input)
+{
+    using tarvello::PlanField;
+    const PlanField fields[4] = {PlanField::Principal, PlanField::Rate, PlanField::Months,
+                                 PlanField::PerMonth};
+    const std::string what = "ValidateMortgageEntries beside CheckPlanEntries, " + input;
+    auto [mortgage, failure] = Run(environment, what, [&] {
+        return tarvello::ValidateMortgageEntries(t.principal, t.rate, t.months, t.perMonth,
+                                                 decimal);
+    });
+    if (!mortgage) {
+        const bool atMortgageField = std::find(std::begin(fields), std::end(fields), check.field) !=
+                                     std::end(fields);
+        FUZZ_CHECK(atMortgageField && check.message == failure.message,
+                   what + "\nthe mortgage check failed with " + fuzz::Quoted(failure.message) +
+                       ", the plan's check says " + fuzz::Quoted(check.message));
+        return;
+    }
+    if (mortgage->entry != 0) {
+        FUZZ_CHECK(check.field == fields[mortgage->entry - 1] &&
+                       check.message == mortgage->message && check.kind == mortgage->kind,
+                   what + "\nthe mortgage check rejects entry " + std::to_string(mortgage->entry) +
+                       ", the plan's check says " + fuzz::Quoted(check.message));
+        return;
+    }
+    // The mortgage passes: the plan's check may still reject a mortgage field only for
+    // its reading (an integer term, a principal beyond the double range).
+    if (std::find(std::begin(fields), std::end(fields), check.field) != std::end(fields)) {
+        const auto [terms, readFailure] = Run(environment, "ReadMortgageTerms, " + input, [&] {
+            return tarvello::ReadMortgageTerms(t.principal, t.rate, t.months, t.perMonth, decimal);
+        });
+        FUZZ_CHECK(!terms && readFailure.message == check.message,
+                   what + "\nthe plan's check rejects a mortgage entry the mortgage takes: " +
+                       fuzz::Quoted(check.message));
+    }
+}
+
+void CheckPlan(const LoanPlanInputs& inputs, bool semicolon, const fuzz::FpChoice& environment,
+               const std::string& input)
+{
+    const std::int64_t periods = static_cast<std::int64_t>(inputs.loan.months) * inputs.loan.perMonth;
+    if (periods > kLongestFuzzedPlan)
+        return;
+
+    std::optional<ReferencePlan> expected, base;
+    FailureText expectedFailure;
+    try {
+        expected = Reference(inputs, true);
+        base = Reference(inputs, false);
+    } catch (const ScheduleFailure& failure) {
+        expectedFailure = {failure.message, "arithmetic"};
+    }
+
+    const std::string what = "BuildLoanPlan, " + input;
+    auto [built, failure] = Run(environment, what, [&] { return tarvello::BuildLoanPlan(inputs); });
+    if (!built) {
+        FUZZ_CHECK(!expected && failure.message == expectedFailure.message &&
+                       failure.type == expectedFailure.type,
+                   what + "\nfailed with " + fuzz::Quoted(failure.message) + " (" + failure.type +
+                       "), expected " + fuzz::Quoted(expectedFailure.message));
+        return;
+    }
+    FUZZ_CHECK(expected.has_value(),
+               what + "\nbuilt a plan, expected " + fuzz::Quoted(expectedFailure.message));
+    const LoanPlan& plan = *built;
+
+    // Rows: read singly (from the checkpoints), and all in one pass.
+    const std::int32_t count = plan.RowCount();
+    FUZZ_CHECK(count == static_cast<std::int32_t>(expected->rows.size()),
+               what + "\nrows: expected " + std::to_string(expected->rows.size()) + ", actual " +
+                   std::to_string(count));
+    std::vector<PlanRow> all(static_cast<std::size_t>(count));
+    const bool read = Run(environment, what + " (ReadRows)", [&] {
+                          plan.ReadRows(0, count, all.data());
+                          return true;
+                      }).first.has_value();
+    FUZZ_CHECK(read, what + "\nReadRows failed");
+    for (std::int32_t i = 0; i < count; ++i) {
+        const PlanRow& e = expected->rows[static_cast<std::size_t>(i)];
+        FUZZ_CHECK(SameRow(all[static_cast<std::size_t>(i)], e),
+                   what + "\nrow " + std::to_string(i + 1) + ": expected " + RowText(e) +
+                       "\nactual " + RowText(all[static_cast<std::size_t>(i)]));
+    }
+    for (std::int32_t i = count - 1; i >= 0; i -= 7) {
+        const std::optional<PlanRow> row =
+            Run(environment, what + " (Row)", [&] { return plan.Row(i); }).first;
+        FUZZ_CHECK(row && SameRow(*row, expected->rows[static_cast<std::size_t>(i)]),
+                   what + "\nRow(" + std::to_string(i) + ") differs from the reference");
+    }
+
+    const tarvello::PlanSummary& s = plan.Summary();
+    const PlanRow& last = expected->rows.back();
+    FUZZ_CHECK(SameBits(s.regularPayment, expected->regular) &&
+                   SameBits(s.finalRegularPayment, expected->finalRegular) &&
+                   s.payments == count && SameBits(s.lastPayment, last.payment) &&
+                   SameBits(s.totalPaid, expected->totalPaid) &&
+                   SameBits(s.totalInterest, last.interestToDate) &&
+                   s.basePayments == static_cast<std::int32_t>(base->rows.size()) &&
+                   SameBits(s.baseTotalInterest, base->rows.back().interestToDate) &&
+                   SameBits(s.baseTotalPaid, base->totalPaid) &&
+                   s.paymentsSaved == s.basePayments - s.payments &&
+                   SameBits(s.interestSaved,
+                            Store(static_cast<long double>(s.baseTotalInterest) - s.totalInterest)),
+               what + "\nthe summary differs from the reference");
+
+    // The years cover the rows in order and add up to their totals' cents.
+    std::int32_t next = 1;
+    for (const tarvello::PlanYear& year : plan.Years()) {
+        FUZZ_CHECK(year.firstPeriod == next && year.lastPeriod >= year.firstPeriod &&
+                       SameBits(year.balance,
+                                expected->rows[static_cast<std::size_t>(year.lastPeriod - 1)].balance),
+                   what + "\nthe years do not follow the rows");
+        next = year.lastPeriod + 1;
+    }
+    FUZZ_CHECK(next == count + 1, what + "\nthe years do not end with the last row");
+
+    // Without changes the rows are the mortgage schedule's (which cannot take rate 0).
+    if (!plan.HasChanges() && inputs.loan.rate != 0) {
+        const auto mortgage = Run(environment, "BuildMortgageSchedule, " + input, [&] {
+                                  return tarvello::BuildMortgageSchedule(inputs.loan);
+                              }).first;
+        FUZZ_CHECK(mortgage && mortgage->rows.size() == all.size(),
+                   what + "\nthe mortgage schedule differs in its rows");
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const tarvello::MortgageRow& m = mortgage->rows[i];
+            FUZZ_CHECK(SameBits(m.payment, all[i].payment) && SameBits(m.balance, all[i].balance) &&
+                           SameBits(m.interest, all[i].interest) &&
+                           SameBits(m.amortized, all[i].principal) &&
+                           SameBits(m.interestToDate, all[i].interestToDate) &&
+                           SameBits(m.amortizedToDate, all[i].principalToDate),
+                       what + "\nrow " + std::to_string(i + 1) + " differs from the mortgage's");
+        }
+    }
+
+    // The CSV.
+    MemorySink sink;
+    const auto dialect = semicolon ? tarvello::CsvDialect::Semicolon : tarvello::CsvDialect::Standard;
+    const bool written = Run(environment, what + " (WritePlanCsv)", [&] {
+                             tarvello::WritePlanCsv(plan, dialect, sink);
+                             return true;
+                         }).first.has_value();
+    FUZZ_CHECK(written, what + "\nWritePlanCsv failed");
+    const std::string csv = ReferenceCsv(plan, expected->rows, semicolon);
+    if (sink.bytes != csv) {
+        std::size_t at = 0;
+        while (at < csv.size() && at < sink.bytes.size() && csv[at] == sink.bytes[at])
+            ++at;
+        FUZZ_CHECK(false, what + "\nthe CSV differs at byte " + std::to_string(at) + ": expected " +
+                              fuzz::Quoted(csv.substr(at, 40)) + ", actual " +
+                              fuzz::Quoted(sink.bytes.substr(at, 40)));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::Bytes bytes(data, size);
+    const char decimal = fuzz::DecimalFrom(bytes.Take());
+    const fuzz::FpChoice environment = fuzz::FpChoice::From(bytes);
+    const std::uint8_t switches = bytes.Take();
+    fuzz::SetDefaultFpEnvironment();
+
+    std::vector<std::string> texts;
+    std::string_view rest = bytes.Rest();
+    while (!rest.empty() && texts.size() < 7 + 16) {
+        const std::size_t nul = rest.find('\0');
+        texts.emplace_back(rest.substr(0, nul));
+        rest = nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
+    }
+    texts.resize(std::max<std::size_t>(texts.size(), 7));
+
+    tarvello::PlanEntryTexts entries;
+    entries.principal = texts[0];
+    entries.rate = texts[1];
+    entries.months = texts[2];
+    entries.perMonth = texts[3];
+    entries.extra = texts[4];
+    entries.extraFrom = texts[5];
+    entries.start = texts[6];
+    for (std::size_t i = 7; i + 1 < texts.size(); i += 2)
+        entries.lumps.push_back({texts[i], texts[i + 1]});
+    entries.recast = (switches & 1) != 0;
+
+    std::string input = "plan entries";
+    for (const std::string& t : texts)
+        input += " " + fuzz::Quoted(t);
+    input += entries.recast ? ", recast" : "";
+    input += ", decimal " + fuzz::Quoted(std::string_view(&decimal, 1));
+
+    auto [check, checkFailure] = Run(environment, "CheckPlanEntries, " + input,
+                                     [&] { return tarvello::CheckPlanEntries(entries, decimal); });
+    FUZZ_CHECK(check.has_value(),
+               "CheckPlanEntries threw " + fuzz::Quoted(checkFailure.message) + ", " + input);
+    CheckAgainstMortgageCheck(*check, entries, decimal, environment, input);
+    FUZZ_CHECK(check->field == tarvello::PlanField::None ? check->message.empty()
+                                                         : !check->message.empty(),
+               "CheckPlanEntries gave a field without a message or the reverse, " + input);
+    if (check->field != tarvello::PlanField::None)
+        return 0;
+
+    auto [inputs, readFailure] = Run(environment, "ReadPlanEntries, " + input,
+                                     [&] { return tarvello::ReadPlanEntries(entries, decimal); });
+    FUZZ_CHECK(inputs.has_value(),
+               "ReadPlanEntries failed on entries the check passed: " +
+                   fuzz::Quoted(readFailure.message) + ", " + input);
+    FUZZ_CHECK(inputs->extra >= 0 && inputs->extraFrom >= 1 &&
+                   std::all_of(inputs->lumps.begin(), inputs->lumps.end(),
+                               [](const tarvello::LumpSum& l) { return l.period >= 1 && l.amount > 0; }),
+               "ReadPlanEntries gave values the check should have refused, " + input);
+    CheckPlan(*inputs, (switches & 2) != 0, environment, input);
+    return 0;
+}

@@ -1,0 +1,128 @@
+// tarvello-calc --batch on several worker threads: the same answers in the same order
+// as on one; answers before a slow request go out while it is worked on; SIGINT and
+// SIGTERM write the answers that are ready and end the process as the signal does.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/cli/calc_process.h"
+
+namespace tarvello::test {
+namespace {
+
+// A few thousand lines of every kind: requests of every code that compute, fail,
+// refuse or lack an entry, lines that are no request, overlong lines, CR LF ends and
+// bytes that the answers quote.
+std::string MixedInput()
+{
+    const char* const requests[] = {
+        "1\t1000\t6\t12\t12",      "2\t1000\t6\t4\t60",         "3\t1000\t1100\t12\t12",
+        "4\t1000\t1500\t6\t12",    "5\t10000\t12\t360\t12",     "6\t500\t12\t24\t12",
+        "7\t10000\t500\t12\t12",   "7\t10000\t99\t12\t12",      "8\t100\t6\t720\t12",
+        "9\t1000\t6\t12\t12",      "10\t100\t1000\t6\t12",      "11\t100\t6\t480\t12",
+        "12\t1000\t6\t600\t12",    "13\t1000\t100\t6\t12",      "13\t1000\t1\t6\t12",
+        "8\t100\t1e300\t1000\t1",  "9\t1000\t6\t12\t0",         "12\t1000\tsix\t12\t12",
+        "11\t100\t6\t\t12",        "5\t1e400\t6\t12\t12",       "8\t1,000\t6\t12\t12",
+        "1\t10\xff\t6\t12\t12",    "",                          "14\t100000\t6\t360\t1",
+        "15\t1\t2\t3\t4",          "1\t2\t3",                   "1\t2\t3\t4\t5\t6",
+    };
+    std::string input;
+    std::uint32_t seed = 99;
+    for (int i = 0; i < 4000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::size_t pick = (seed >> 8) % (std::size(requests) + 2);
+        if (pick == std::size(requests))
+            input.append(70000, '7');  // longer than a line may be
+        else if (pick == std::size(requests) + 1)
+            input.append("1\t2\0\t3\t4", 9);  // a NUL inside
+        else
+            input.append(requests[pick]);
+        input.append(i % 7 == 0 ? "\r\n" : "\n");
+    }
+    return input;
+}
+
+TEST(BatchJobsTest, AnyNumberOfJobsGivesTheSameAnswersInOrder)
+{
+    CalcOptions options;
+    options.input = MixedInput();
+    const CalcRun one = RunCalc({"--decimal", ".", "--thousands", ",", "--batch", "--jobs", "1"},
+                                options);
+    ASSERT_EQ(one.status, 0);
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 4000);
+    for (const char* status : {"OK\t", "REFUSED\t", "INCOMPLETE\t", "FAILED\t", "USAGE\t"})
+        EXPECT_NE(one.out.find(status), std::string::npos) << status;
+    for (const char* jobs : {"2", "4", "7"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        const CalcRun many = RunCalc(
+            {"--decimal", ".", "--thousands", ",", "--batch", "--jobs", jobs}, options);
+        EXPECT_EQ(many.status, 0);
+        EXPECT_TRUE(many.out == one.out);
+    }
+}
+
+// A line of code 8 whose loop runs two billion passes: several seconds of work.
+const std::string kSlowLine = "8\t100\t0.0001\t2000000000\t12\n";
+
+std::string FastLines(int count, std::string& answers)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i) {
+        lines += i % 2 ? "1\t1000\t6\t12\t12\n" : "8\t100\t6\t12\t12\n";
+        answers += i % 2 ? "OK\t1,061.68\n" : "OK\t1,233.56\n";
+    }
+    return lines;
+}
+
+// Waits until the file holds `expected`, for at most `limit`.
+bool WaitForContent(const std::string& path, const std::string& expected,
+                    std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ReadFile(path).size() >= expected.size())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+class BatchSignalTest : public testing::TestWithParam<int> {};
+
+// The answers before a slow line go out while it is worked on, the ones after it wait
+// for it; a signal then writes what is ready and ends the process as it would.
+TEST_P(BatchSignalTest, WritesTheAnswersBeforeASlowLineAndEndsAsTheSignalDoes)
+{
+    const int signal = GetParam();
+    const TempDir work;
+    std::string before;
+    std::string after;
+    CalcOptions options;
+    options.input = FastLines(5000, before) + kSlowLine + FastLines(5000, after);
+    options.stdoutPath = (work.path() / "answers").string();
+
+    CalcProcess calc({"--decimal", ".", "--thousands", ",", "--batch", "--jobs", "4"}, options);
+    const bool answered = WaitForContent(options.stdoutPath, before, std::chrono::seconds(30));
+    ::kill(calc.pid(), signal);
+    const CalcRun run = calc.Finish();
+    EXPECT_TRUE(answered) << "the answers before the slow line did not come";
+    EXPECT_EQ(run.status, -signal);
+    EXPECT_TRUE(ReadFile(options.stdoutPath) == before)
+        << ReadFile(options.stdoutPath).size() << " bytes instead of " << before.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BatchSignalTest, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return signal.param == SIGINT ? "SIGINT" : "SIGTERM";
+                         });
+
+} // namespace
+} // namespace tarvello::test

@@ -1,0 +1,152 @@
+"""Reads the program's window through AT-SPI, as a screen reader does, and checks that
+every field speaks by its caption after Loans > Payment, that the toolbar and its buttons
+have human names, that covered placeholders are not showing, and that a result reads."""
+
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 30.0
+
+PAYMENT_ENTRIES = [
+    "Principal (The amount borrowed)",
+    "Annual interest rate (in percent)",
+    "Term (Total number of payments)",
+    "Number of payments per year",
+]
+PAYMENT_RESULT = "Amount of each payment"
+PAYMENT_DESCRIPTION = "Calculate the amount of each payment required to payback a loan"
+WELCOME = "Select financial transactions from the Main Menu"
+BUTTONS = ["Calculate", "Retry", "Cancel", "Help", "Exit"]
+PLACEHOLDERS = {"222", "333", "444", "555"}
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def wait_for(probe, what, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # the tree changes under us while the program works
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    check(False, "in time: " + what)
+    return None
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        yield from walk(child, depth + 1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def named(app, name, role=None, must_show=True):
+    for node in walk(app):
+        if node.name == name and (role is None or node.getRole() == role) \
+                and (not must_show or showing(node)):
+            return node
+    return None
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = wait_for(lambda: find_application(pid), "the program appears on the bus")
+    if app is None:
+        return 1
+    window = wait_for(lambda: named(app, "Tarvello", pyatspi.ROLE_FRAME), "the main window")
+    if window is None:
+        return 1
+
+    # The welcome screen: the status line reads, the placeholders do not.
+    check(wait_for(lambda: named(app, WELCOME, pyatspi.ROLE_STATUS_BAR),
+                   "the status line reads the welcome text") is not None,
+          "status bar named with the status text")
+    check(not any(n.name in PLACEHOLDERS and showing(n) for n in walk(app)),
+          "placeholder captions are not showing")
+
+    toolbar = named(app, "Commands", pyatspi.ROLE_TOOL_BAR)
+    check(toolbar is not None, "toolbar named Commands")
+    if toolbar is not None:
+        names = [n.name for n in walk(toolbar)
+                 if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(n)]
+        check(names == BUTTONS, "tool buttons named " + ", ".join(BUTTONS) + f" (got {names})")
+
+    # Loans > Payment, through the menu item's own action.
+    loans = named(app, "Loans", pyatspi.ROLE_MENU_ITEM, must_show=False) \
+        or named(app, "Loans", pyatspi.ROLE_MENU, must_show=False)
+    payment = None
+    if loans is not None:
+        payment = next((n for n in walk(loans) if n.name == "Payment" and n is not loans),
+                       None)
+    check(payment is not None, "Loans > Payment in the menu")
+    if payment is None:
+        return 1
+    action = payment.queryAction()
+    press = next((i for i in range(action.nActions) if action.getName(i) in ("press", "Press")),
+                 0)
+    action.doAction(press)
+
+    fields = []
+    for caption in PAYMENT_ENTRIES + [PAYMENT_RESULT]:
+        field = wait_for(lambda c=caption: named(app, c, pyatspi.ROLE_TEXT)
+                         or named(app, c, pyatspi.ROLE_ENTRY),
+                         f"a field named '{caption}'")
+        check(field is not None, f"field named '{caption}'")
+        fields.append(field)
+    check(named(app, PAYMENT_DESCRIPTION, pyatspi.ROLE_LABEL) is not None,
+          "description line reads")
+    check(not any(n.name in PLACEHOLDERS and showing(n) for n in walk(app)),
+          "no placeholder left showing")
+    if None in fields:
+        return 1
+
+    # Entries typed through the accessibility interface, then Calculate: the result
+    # field reads the result under its caption.
+    for field, value in zip(fields, ["1000", "6", "12", "12"]):
+        field.queryEditableText().setTextContents(value)
+    calculate = named(app, "Calculate", pyatspi.ROLE_PUSH_BUTTON)
+    check(calculate is not None, "Calculate button")
+    if calculate is not None:
+        calculate.queryAction().doAction(0)
+        check(wait_for(lambda: text_of(fields[-1]) == "86.07", "the result 86.07") is not None,
+              "result field reads 86.07")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    code = main()
+    print(f"{'FAILED' if code else 'PASSED'}: {len(failures)} failure(s)")
+    sys.exit(code)

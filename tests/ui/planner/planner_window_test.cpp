@@ -1,0 +1,446 @@
+// The loan planner window as a user drives it: typing entries, reading the comparison,
+// mistakes marked at their field, the schedule with its yearly subtotals, the CSV export,
+// a print through the preview to a PDF file, and F1.
+
+#include "ui/planner/planner_window.h"
+
+#include "tests/ui/window_test_support.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tarvello;
+using namespace tarvello::ui;
+
+Q_DECLARE_METATYPE(tarvello::NumberSeparators)
+Q_DECLARE_METATYPE(tarvello::CsvDialect)
+
+namespace {
+
+struct ExportChoice {
+    bool confirm = true;
+    QString fileName;
+    CsvDialect dialect = CsvDialect::Standard;
+    CsvDialect suggested = CsvDialect::Standard;
+};
+
+template <typename T>
+T* Find(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr)
+        qFatal("no %s", name);
+    return child;
+}
+
+QString TextOf(QWidget& window, const char* label)
+{
+    return Find<QLabel>(window, label)->text();
+}
+
+// Types into a field as a user does, replacing what it held.
+void Type(QWidget& window, const char* field, const QString& text)
+{
+    auto* edit = Find<QLineEdit>(window, field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void AddLump(QWidget& window, const QString& period, const QString& amount)
+{
+    QTest::mouseClick(Find<QPushButton>(window, "addLumpButton"), Qt::LeftButton);
+    auto* table = Find<QTableWidget>(window, "lumpTable");
+    const int row = table->rowCount() - 1;
+    table->item(row, 0)->setText(period);
+    table->item(row, 1)->setText(amount);
+}
+
+QString PdfText(const QString& fileName, int firstPage = 0, int lastPage = 0)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (firstPage > 0)
+        arguments << QStringLiteral("-f") << QString::number(firstPage)
+                  << QStringLiteral("-l") << QString::number(lastPage);
+    arguments << fileName << QStringLiteral("-");
+    QProcess process;
+    process.start(QStringLiteral(PDFTOTEXT_PROGRAM), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class PlannerWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RecordingMessageBoxes> boxes_;
+    std::unique_ptr<PlannerWindow> window_;
+    ExportChoice exportChoice_;
+    std::function<void(QPrintPreviewDialog&)> preview_;
+
+    // A planner with 100000 at 6 % over 360 months, paid monthly, as the mortgage
+    // screen hands it over.
+    void open(NumberSeparators separators = {'.', ','})
+    {
+        PlannerDialogs dialogs;
+        dialogs.chooseCsvFile = [this](QWidget*, QString& fileName, CsvDialect& dialect) {
+            exportChoice_.suggested = dialect;
+            fileName = exportChoice_.fileName;
+            dialect = exportChoice_.dialect;
+            return exportChoice_.confirm;
+        };
+        dialogs.confirmPrint = [](QWidget*, QPrinter&) { return false; };
+        dialogs.runPreview = [this](QPrintPreviewDialog& dialog) {
+            if (preview_)
+                preview_(dialog);
+        };
+        window_ = std::make_unique<PlannerWindow>(separators, nullptr, dialogs);
+        window_->SetLoanEntries(QStringLiteral("100000"), QStringLiteral("6"),
+                                QStringLiteral("360"), QStringLiteral("1"));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+private slots:
+    void init()
+    {
+        boxes_ = std::make_unique<RecordingMessageBoxes>();
+        exportChoice_ = {};
+        preview_ = {};
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        boxes_.reset();
+    }
+
+    void prefilledLoanShowsItsSchedule()
+    {
+        open();
+        QCOMPARE(Find<QLineEdit>(*window_, "principalEdit")->text(), QStringLiteral("100000"));
+        QCOMPARE(TextOf(*window_, "planRegularPayment"), QStringLiteral("599.55"));
+        QCOMPARE(TextOf(*window_, "planPayments"), QStringLiteral("360"));
+        QCOMPARE(TextOf(*window_, "planTotalInterest"), QStringLiteral("115,838.42"));
+        QCOMPARE(TextOf(*window_, "timeSaved"), QStringLiteral("none"));
+        // 360 payments and the totals row.
+        QCOMPARE(Find<QTableView>(*window_, "scheduleTable")->model()->rowCount(), 361);
+    }
+
+    void comparisonFollowsTheEntries_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("extraFrom");
+        QTest::addColumn<QStringList>("lumps");   // "period:amount"
+        QTest::addColumn<bool>("recast");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("interestSaved");
+        QTest::addColumn<QString>("timeSaved");
+
+        QTest::newRow("extra 100 each month")
+            << "100" << "" << QStringList{} << false << "planPayments" << "252"
+            << "39,900.40" << "9 years";
+        QTest::newRow("lump with recast keeps the term")
+            << "" << "" << QStringList{"12:10000"} << true << "planFinalRegularPayment"
+            << "538.85" << "11,123.79" << "none";
+        QTest::newRow("two lumps in one payment add up")
+            << "" << "" << QStringList{"12:4000", "12:6000"} << true
+            << "planFinalRegularPayment" << "538.85" << "11,123.79" << "none";
+        QTest::newRow("extra from the 13th payment")
+            << "100" << "13" << QStringList{} << false << "basePayments" << "360"
+            << QString() << QString();
+    }
+
+    void comparisonFollowsTheEntries()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QString, extraFrom);
+        QFETCH(QStringList, lumps);
+        QFETCH(bool, recast);
+        QFETCH(QString, label);
+        QFETCH(QString, figure);
+        QFETCH(QString, interestSaved);
+        QFETCH(QString, timeSaved);
+
+        open();
+        Type(*window_, "extraEdit", extra);
+        Type(*window_, "extraFromEdit", extraFrom);
+        for (const QString& lump : lumps)
+            AddLump(*window_, lump.section(QLatin1Char(':'), 0, 0),
+                    lump.section(QLatin1Char(':'), 1, 1));
+        Find<QCheckBox>(*window_, "recastCheck")->setChecked(recast);
+
+        QTRY_COMPARE(TextOf(*window_, label.toLatin1().constData()), figure);
+        if (!interestSaved.isEmpty()) {
+            QCOMPARE(TextOf(*window_, "interestSaved"), interestSaved);
+            QCOMPARE(TextOf(*window_, "timeSaved"), timeSaved);
+            QCOMPARE(TextOf(*window_, "paymentsSaved"),
+                     timeSaved == QLatin1String("none") ? QStringLiteral("0 payments fewer")
+                                                        : QStringLiteral("108 payments fewer"));
+        }
+        QCOMPARE(TextOf(*window_, "baseRegularPayment"), QStringLiteral("599.55"));
+        QVERIFY(boxes_->shown.isEmpty());
+    }
+
+    void entriesReadWithTheWindowsSeparators()
+    {
+        open({',', '.'});
+        Type(*window_, "extraEdit", QStringLiteral("100,00"));
+        QTRY_COMPARE(TextOf(*window_, "interestSaved"), QStringLiteral("39.900,40"));
+    }
+
+    void badEntryIsMarkedAtItsField_data()
+    {
+        QTest::addColumn<QString>("field");      // "" for a lump sum
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");    // its object name
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("principal 0") << "principalEdit" << "0" << "principalEditMessage"
+                                     << "Invalid Principal Value";
+        QTest::newRow("term not a whole number") << "monthsEdit" << "12.5" << "monthsEditMessage"
+                                                 << "'12.5' is not a valid integer value";
+        QTest::newRow("extra below 0") << "extraEdit" << "-5" << "extraEditMessage"
+                                       << "Invalid Extra Payment";
+        QTest::newRow("extra from payment 0") << "extraFromEdit" << "0" << "extraFromEditMessage"
+                                              << "Invalid First Period of the Extra Payment";
+        QTest::newRow("month 13") << "startEdit" << "2027-13" << "startEditMessage"
+                                  << "First payment month should be YYYY-MM";
+        QTest::newRow("lump of 0") << "" << "0" << "lumpTableMessage" << "Invalid Lump Sum";
+    }
+
+    void badEntryIsMarkedAtItsField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+
+        open();
+        if (field.isEmpty())
+            AddLump(*window_, QStringLiteral("12"), text);
+        else
+            Type(*window_, field.toLatin1().constData(), text);
+
+        auto* label = Find<QLabel>(*window_, message.toLatin1().constData());
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY2(label->text().startsWith(expected), qPrintable(label->text()));
+        // Only that field is marked, what was typed stays, and no result is shown as
+        // if it were current.
+        for (QLabel* other : window_->findChildren<QLabel*>(QRegularExpression("EditMessage$|TableMessage$")))
+            QCOMPARE(other->isVisible(), other == label);
+        if (field.isEmpty())
+            QCOMPARE(Find<QTableWidget>(*window_, "lumpTable")->item(0, 1)->text(), text);
+        else
+            QCOMPARE(Find<QLineEdit>(*window_, field.toLatin1().constData())->text(), text);
+        QCOMPARE(TextOf(*window_, "planTotalInterest"), QStringLiteral("–"));
+        QVERIFY(!Find<QPushButton>(*window_, "exportCsvButton")->isEnabled());
+        QVERIFY(window_->Plan() == nullptr);
+        QVERIFY(boxes_->shown.isEmpty());
+
+        // Corrected, the mark goes and the plan is back.
+        if (field.isEmpty())
+            Find<QTableWidget>(*window_, "lumpTable")->item(0, 1)->setText(QStringLiteral("10000"));
+        else if (field == QLatin1String("startEdit"))
+            Type(*window_, "startEdit", QStringLiteral("2027-12"));
+        else
+            Type(*window_, field.toLatin1().constData(), field == QLatin1String("monthsEdit")
+                                                             ? QStringLiteral("360")
+                                                             : QStringLiteral("1"));
+        QTRY_VERIFY(!label->isVisible());
+        QVERIFY(window_->Plan() != nullptr);
+    }
+
+    void arithmeticFailureIsShownInPlaceOfTheFigures()
+    {
+        open();
+        Type(*window_, "principalEdit", QStringLiteral("1e308"));
+        Type(*window_, "rateEdit", QStringLiteral("99"));
+        QTRY_VERIFY(!TextOf(*window_, "statusMessage").isEmpty());
+        QCOMPARE(TextOf(*window_, "statusMessage"), QStringLiteral("Invalid floating point operation."));
+        QVERIFY(window_->Plan() == nullptr);
+        QVERIFY(boxes_->shown.isEmpty());
+    }
+
+    void yearlySubtotalsShowAndHide()
+    {
+        open();
+        Type(*window_, "startEdit", QStringLiteral("2027-07"));
+        QTRY_COMPARE(TextOf(*window_, "planPayoffMonth"), QStringLiteral("2057-06"));
+        QAbstractItemModel* model = Find<QTableView>(*window_, "scheduleTable")->model();
+        Find<QCheckBox>(*window_, "yearRowsCheck")->setChecked(true);
+        // 2027 holds six payments, 2057 six; 31 calendar years, then the totals.
+        QCOMPARE(model->rowCount(), 360 + 31 + 1);
+        QCOMPARE(model->index(6, 0).data().toString(), QStringLiteral("Year 2027"));
+        QCOMPARE(model->index(6, 4).data().toString(), QStringLiteral("2,992.48"));
+        QCOMPARE(model->index(7, 1).data().toString(), QStringLiteral("2028-01"));
+        QCOMPARE(model->index(391, 0).data().toString(), QStringLiteral("Total"));
+        QCOMPARE(model->index(391, 4).data().toString(), QStringLiteral("115,838.42"));
+        Find<QCheckBox>(*window_, "yearRowsCheck")->setChecked(false);
+        QCOMPARE(model->rowCount(), 361);
+    }
+
+    void exportWritesTheScheduleAsCsv_data()
+    {
+        QTest::addColumn<NumberSeparators>("separators");
+        QTest::addColumn<CsvDialect>("dialect");
+        QTest::addColumn<CsvDialect>("suggested");
+        QTest::addColumn<QByteArray>("firstRow");
+        QTest::addColumn<QByteArray>("lastRow");
+
+        QTest::newRow("standard")
+            << NumberSeparators{'.', ','} << CsvDialect::Standard << CsvDialect::Standard
+            << QByteArray("1,2027-01,699.55,100.00,500.00,199.55,99800.45,500.00,199.55\r\n")
+            << QByteArray("252,2047-12,");
+        QTest::newRow("semicolon for a decimal comma")
+            << NumberSeparators{',', '.'} << CsvDialect::Semicolon << CsvDialect::Semicolon
+            << QByteArray("1;2027-01;699,55;100,00;500,00;199,55;99800,45;500,00;199,55\r\n")
+            << QByteArray("252;2047-12;");
+    }
+
+    void exportWritesTheScheduleAsCsv()
+    {
+        QFETCH(NumberSeparators, separators);
+        QFETCH(CsvDialect, dialect);
+        QFETCH(CsvDialect, suggested);
+        QFETCH(QByteArray, firstRow);
+        QFETCH(QByteArray, lastRow);
+
+        QTemporaryDir folder;
+        exportChoice_.fileName = folder.filePath(QStringLiteral("plan.csv"));
+        exportChoice_.dialect = dialect;
+        open(separators);
+        Type(*window_, "extraEdit", separators.decimal == ',' ? QStringLiteral("100,00")
+                                                              : QStringLiteral("100.00"));
+        Type(*window_, "startEdit", QStringLiteral("2027-01"));
+        // Exported at once, before the pause that updates the results has passed.
+        QTest::mouseClick(Find<QPushButton>(*window_, "exportCsvButton"), Qt::LeftButton);
+        QCOMPARE(exportChoice_.suggested, suggested);
+
+        QFile file(exportChoice_.fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QByteArray header(kPlanCsvHeader);
+        if (dialect == CsvDialect::Semicolon)
+            header.replace(',', ';');
+        QVERIFY(bytes.startsWith(header + "\r\n" + firstRow));
+        QCOMPARE(bytes.count("\r\n"), 253);
+        const QByteArray last = bytes.mid(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+        QVERIFY2(last.startsWith(lastRow), last.constData());
+        QVERIFY(last.endsWith(dialect == CsvDialect::Semicolon ? "0,00;75938,02;100000,00\r\n"
+                                                               : "0.00,75938.02,100000.00\r\n"));
+        QVERIFY(boxes_->shown.isEmpty());
+    }
+
+    void failedExportSaysSoAndLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        exportChoice_.fileName = folder.filePath(QStringLiteral("missing/plan.csv"));
+        open();
+        QTest::mouseClick(Find<QPushButton>(*window_, "exportCsvButton"), Qt::LeftButton);
+        QCOMPARE(boxes_->shown.size(), 1);
+        QVERIFY2(boxes_->shown[0] == QStringLiteral("Tarvello: Cannot write %1: No such file or directory.")
+                                         .arg(exportChoice_.fileName),
+                 qPrintable(boxes_->shown[0]));
+        QVERIFY(QDir(folder.path()).isEmpty());
+
+        // Cancelled, nothing is written and nothing is said.
+        boxes_->shown.clear();
+        exportChoice_.fileName = folder.filePath(QStringLiteral("plan.csv"));
+        exportChoice_.confirm = false;
+        QTest::mouseClick(Find<QPushButton>(*window_, "exportCsvButton"), Qt::LeftButton);
+        QVERIFY(!QFile::exists(exportChoice_.fileName));
+        QVERIFY(boxes_->shown.isEmpty());
+    }
+
+    void printPreviewPrintsThePlanToPdf()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
+        preview_ = [&](QPrintPreviewDialog& dialog) {
+            dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog.printer()->setOutputFileName(pdf);
+            dialog.printer()->setPageSize(QPageSize(QPageSize::A4));
+            dialog.show();
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview != nullptr);
+            // The preview draws its pages, then prints from them as its print button does.
+            QTRY_VERIFY(preview->pageCount() > 0);
+            preview->print();
+            dialog.close();
+        };
+        open();
+        Type(*window_, "extraEdit", QStringLiteral("100"));
+        Type(*window_, "startEdit", QStringLiteral("2027-01"));
+        QTRY_COMPARE(TextOf(*window_, "planPayments"), QStringLiteral("252"));
+        QTest::mouseClick(Find<QPushButton>(*window_, "printPreviewButton"), Qt::LeftButton);
+        QVERIFY(boxes_->shown.isEmpty());
+
+        const QString first = PdfText(pdf, 1, 1);
+        QVERIFY2(first.contains(QStringLiteral("Loan plan")), qPrintable(first));
+        QVERIFY(first.contains(QStringLiteral("Interest saved: 39,900.40")));
+        QVERIFY(first.contains(QStringLiteral("Time saved: 9 years (108 payments)")));
+        QVERIFY(first.contains(QStringLiteral("Balance owed")));
+        QVERIFY(first.contains(QStringLiteral("Interest and principal paid each year")));
+
+        // The schedule's pages each begin with the column titles; the last one ends with
+        // the last payment and the totals.
+        const QString all = PdfText(pdf);
+        const int pages = all.count(QLatin1Char('\f'));
+        QVERIFY(pages >= 4);
+        for (int page = 2; page <= pages; ++page) {
+            const QString text = PdfText(pdf, page, page);
+            QVERIFY2(text.contains(QStringLiteral("Balance")) && text.contains(QStringLiteral("Principal")),
+                     qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+        }
+        const QString last = PdfText(pdf, pages, pages);
+        QVERIFY(last.contains(QStringLiteral("2047-12")));
+        QVERIFY(last.contains(QStringLiteral("Total")));
+        QVERIFY(last.contains(QStringLiteral("75,938.02")));
+    }
+
+    void emptyLoanWaitsWithoutMarks()
+    {
+        open();
+        window_->SetLoanEntries({}, {}, {}, {});
+        QVERIFY(TextOf(*window_, "statusMessage").startsWith(QStringLiteral("Type the loan")));
+        for (QLabel* message : window_->findChildren<QLabel*>(QRegularExpression("Message$")))
+            QVERIFY(message->objectName() == QLatin1String("statusMessage") || !message->isVisible());
+    }
+
+    void f1OpensThePlannersTopic()
+    {
+        RecordingHelp help;
+        open();
+        QApplication::setActiveWindow(window_.get());
+        Find<QLineEdit>(*window_, "extraEdit")->setFocus();
+        QTest::keyClick(Find<QLineEdit>(*window_, "extraEdit"), Qt::Key_F1);
+        QCOMPARE(help.requests, QStringList{QStringLiteral("context 52")});
+    }
+};
+
+QTEST_MAIN(PlannerWindowTest)
+#include "planner_window_test.moc"

@@ -1,0 +1,392 @@
+#include "ui/planner/plan_charts.h"
+
+#include <QCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QCursor>
+#include <QEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPalette>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/planner/plan_text.h"
+
+namespace tarvello::ui {
+
+namespace {
+
+QColor Mix(const QColor& a, const QColor& b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
+                            float(a.greenF() * (1 - share) + b.greenF() * share),
+                            float(a.blueF() * (1 - share) + b.blueF() * share));
+}
+
+int PeriodsPerYear(const LoanPlan& plan)
+{
+    return 12 * std::max(1, plan.Inputs().loan.perMonth);
+}
+
+// The chart's x of the start of the loan: 0 (years of the loan), or the calendar year
+// with the first payment's month as its fraction.
+double StartX(const LoanPlan& plan)
+{
+    const auto& start = plan.Inputs().start;
+    return start ? start->year + (start->month - 1) / 12.0 : 0.0;
+}
+
+// The x after a number of payments.
+double XAfter(const LoanPlan& plan, std::int64_t payments)
+{
+    return StartX(plan) + double(payments) / PeriodsPerYear(plan);
+}
+
+// A step between ticks of 1, 2 or 5 times a power of ten that gives at most about
+// eight ticks over the span.
+double TickStep(double span)
+{
+    double step = 1;
+    while (span / step > 8) {
+        if (span / (step * 2) <= 8)
+            return step * 2;
+        if (span / (step * 5) <= 8)
+            return step * 5;
+        step *= 10;
+    }
+    return step;
+}
+
+void StyleAxis(QAbstractAxis* axis, const ChartColours& colours)
+{
+    axis->setLabelsColor(colours.text);
+    axis->setTitleBrush(colours.text);
+    axis->setLinePenColor(colours.grid);
+    axis->setGridLineColor(colours.grid);
+    axis->setShadesVisible(false);
+}
+
+void StyleChart(QChart* chart, const ChartColours& colours)
+{
+    chart->setBackgroundBrush(colours.background);
+    chart->setBackgroundRoundness(0);
+    chart->setTitleBrush(colours.text);
+    chart->legend()->setLabelColor(colours.text);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+}
+
+struct YearBucket {
+    int first = 0, last = 0;   // indexes into the years
+    double interest = 0, principal = 0;
+};
+
+std::vector<YearBucket> YearBuckets(const LoanPlan& plan)
+{
+    const auto& years = plan.Years();
+    const int count = static_cast<int>(years.size());
+    const int size = std::max(1, (count + kMaxYearBars - 1) / kMaxYearBars);
+    std::vector<YearBucket> buckets;
+    for (int first = 0; first < count; first += size) {
+        YearBucket bucket{first, std::min(count, first + size) - 1, 0, 0};
+        for (int y = bucket.first; y <= bucket.last; ++y) {
+            bucket.interest += years[std::size_t(y)].interest;
+            bucket.principal += years[std::size_t(y)].principal;
+        }
+        buckets.push_back(bucket);
+    }
+    return buckets;
+}
+
+QString BucketLabel(const LoanPlan& plan, const YearBucket& bucket)
+{
+    const auto& years = plan.Years();
+    const int first = years[std::size_t(bucket.first)].year;
+    const int last = years[std::size_t(bucket.last)].year;
+    return first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
+}
+
+} // namespace
+
+ChartColours ChartColours::FromPalette(const QPalette& palette)
+{
+    ChartColours colours;
+    colours.background = palette.color(QPalette::Base);
+    colours.text = palette.color(QPalette::Text);
+    const bool dark = colours.background.lightnessF() < 0.5;
+    colours.grid = Mix(colours.background, colours.text, dark ? 0.25 : 0.18);
+    colours.base = Mix(colours.background, colours.text, 0.55);
+    colours.plan = palette.color(QPalette::Highlight);
+    // On a dark background the highlight can be too deep to read as a thin line.
+    if (dark && colours.plan.lightnessF() < 0.55)
+        colours.plan = colours.plan.lighter(150);
+    colours.principal = colours.plan;
+    // The interest's colour is the principal's opposite in hue, as light as the theme
+    // needs.
+    const int hue = (std::max(0, colours.plan.hslHue()) + 180) % 360;
+    colours.interest = QColor::fromHsl(hue, 190, dark ? 150 : 115);
+    return colours;
+}
+
+ChartColours ChartColours::ForPaper()
+{
+    QPalette paper;
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    paper.setColor(QPalette::Highlight, QColor(0x1f, 0x5f, 0xbf));
+    return FromPalette(paper);
+}
+
+QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
+{
+    auto* chart = new QChart;
+    StyleChart(chart, colours);
+    chart->setTitle(QStringLiteral("Balance owed"));
+
+    const double principal = plan.Inputs().loan.principal;
+    auto* axisX = new QValueAxis;
+    auto* axisY = new QValueAxis;
+    axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
+                                            : QStringLiteral("Years of the loan"));
+    axisX->setLabelFormat(QStringLiteral("%.0f"));
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    StyleAxis(axisX, colours);
+    StyleAxis(axisY, colours);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    std::int32_t lastBasePeriod = 0;
+    if (plan.HasChanges()) {
+        auto* base = new QLineSeries;
+        base->setName(QStringLiteral("Without extra payments"));
+        QPen pen(colours.base, 2, Qt::DashLine);
+        base->setPen(pen);
+        QList<QPointF> points;
+        points.append({StartX(plan), principal});
+        for (const PlanYear& year : plan.BaseYears()) {
+            points.append({XAfter(plan, year.lastPeriod), year.balance});
+            lastBasePeriod = year.lastPeriod;
+        }
+        base->replace(points);
+        chart->addSeries(base);
+        base->attachAxis(axisX);
+        base->attachAxis(axisY);
+    }
+
+    auto* line = new QLineSeries;
+    line->setName(plan.HasChanges() ? QStringLiteral("With the plan") : QStringLiteral("Balance"));
+    line->setPen(QPen(colours.plan, 2.5));
+    const std::int32_t rows = plan.RowCount();
+    const std::int32_t step = std::max<std::int32_t>(1, (rows + kMaxBalancePoints - 1) / kMaxBalancePoints);
+    QList<QPointF> points;
+    points.reserve(rows / step + 2);
+    points.append({StartX(plan), principal});
+    for (std::int32_t i = step - 1; i < rows; i += step)
+        points.append({XAfter(plan, i + 1), plan.Row(i).balance});
+    if (rows > 0 && (rows % step) != 0)
+        points.append({XAfter(plan, rows), plan.Row(rows - 1).balance});
+    line->replace(points);
+    chart->addSeries(line);
+    line->attachAxis(axisX);
+    line->attachAxis(axisY);
+
+    const double x0 = StartX(plan);
+    const double x1 = XAfter(plan, std::max<std::int64_t>({rows, lastBasePeriod, 1}));
+    const double step_ = TickStep(x1 - x0);
+    axisX->setRange(std::floor(x0 / step_) * step_, x1);
+    axisX->setTickType(QValueAxis::TicksDynamic);
+    axisX->setTickAnchor(std::floor(x0 / step_) * step_);
+    axisX->setTickInterval(step_);
+    axisY->setRange(0, principal > 0 ? principal : 1);
+    axisY->applyNiceNumbers();
+    return chart;
+}
+
+QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
+{
+    auto* chart = new QChart;
+    StyleChart(chart, colours);
+    chart->setTitle(QStringLiteral("Interest and principal paid each year"));
+
+    auto* interest = new QBarSet(QStringLiteral("Interest"));
+    auto* principal = new QBarSet(QStringLiteral("Principal"));
+    interest->setColor(colours.interest);
+    interest->setBorderColor(colours.interest);
+    principal->setColor(colours.principal);
+    principal->setBorderColor(colours.principal);
+    QStringList categories;
+    double highest = 0;
+    for (const YearBucket& bucket : YearBuckets(plan)) {
+        interest->append(bucket.interest);
+        principal->append(bucket.principal);
+        categories << BucketLabel(plan, bucket);
+        highest = std::max(highest, bucket.interest + bucket.principal);
+    }
+    auto* series = new QStackedBarSeries;
+    series->append(interest);
+    series->append(principal);
+    series->setBarWidth(0.8);
+    chart->addSeries(series);
+
+    // The bars stand at 0, 1, 2, ...; a label under every bar, or under every second,
+    // fifth, tenth... one when they would crowd each other.
+    auto* axisX = new QCategoryAxis;
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int bars = static_cast<int>(categories.size());
+    int every = 1;
+    for (int step : {1, 2, 5, 10, 20, 50}) {
+        every = step;
+        if (bars / step <= 10)
+            break;
+    }
+    for (int bar = 0; bar < bars; bar += every)
+        axisX->append(categories[bar], bar);
+    axisX->setRange(-0.5, std::max(0, bars - 1) + 0.5);
+    axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
+                                            : QStringLiteral("Year of the loan"));
+    axisX->setTruncateLabels(false);
+    auto* axisY = new QValueAxis;
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    axisY->setRange(0, highest > 0 ? highest : 1);
+    axisY->applyNiceNumbers();
+    StyleAxis(axisX, colours);
+    StyleAxis(axisY, colours);
+    axisX->setGridLineVisible(false);
+    // Ranges of years are long labels: they stand upright.
+    if (!categories.isEmpty() && categories.front().contains(QChar(0x2013)))
+        axisX->setLabelsAngle(-90);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    return chart;
+}
+
+PlanChartView::PlanChartView(Kind kind, const NumberSeparators& separators, QWidget* parent)
+    : QChartView(parent), kind_(kind), separators_(separators)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setMouseTracking(true);
+    Rebuild();
+}
+
+void PlanChartView::SetPlan(std::shared_ptr<const LoanPlan> plan)
+{
+    plan_ = std::move(plan);
+    Rebuild();
+}
+
+void PlanChartView::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        Rebuild();
+}
+
+void PlanChartView::Rebuild()
+{
+    const ChartColours colours = ChartColours::FromPalette(palette());
+    QChart* old = chart();
+    QChart* fresh = nullptr;
+    if (plan_) {
+        fresh = kind_ == Kind::Balance ? NewBalanceChart(*plan_, colours)
+                                       : NewYearlyChart(*plan_, colours);
+    } else {
+        fresh = new QChart;
+        StyleChart(fresh, colours);
+        fresh->legend()->hide();
+    }
+    setBackgroundBrush(colours.background);
+    setChart(fresh);
+    delete old;
+
+    if (!plan_)
+        return;
+    if (kind_ == Kind::Balance) {
+        const auto series = fresh->series();
+        for (QAbstractSeries* s : series) {
+            auto* line = static_cast<QLineSeries*>(s);
+            const bool base = plan_->HasChanges() && s == series.front();
+            connect(line, &QLineSeries::hovered, this,
+                    [this, base](const QPointF& point, bool state) {
+                        ShowTip(state ? BalanceTipAt(point.x(), base) : QString());
+                    });
+        }
+    } else {
+        auto* bars = static_cast<QStackedBarSeries*>(fresh->series().front());
+        connect(bars, &QStackedBarSeries::hovered, this,
+                [this](bool state, int index, QBarSet*) {
+                    ShowTip(state ? YearTipAt(index) : QString());
+                });
+    }
+}
+
+void PlanChartView::ShowTip(const QString& text)
+{
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), text, this);
+}
+
+QString PlanChartView::BalanceTipAt(double x, bool base) const
+{
+    if (!plan_)
+        return {};
+    const LoanPlan& plan = *plan_;
+    const auto money = [&](double value) { return MoneyText(value, separators_); };
+    if (base) {
+        // The base line has a point at the end of each year: the nearest one.
+        const auto& years = plan.BaseYears();
+        if (years.empty())
+            return {};
+        const PlanYear* best = &years.front();
+        for (const PlanYear& year : years) {
+            if (std::abs(XAfter(plan, year.lastPeriod) - x)
+                < std::abs(XAfter(plan, best->lastPeriod) - x))
+                best = &year;
+        }
+        const QString when = plan.Inputs().start
+            ? QStringLiteral("End of %1").arg(best->year)
+            : QStringLiteral("End of loan year %1").arg(best->year);
+        return QStringLiteral("%1 (payment %2)\nBalance without extra payments: %3")
+            .arg(when).arg(best->lastPeriod).arg(money(best->balance));
+    }
+    const std::int64_t rows = plan.RowCount();
+    std::int64_t done = std::llround((x - StartX(plan)) * PeriodsPerYear(plan));
+    done = std::clamp<std::int64_t>(done, 0, rows);
+    if (done == 0)
+        return QStringLiteral("Start\nBalance: %1").arg(money(plan.Inputs().loan.principal));
+    const auto index = static_cast<std::int32_t>(done - 1);
+    const PlanRow row = plan.Row(index);
+    QString when = QStringLiteral("Payment %1").arg(done);
+    if (const auto month = plan.RowMonth(index))
+        when += QStringLiteral(" (%1)").arg(MonthText(month));
+    QString text = QStringLiteral("%1\nBalance: %2\nInterest to date: %3")
+                       .arg(when, money(row.balance), money(row.interestToDate));
+    if (row.extra > 0)
+        text += QStringLiteral("\nExtra paid: %1").arg(money(row.extra));
+    return text;
+}
+
+QString PlanChartView::YearTipAt(int bar) const
+{
+    if (!plan_)
+        return {};
+    const auto buckets = YearBuckets(*plan_);
+    if (bar < 0 || bar >= int(buckets.size()))
+        return {};
+    const YearBucket& bucket = buckets[std::size_t(bar)];
+    const QString label = plan_->Inputs().start ? BucketLabel(*plan_, bucket)
+                                                : QStringLiteral("Loan year ") + BucketLabel(*plan_, bucket);
+    return QStringLiteral("%1\nInterest: %2\nPrincipal: %3")
+        .arg(label, MoneyText(bucket.interest, separators_),
+             MoneyText(bucket.principal, separators_));
+}
+
+} // namespace tarvello::ui

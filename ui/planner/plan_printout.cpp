@@ -1,0 +1,314 @@
+#include "ui/planner/plan_printout.h"
+
+#include <QChart>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/failures.h"
+#include "ui/planner/plan_charts.h"
+#include "ui/planner/plan_table_model.h"
+#include "ui/planner/plan_text.h"
+
+namespace tarvello::ui {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& whatFailed)
+{
+    throw Failure(QStringLiteral("I/O error while printing: %1").arg(whatFailed).toStdString());
+}
+
+QFont PrintFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Where the schedule's columns go on a page, and how many rows a page holds.
+struct ScheduleLayout {
+    QFont font, boldFont;
+    std::vector<int> columns;        // model columns, in order
+    std::vector<double> lefts, widths;
+    double rowHeight = 0;
+    double headerHeight = 0;
+    double top = 0;                  // of the column titles
+    int rowsPerPage = 1;
+};
+
+struct PageGeometry {
+    QRectF area;      // the printable area, in device pixels, origin at its top left
+    double pt = 1;    // device pixels in a point
+    double footerHeight = 0;
+};
+
+PageGeometry GeometryOf(QPrinter& printer)
+{
+    PageGeometry page;
+    page.pt = printer.resolution() / 72.0;
+    const QRectF paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    page.area = QRectF(0, 0, paint.width(), paint.height());
+    page.footerHeight = 18 * page.pt;
+    return page;
+}
+
+ScheduleLayout LayoutSchedule(const PlanTableModel& table, const PageGeometry& page,
+                              QPaintDevice* device)
+{
+    ScheduleLayout layout;
+    const LoanPlan& plan = *table.Plan();
+    for (int c = 0; c < PlanTableModel::ColumnCount; ++c) {
+        if (c == PlanTableModel::DateColumn && !plan.Inputs().start)
+            continue;
+        layout.columns.push_back(c);
+    }
+    // The widest amount is the total paid, or the principal; the widest title a two-line
+    // title's longer half. The font shrinks until the columns fit the page.
+    const NumberSeparators separators{'.', ','};
+    const double widest = std::max(plan.Summary().totalPaid, plan.Inputs().loan.principal);
+    const QString sample = MoneyText(widest, separators) + QStringLiteral("0");
+    const QString periodSample = QString::number(std::max(plan.RowCount(), 1)) + QStringLiteral("00");
+    for (double points = 9; points >= 5; points -= 0.5) {
+        layout.font = PrintFont(points);
+        layout.boldFont = PrintFont(points, true);
+        const QFontMetricsF metrics(layout.boldFont, device);
+        const double gap = metrics.horizontalAdvance(QStringLiteral("   "));
+        layout.widths.clear();
+        double total = 0;
+        for (int c : layout.columns) {
+            double width = 0;
+            for (const QString& word : PlanTableModel::ColumnTitle(c).split(QLatin1Char(' ')))
+                width = std::max(width, metrics.horizontalAdvance(word));
+            const QString content = c == PlanTableModel::PeriodColumn
+                ? QStringLiteral("Loan year 0000")
+                : c == PlanTableModel::DateColumn ? QStringLiteral("0000–00000") : sample;
+            width = std::max({width, metrics.horizontalAdvance(content),
+                              c == PlanTableModel::PeriodColumn ? metrics.horizontalAdvance(periodSample) : 0.0});
+            layout.widths.push_back(width + gap);
+            total += width + gap;
+        }
+        if (total <= page.area.width() || points <= 5) {
+            // Spread what is left over the columns.
+            const double spare = std::max(0.0, page.area.width() - total) / layout.widths.size();
+            double left = 0;
+            layout.lefts.clear();
+            for (double& width : layout.widths) {
+                width += spare;
+                layout.lefts.push_back(left);
+                left += width;
+            }
+            break;
+        }
+    }
+    const QFontMetricsF metrics(layout.font, device);
+    layout.rowHeight = metrics.lineSpacing() * 1.3;
+    layout.headerHeight = metrics.lineSpacing() * 2.6;
+    layout.top = 0;
+    const double body = page.area.height() - page.footerHeight - layout.headerHeight;
+    layout.rowsPerPage = std::max(1, int(body / layout.rowHeight));
+    return layout;
+}
+
+int SchedulePages(const PlanTableModel& table, const ScheduleLayout& layout)
+{
+    const int rows = table.rowCount();
+    return (rows + layout.rowsPerPage - 1) / layout.rowsPerPage;
+}
+
+void DrawFooter(QPainter& painter, const PageGeometry& page, int number, int count)
+{
+    painter.setFont(PrintFont(8));
+    painter.setPen(Qt::black);
+    const QRectF footer(0, page.area.height() - page.footerHeight * 0.8, page.area.width(),
+                        page.footerHeight * 0.8);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Loan plan"));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("Page %1 of %2").arg(number).arg(count));
+}
+
+void DrawChart(QPainter& painter, QChart* chart, const QRectF& target, double pt)
+{
+    // The chart is laid out at a screen-like size in points and scaled onto the page.
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    const QSizeF size(target.width() / pt, target.height() / pt);
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    scene.setSceneRect(QRectF(QPointF(0, 0), size));
+    scene.render(&painter, target, scene.sceneRect());
+}
+
+double DrawSummaryPage(QPainter& painter, const PlanTableModel& table,
+                       const NumberSeparators& separators, const PageGeometry& page)
+{
+    const LoanPlan& plan = *table.Plan();
+    const double pt = page.pt;
+    QPaintDevice* device = painter.device();
+    double y = 0;
+    const double width = page.area.width();
+
+    painter.setPen(Qt::black);
+    painter.setFont(PrintFont(16, true));
+    const QFontMetricsF titleMetrics(painter.font(), device);
+    painter.drawText(QRectF(0, y, width, titleMetrics.height()), Qt::AlignLeft,
+                     QStringLiteral("Loan plan"));
+    y += titleMetrics.height() + 6 * pt;
+
+    painter.setFont(PrintFont(10));
+    const QRectF described = painter.boundingRect(QRectF(0, y, width, page.area.height()),
+                                                  Qt::TextWordWrap,
+                                                  PlanDescription(plan.Inputs(), separators));
+    painter.drawText(described, Qt::TextWordWrap, PlanDescription(plan.Inputs(), separators));
+    y = described.bottom() + 10 * pt;
+
+    // The comparison: label, without the plan, with the plan.
+    const QFont normal = PrintFont(11);
+    const QFont bold = PrintFont(11, true);
+    const QFontMetricsF metrics(bold, device);
+    const double line = metrics.lineSpacing() * 1.35;
+    const double labelWidth = width * 0.4;
+    const double valueWidth = width * 0.25;
+    painter.setFont(bold);
+    painter.drawText(QRectF(labelWidth, y, valueWidth, line), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Without extra"));
+    painter.drawText(QRectF(labelWidth + valueWidth, y, valueWidth, line),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("With the plan"));
+    y += line;
+    painter.drawLine(QPointF(0, y), QPointF(labelWidth + 2 * valueWidth, y));
+    for (const ComparisonRow& row : ComparisonRows(plan, separators)) {
+        painter.setFont(normal);
+        painter.drawText(QRectF(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter, row.label);
+        painter.drawText(QRectF(labelWidth, y, valueWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, row.base);
+        painter.setFont(bold);
+        painter.drawText(QRectF(labelWidth + valueWidth, y, valueWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, row.plan);
+        y += line;
+    }
+    y += 6 * pt;
+    painter.setFont(PrintFont(13, true));
+    const QFontMetricsF big(painter.font(), device);
+    const PlanSummary& s = plan.Summary();
+    painter.drawText(QRectF(0, y, width, big.lineSpacing()), Qt::AlignLeft,
+                     QStringLiteral("Time saved: %1").arg(TimeSavedText(plan)));
+    y += big.lineSpacing() * 1.2;
+    painter.drawText(QRectF(0, y, width, big.lineSpacing()), Qt::AlignLeft,
+                     QStringLiteral("Interest saved: %1").arg(MoneyText(s.interestSaved, separators)));
+    y += big.lineSpacing() * 1.2 + 8 * pt;
+
+    // Both charts share what is left of the page.
+    const double chartsBottom = page.area.height() - page.footerHeight - 4 * pt;
+    const double chartHeight = std::max(60 * pt, (chartsBottom - y - 8 * pt) / 2);
+    const ChartColours paper = ChartColours::ForPaper();
+    DrawChart(painter, NewBalanceChart(plan, paper), QRectF(0, y, width, chartHeight), pt);
+    y += chartHeight + 8 * pt;
+    DrawChart(painter, NewYearlyChart(plan, paper), QRectF(0, y, width, chartHeight), pt);
+    return y + chartHeight;
+}
+
+void DrawSchedulePage(QPainter& painter, const PlanTableModel& table,
+                      const ScheduleLayout& layout, int firstRow, int lastRow)
+{
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(layout.font, painter.device());
+    const double lineSpacing = metrics.lineSpacing();
+    // The column titles, in two lines where a title has more than one word.
+    painter.setFont(layout.boldFont);
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        const int column = layout.columns[i];
+        QString title = PlanTableModel::ColumnTitle(column);
+        const int space = title.indexOf(QLatin1Char(' '));
+        if (space > 0)
+            title[space] = QLatin1Char('\n');
+        const auto align = column == PlanTableModel::PeriodColumn ? Qt::AlignLeft
+                          : column == PlanTableModel::DateColumn ? Qt::AlignHCenter
+                                                                  : Qt::AlignRight;
+        painter.drawText(QRectF(layout.lefts[i], layout.top, layout.widths[i] - lineSpacing * 0.3,
+                                layout.headerHeight - lineSpacing * 0.3),
+                         align | Qt::AlignBottom, title);
+    }
+    const double right = layout.lefts.back() + layout.widths.back();
+    painter.drawLine(QPointF(0, layout.headerHeight), QPointF(right, layout.headerHeight));
+
+    double y = layout.headerHeight;
+    for (int row = firstRow; row < lastRow; ++row) {
+        const bool payment = table.RowAt(row).kind == PlanTableModel::RowKind::Payment;
+        painter.setFont(payment ? layout.font : layout.boldFont);
+        if (!payment)
+            painter.fillRect(QRectF(0, y, right, layout.rowHeight), QColor(0xee, 0xee, 0xee));
+        for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+            const int column = layout.columns[i];
+            const auto align = column == PlanTableModel::PeriodColumn
+                ? (payment ? Qt::AlignRight : Qt::AlignLeft)
+                : column == PlanTableModel::DateColumn ? Qt::AlignHCenter : Qt::AlignRight;
+            const double inset = column == PlanTableModel::PeriodColumn && payment
+                ? layout.widths[i] * 0.5 : lineSpacing * 0.3;
+            painter.drawText(QRectF(layout.lefts[i], y, layout.widths[i] - inset, layout.rowHeight),
+                             align | Qt::AlignVCenter, table.CellText(row, column));
+        }
+        y += layout.rowHeight;
+    }
+}
+
+} // namespace
+
+int PlanPageCount(QPrinter& printer, const PlanTableModel& table)
+{
+    if (!table.Plan())
+        return 0;
+    const PageGeometry page = GeometryOf(printer);
+    return 1 + SchedulePages(table, LayoutSchedule(table, page, &printer));
+}
+
+bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
+               const NumberSeparators& separators, const PrintProgress& progress)
+{
+    if (!table.Plan())
+        return true;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        Fail(QStringLiteral("cannot start the print job"));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    const PageGeometry page = GeometryOf(printer);
+    const ScheduleLayout layout = LayoutSchedule(table, page, &printer);
+    const int rows = table.rowCount();
+    const int pages = 1 + SchedulePages(table, layout);
+
+    const auto abandon = [&] {
+        printer.abort();
+        painter.end();
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
+    };
+
+    DrawSummaryPage(painter, table, separators, page);
+    DrawFooter(painter, page, 1, pages);
+    for (int number = 2, first = 0; first < rows; ++number, first += layout.rowsPerPage) {
+        if (progress && !progress(first, rows)) {
+            abandon();
+            return false;
+        }
+        if (!printer.newPage()) {
+            abandon();
+            Fail(QStringLiteral("cannot start a new page"));
+        }
+        DrawSchedulePage(painter, table, layout, first, std::min(rows, first + layout.rowsPerPage));
+        DrawFooter(painter, page, number, pages);
+    }
+    if (!painter.end())
+        Fail(QStringLiteral("cannot finish the print job"));
+    if (progress)
+        progress(rows, rows);
+    return true;
+}
+
+} // namespace tarvello::ui
