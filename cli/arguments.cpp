@@ -21,6 +21,8 @@ std::string SeparatorProblem(std::string_view option, std::string_view value, bo
     return {};
 }
 
+namespace {
+
 // The number of worker threads a --jobs value names, or 0 when it names none.
 int ParseJobs(std::string_view value)
 {
