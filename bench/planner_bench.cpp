@@ -105,7 +105,7 @@ void BM_BalanceChart(benchmark::State& state)
 }
 BENCHMARK(BM_BalanceChart)->Unit(benchmark::kMillisecond);
 
-class CountingSink : public ReportSink {
+class CountingSink : public ByteSink {
 public:
     void Write(const char*, std::size_t size) override { bytes += size; }
     std::size_t bytes = 0;

@@ -1,13 +1,15 @@
 // Rate formulas: time per request for the loan, deposit and withdrawal rates, on
 // ordinary inputs and on the extremes (the longest term, one payment, rates near
 // -100 % a period and of thousands of percent, a root on a rounding boundary that is
-// decided in integers). Target: well under 10 microseconds per request, whatever the
+// decided in integers, a root closer to a boundary than the extended format resolves,
+// decided in 256-bit arithmetic). Target: well under 10 microseconds per request, whatever the
 // term.
 //
 // BM_RandomRequests runs a fixed mix of random requests (amounts from 0.01 to 10^9,
 // terms from 1 to 2^31 - 1, all three formulas) and reports the mean and the slowest
-// single request of the mix (max_ns, timed on the thread's CPU clock, which adds its
-// own few hundred nanoseconds).
+// request of the mix (max_ns: each request's best time over the iterations, so that an
+// interrupt does not count, timed on the thread's CPU clock, which adds its own few
+// hundred nanoseconds).
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/rate_formulas.h"
@@ -65,6 +68,9 @@ const RateRequest kCases[] = {
     {Loan, 1200, 90, 12, 12},                 // 10 negative rate
     {Loan, 524800, 263169, 2, 1},             // 11 root on a rounding boundary
     {Deposit, 100, 1200.000001, 360, 12},     // 12 rate near zero
+    {Withdraw, 3.243170664724869, 2.417948850098114e-28, 5434, 2},  // 13 3e-20 off a boundary
+    {Loan, 100000, 599.55, 6, 12},            // 14 six payments, near-boundary check in integers
+    {Withdraw, 1, 4e6, kLongest, 12},         // 15 4.8e9 %, longest term: the widest check
 };
 
 void BM_Rate(benchmark::State& state)
@@ -73,7 +79,7 @@ void BM_Rate(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Run(request));
 }
-BENCHMARK(BM_Rate)->DenseRange(0, 12)->ArgName("case");
+BENCHMARK(BM_Rate)->DenseRange(0, 15)->ArgName("case");
 
 double ThreadNanoseconds()
 {
@@ -106,19 +112,22 @@ std::vector<RateRequest> RandomMix()
 void BM_RandomRequests(benchmark::State& state)
 {
     const std::vector<RateRequest> mix = RandomMix();
-    double slowest = 0;
+    std::vector<double> best(mix.size(), 1e300);
     for (auto _ : state) {
-        for (const RateRequest& request : mix) {
+        for (std::size_t k = 0; k < mix.size(); ++k) {
             const double start = ThreadNanoseconds();
             try {
-                benchmark::DoNotOptimize(Run(request));
+                benchmark::DoNotOptimize(Run(mix[k]));
             } catch (...) {
             }
             const double elapsed = ThreadNanoseconds() - start;
-            if (elapsed > slowest)
-                slowest = elapsed;
+            if (elapsed < best[k])
+                best[k] = elapsed;
         }
     }
+    double slowest = 0;
+    for (const double t : best)
+        slowest = t > slowest ? t : slowest;
     state.counters["per_request"] = benchmark::Counter(
         static_cast<double>(mix.size()) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -26,6 +26,7 @@
 
 #include "atomic_file.h"
 #include "mortgage.h"
+#include "mortgage_report.h"  // ReportSink, the sinks' other name
 
 namespace tarvello {
 
@@ -158,7 +159,8 @@ private:
 
 // Builds the plan and the base schedule. The extra and the lump sums are rounded to
 // whole cents first (Inputs() holds them rounded). Throws ArithmeticFailure as the
-// mortgage schedule does, and Failure with the mortgage check's message for terms that
+// mortgage schedule does, when the plan or its base schedule fails (the summary needs
+// both), and Failure with the mortgage check's message for terms that
 // ValidateMortgageEntries would reject (months outside 1 to kLongestMortgageTermMonths,
 // repayments other than 1 or 2). Inputs that break the rules above (extra below 0,
 // extraFrom below 1, a lump with a period below 1 or an amount of 0 cents or less, a

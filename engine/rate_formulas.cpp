@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "checked_arithmetic.h"
 
@@ -130,20 +131,22 @@ X SolveConvex(const Shape& shape, X target, X lo, X hi, X start)
         else
             lo = x;
         X next = x - f / k.slope;
-        const bool newton = next > lo && next < hi;
-        if (!newton)
+        const bool inside = next > lo && next < hi;
+        // Newton's error squares at every step: after a step below 2^-40 of x, the error
+        // left is below the extended format's resolution. (A step that small may leave
+        // the bracket only through rounding noise in K; x is then as good.)
+        if (std::fabs(next - x) <= std::fabs(x) * 0x1p-40L)
+            return inside ? next : x;
+        if (!inside)
             next = lo + (hi - lo) / 2;
-        // Newton's error squares at every step: after a step below 2^-40 of x, the
-        // error left is below the extended format's resolution.
-        const X step = std::fabs(next - x);
-        if ((newton && step <= std::fabs(x) * 0x1p-40L) || hi - lo <= std::fabs(x) * 0x1p-62L)
+        if (hi - lo <= std::fabs(x) * 0x1p-62L)
             return next;
         x = next;
     }
     return x;
 }
 
-// The root in x and the target it was solved for, which bounds the root's error.
+// The periodic root i and the target K was solved for, which bounds the root's error.
 struct Root {
     X i;
     X target;
@@ -203,17 +206,20 @@ Root FinalValue(double deposit, double finalValue, std::int32_t N)
 //
 // The rate in millionths of a percent is t = i * 10^8 * n. When t lies so close to a
 // halfway point m + 1/2 that the extended root cannot tell the side, the side is
-// decided exactly: the halfway rate is the rational i_b = P / Q with P = 2m + 1 and
-// Q = 2 * 10^8 * n, and one of the monotone fractions is compared at i_b with the
-// amounts, in integers. With S = Q + P:
+// decided from the amounts: the halfway rate is the rational i_b = P / Q with
+// P = 2m + 1 and Q = 2 * 10^8 * n, and one of the monotone fractions is compared at
+// i_b with the amounts. With S = Q + P:
 //   present value: payment * Q * Sigma  against  principal * S^N,
 //   final value:   deposit * Sigma      against  final value * Q^(N-1),
 // where Sigma = (S^N - Q^N) / P = sum of S^j Q^(N-1-j), a sum of positive integers.
 //
 // A root can lie exactly on a halfway point only when N <= 6: in lowest terms Q keeps
 // the factor 2^9 (P is odd), Sigma is odd and at least Q^(N-1), and Sigma must divide
-// into the 53-bit significand of a double. For larger N the extended root decides; it
-// is off a halfway point by far more than its error for any input a user can type.
+// into the 53-bit significand of a double. Up to N = 6 the comparison is made in
+// integers, exactly. For larger N, where the powers would be far too long, it is made
+// in 256-bit floating point with a bound on its error; as the root is never exactly
+// halfway, the comparison settles the side unless the two sides differ by less than
+// 2^-200 of their size, and only then does the extended root decide.
 // ---------------------------------------------------------------------------------
 
 constexpr std::int32_t kMaxExactTerm = 6;
@@ -349,6 +355,232 @@ int CompareRootWith(Equation equation, double first, double second, std::int32_t
     return CompareScaled(wanted, b.exponent, reached, a.exponent);
 }
 
+// A positive number of 256 significant bits, mantissa * 2^exponent with the mantissa's
+// top bit set (or zero). Results are truncated to 256 bits: a product is below the exact
+// one by less than 2^-255 of it, a sum or difference by less than 2^-255 of the larger
+// operand.
+class Wide {
+public:
+    static Wide FromInteger(std::uint64_t v, std::int64_t exponent = 0)
+    {
+        Wide w;
+        if (v == 0)
+            return w;
+        const int shift = __builtin_clzll(v);
+        w.limbs_[3] = v << shift;
+        w.exponent_ = exponent - 192 - shift;
+        return w;
+    }
+
+    bool IsZero() const { return limbs_[3] == 0; }
+
+    friend Wide operator*(const Wide& a, const Wide& b)
+    {
+        if (a.IsZero() || b.IsZero())
+            return {};
+        std::array<std::uint64_t, 8> product{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            unsigned __int128 carry = 0;
+            for (std::size_t j = 0; j < 4; ++j) {
+                const unsigned __int128 sum =
+                    static_cast<unsigned __int128>(a.limbs_[i]) * b.limbs_[j] + product[i + j] + carry;
+                product[i + j] = static_cast<std::uint64_t>(sum);
+                carry = sum >> 64;
+            }
+            product[i + 4] = static_cast<std::uint64_t>(carry);
+        }
+        // The product has 511 or 512 bits; keep the top 256.
+        Wide w;
+        const int shift = product[7] >> 63 ? 0 : 1;
+        for (std::size_t k = 0; k < 4; ++k) {
+            w.limbs_[k] = product[k + 4] << shift;
+            if (shift != 0)
+                w.limbs_[k] |= product[k + 3] >> 63;
+        }
+        w.exponent_ = a.exponent_ + b.exponent_ + 256 - shift;
+        return w;
+    }
+
+    // a + b, and |a - b| with its sign (+1 when a > b).
+    friend Wide operator+(const Wide& a, const Wide& b) { return Combine(a, b, false, nullptr); }
+    friend Wide Difference(const Wide& a, const Wide& b, int& sign)
+    {
+        return Combine(a, b, true, &sign);
+    }
+
+    // a * 2^shift < b.
+    friend bool ScaledBelow(const Wide& a, std::int64_t shift, const Wide& b)
+    {
+        if (a.IsZero())
+            return !b.IsZero();
+        if (b.IsZero())
+            return false;
+        const std::int64_t ea = a.exponent_ + shift;
+        if (ea != b.exponent_)
+            return ea < b.exponent_;
+        return Less(a.limbs_, b.limbs_);
+    }
+
+    Wide Power(std::uint32_t N) const
+    {
+        Wide result = *this;
+        for (int bit = 30 - __builtin_clz(N); bit >= 0; --bit) {
+            result = result * result;
+            if ((N >> bit) & 1)
+                result = result * *this;
+        }
+        return result;
+    }
+
+private:
+    using Limbs = std::array<std::uint64_t, 4>;
+
+    static bool Less(const Limbs& a, const Limbs& b)
+    {
+        for (std::size_t k = 4; k-- > 0;) {
+            if (a[k] != b[k])
+                return a[k] < b[k];
+        }
+        return false;
+    }
+
+    // x >> bits, truncated.
+    static Limbs ShiftRight(const Limbs& x, std::int64_t bits)
+    {
+        Limbs out{};
+        if (bits >= 256)
+            return out;
+        const std::size_t words = static_cast<std::size_t>(bits / 64);
+        const unsigned rest = static_cast<unsigned>(bits % 64);
+        for (std::size_t k = 0; k + words < 4; ++k) {
+            out[k] = x[k + words] >> rest;
+            if (rest != 0 && k + words + 1 < 4)
+                out[k] |= x[k + words + 1] << (64 - rest);
+        }
+        return out;
+    }
+
+    static Wide Combine(const Wide& a, const Wide& b, bool subtract, int* sign)
+    {
+        if (sign != nullptr)
+            *sign = 0;
+        const bool aFirst = !ScaledBelow(a, 0, b);
+        const Wide& big = aFirst ? a : b;
+        const Wide& small = aFirst ? b : a;
+        if (small.IsZero()) {
+            if (sign != nullptr && !big.IsZero())
+                *sign = aFirst ? 1 : -1;
+            return big;
+        }
+        const Limbs aligned = ShiftRight(small.limbs_, big.exponent_ - small.exponent_);
+        Limbs r{};
+        bool carry = false;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::uint64_t x = big.limbs_[k];
+            const std::uint64_t y = aligned[k];
+            if (subtract) {
+                const std::uint64_t d = x - y - (carry ? 1 : 0);
+                carry = x < y || (carry && x == y);
+                r[k] = d;
+            } else {
+                const std::uint64_t t = x + y + (carry ? 1 : 0);
+                carry = t < x || (carry && t == x);
+                r[k] = t;
+            }
+        }
+        Wide w;
+        w.exponent_ = big.exponent_;
+        if (!subtract && carry) {
+            w.limbs_ = ShiftRight(r, 1);
+            w.limbs_[3] |= std::uint64_t{1} << 63;
+            ++w.exponent_;
+            return w;
+        }
+        // Normalise: shift left until the top bit is set.
+        int lead = 0;
+        std::size_t top = 4;
+        while (top > 0 && r[top - 1] == 0)
+            --top;
+        if (top == 0)
+            return {};
+        lead = static_cast<int>((4 - top) * 64) + __builtin_clzll(r[top - 1]);
+        const std::size_t words = static_cast<std::size_t>(lead / 64);
+        const unsigned rest = static_cast<unsigned>(lead % 64);
+        for (std::size_t k = 4; k-- > 0;) {
+            std::uint64_t v = k >= words ? r[k - words] << rest : 0;
+            if (rest != 0 && k >= words + 1)
+                v |= r[k - words - 1] >> (64 - rest);
+            w.limbs_[k] = v;
+        }
+        w.exponent_ -= lead;
+        if (sign != nullptr)
+            *sign = aFirst ? 1 : -1;
+        return w;
+    }
+
+    Limbs limbs_{};
+    std::int64_t exponent_ = 0;
+};
+
+Wide WideOf(double v)
+{
+    const Dyadic d = Split(v);
+    return Wide::FromInteger(d.significand, d.exponent);
+}
+
+// The sign of (root - i_b) as CompareRootWith gives it, in 256-bit arithmetic: 0 when
+// the difference is within the arithmetic's error. Q and Q^N are the same for every
+// halfway point of one request and are worked out once.
+class WideComparison {
+public:
+    WideComparison(Equation equation, double first, double second, std::int32_t N, std::int64_t Q)
+        : equation_(equation), N_(static_cast<std::uint32_t>(N)),
+          q_(Wide::FromInteger(static_cast<std::uint64_t>(Q))), qPower_(q_.Power(N_)),
+          a_(WideOf(first)), b_(WideOf(second)), Q_(Q)
+    {
+    }
+
+    int Side(std::int64_t P) const
+    {
+        const std::int64_t S = Q_ + P;
+        if (S <= 0)
+            return 1;
+        // Relative errors: S^N and Q^N within 2N * 2^-255 (each multiplication adds
+        // 2^-255 and a squaring doubles what is there), below 2^-222; every later
+        // product adds 2^-255. The difference is judged against the sum of the
+        // magnitudes that entered it.
+        const Wide sPower = Wide::FromInteger(static_cast<std::uint64_t>(S)).Power(N_);
+        int growth = 0;
+        const Wide change = Difference(sPower, qPower_, growth);  // |S^N - Q^N|
+        const Wide spread = sPower + qPower_;
+        const Wide p = Wide::FromInteger(static_cast<std::uint64_t>(P < 0 ? -P : P));
+        Wide left, right, scale;
+        if (equation_ == Equation::PresentValue) {
+            // payment * Q * |S^N - Q^N| against principal * |P| * S^N.
+            left = b_ * q_ * change;
+            right = a_ * p * sPower;
+            scale = b_ * q_ * spread + right;
+        } else {
+            // final value * |P| * Q^N against deposit * Q * |S^N - Q^N|.
+            left = b_ * p * qPower_;
+            right = a_ * q_ * change;
+            scale = a_ * q_ * spread + left;
+        }
+        int side = 0;
+        const Wide gap = Difference(left, right, side);
+        return ScaledBelow(scale, -200, gap) ? side : 0;
+    }
+
+private:
+    Equation equation_;
+    std::uint32_t N_;
+    Wide q_;
+    Wide qPower_;
+    Wide a_;
+    Wide b_;
+    std::int64_t Q_;
+};
+
 double RateFromRoot(Equation equation, double first, double second, std::int32_t N,
                     std::int32_t n, const Root& root)
 {
@@ -357,31 +589,61 @@ double RateFromRoot(Equation equation, double first, double second, std::int32_t
     fp::ClearFlags();
     const X scale = static_cast<X>(n) * 100000000;  // exact: below 2^58
     const X t = root.i * scale;                      // millionths of a percent
-    if (!(std::fabs(t) < 0x1p61L))
+    // From 2^33 percent (about 8.6e9 %) on, doubles lie more than a millionth apart and
+    // cannot hold six decimals: the answer is the double nearest the root's rate.
+    constexpr X kSixDecimalsLimit = 8589934592e6L;  // 2^33 * 10^6
+    if (!(std::fabs(t) < kSixDecimalsLimit))
         return fp::ToDouble(fp::Mul(fp::Mul(100, n), root.i));
 
-    const X m = std::floor(t);
-    const X above = t - m;  // exact
-    // A generous bound on the error of t: the target's rounding spread over the
-    // equation's slope (at least 1), carried through exp, and t's own rounding.
-    const X tolerance = scale * (1 + std::fabs(root.i)) * (std::fabs(root.target) + 64) * 1e-18L +
-                        std::fabs(t) * 1e-16L + 1e-6L;
-    const auto whole = static_cast<std::int64_t>(m);
-    std::int64_t K;
-    if (N <= kMaxExactTerm && std::fabs(above - 0.5L) <= tolerance) {
-        const int side = CompareRootWith(equation, first, second, N, 2 * whole + 1,
-                                         static_cast<std::int64_t>(2) * 100000000 * n);
-        // Exactly halfway rounds away from zero.
-        K = side > 0 || (side == 0 && whole >= 0) ? whole + 1 : whole;
-    } else if (above == 0.5L) {
-        K = whole >= 0 ? whole + 1 : whole;
-    } else {
-        K = above > 0.5L ? whole + 1 : whole;
-    }
-    constexpr std::int64_t kExactDoubles = std::int64_t{1} << 53;
-    if (K > -kExactDoubles && K < kExactDoubles)
-        return static_cast<double>(K) / 1e6;
-    return fp::ToDouble(static_cast<X>(K) / 1000000);
+    // A bound on the error of t. The root x = ln(1 + i) is off by a few units in the
+    // last place of the largest term of K, at most |target| + 64, over K's slope (at
+    // least 1): 2^-62 (|target| + 64) here, twice that. Through exp and the scaling
+    // this moves t by (1 + i) * scale times as much, and t's own roundings add a few
+    // units of 2^-64 of t.
+    const X tolerance = scale * (1 + std::fabs(root.i)) * (std::fabs(root.target) + 64) * 0x1p-62L +
+                        std::fabs(t) * 0x1p-60L + 1e-6L;
+    // The rounded rate K is the integer nearest the exact t. Candidates run from the
+    // integer nearest t - tolerance to the one nearest t + tolerance; the halfway points
+    // between them are compared with the exact root, nearest to t first, so that one
+    // or two comparisons settle it unless the root is far off.
+    auto nearest = [](X v) { return static_cast<std::int64_t>(std::floor(v + 0.5L)); };
+    std::int64_t low = nearest(t - tolerance);
+    std::int64_t high = nearest(t + tolerance);
+    const std::int64_t Q = static_cast<std::int64_t>(2) * 100000000 * n;
+    std::optional<WideComparison> wide;
+    // The side of the root from the halfway point k + 1/2: +1 above, -1 below, 0 on it.
+    auto side = [&](std::int64_t k) {
+        const std::int64_t P = 2 * k + 1;
+        if (N <= kMaxExactTerm)
+            return CompareRootWith(equation, first, second, N, P, Q);
+        if (!wide)
+            wide.emplace(equation, first, second, N, Q);
+        const int s = wide->Side(P);
+        // Beyond the wide arithmetic's reach t decides (the root is never exactly on it).
+        return s != 0 ? s : (t > static_cast<X>(k) + 0.5L ? 1 : -1);
+    };
+    const std::int64_t guess = nearest(t);
+    bool halfway = false;
+    auto narrow = [&](std::int64_t k) {
+        if (halfway || k < low || k >= high)
+            return;
+        const int s = side(k);
+        if (s > 0)
+            low = k + 1;
+        else if (s < 0)
+            high = k;
+        else {  // exactly halfway: away from zero
+            low = high = k >= 0 ? k + 1 : k;
+            halfway = true;
+        }
+    };
+    narrow(guess - 1);  // the halfway point below the guess
+    narrow(guess);      // and the one above it
+    while (low < high && !halfway)
+        narrow(low + (high - low) / 2);
+    const std::int64_t K = low;
+    // K is below 2^53 and converts exactly; the quotient is the double nearest K / 10^6.
+    return static_cast<double>(K) / 1e6;
 }
 
 // The library's exponentials and logarithms report range errors through errno too;

@@ -31,9 +31,9 @@ inline constexpr const char* kWithdrawRateRefusal =
 // A rate formula's answer: the annual rate in percent, or the reason why there is none.
 struct RateAnswer {
     // The exact root's rate rounded to six decimals, as the double nearest to that
-    // decimal; written with six decimals it gives the rounded text exactly. Rates of
-    // 2^53 millionths of a percent (about 9e9 %) and more are the double nearest the
-    // root. Meaningful only when refusal is null.
+    // decimal; written with six decimals it gives the rounded text exactly. From 2^33 %
+    // (about 8.6e9 %) on, where doubles lie more than a millionth apart, it is the
+    // double nearest the root's rate. Meaningful only when refusal is null.
     double rate = 0;
     const char* refusal = nullptr;  // the refusal message, or nullptr
 };

@@ -291,9 +291,11 @@ void CheckPlan(const LoanPlanInputs& inputs, bool semicolon, const fuzz::FpChoic
 
     std::optional<ReferencePlan> expected, base;
     FailureText expectedFailure;
+    // The plan fails when either schedule fails: its summary needs both.
     try {
-        expected = Reference(inputs, true);
+        ReferencePlan withChanges = Reference(inputs, true);
         base = Reference(inputs, false);
+        expected = std::move(withChanges);
     } catch (const ScheduleFailure& failure) {
         expectedFailure = {failure.message, "arithmetic"};
     }

@@ -16,20 +16,20 @@ DockLayout::~DockLayout()
         delete entry.item;
 }
 
-void DockLayout::Dock(QWidget* child, TAlign align, int height)
+void DockLayout::Dock(QWidget* child, TAlign side, int height)
 {
     const int index = IndexOf(child);
-    if (align == TAlign::alNone) {
+    if (side == TAlign::alNone) {
         if (index >= 0)
             delete takeAt(index);
         return;
     }
     if (index >= 0) {
-        entries_[index].align = align;
+        entries_[index].align = side;
         entries_[index].height = height;
     } else {
         addChildWidget(child);
-        entries_.append({new QWidgetItem(child), align, height});
+        entries_.append({new QWidgetItem(child), side, height});
     }
     invalidate();
 }

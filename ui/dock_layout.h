@@ -22,7 +22,7 @@ public:
 
     // Docks a child of the parent widget; height is its height for alTop and alBottom.
     // alNone undocks it, leaving it where it is.
-    void Dock(QWidget* child, TAlign align, int height = 0);
+    void Dock(QWidget* child, TAlign side, int height = 0);
     TAlign AlignOf(const QWidget* child) const;
 
     void addItem(QLayoutItem* item) override;  // docks as alClient

@@ -16,7 +16,6 @@
 #include "ui/message_boxes.h"
 #include "ui/tpanel.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -62,7 +61,8 @@ void TTv_Form1::ResetScreen()
 {
     for (QLabel* label : {ui_.Label1, ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5, ui_.Label6})
         SetCaption(label, QString());
-    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
+    for (TKvAlignEdit* field :
+         {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->clear();
     ui_.Panel5->show();
     ui_.Label1->hide();
@@ -74,7 +74,8 @@ void TTv_Form1::ResetScreen()
 void TTv_Form1::ClearEntries()
 {
     if (IsCalculatorCode(TransType)) {
-        for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
+        for (TKvAlignEdit* field :
+             {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
             field->clear();
     } else if (TransType == kMortgageCode) {
         for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
@@ -84,13 +85,15 @@ void TTv_Form1::ClearEntries()
 
 void TTv_Form1::EnableEdits()
 {
-    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
+    for (TKvAlignEdit* field :
+         {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->show();
 }
 
 void TTv_Form1::DisableEdits()
 {
-    for (TKvAlignEdit* field : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
+    for (TKvAlignEdit* field :
+         {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4, ui_.ResultEdit})
         field->hide();
 }
 
@@ -105,11 +108,9 @@ void TTv_Form1::SetCaption(QLabel* label, const QString& text)
 
 void TTv_Form1::ShowResult(const QString& text)
 {
+    // The field's own text-change events tell screen readers of the new result, which
+    // they read under the field's name, the result caption.
     ui_.ResultEdit->setText(text);
-    // Told to accessibility tools as a new value of the result field, which they read
-    // with its caption.
-    QAccessibleValueChangeEvent changed(ui_.ResultEdit, text);
-    QAccessible::updateAccessibility(&changed);
 }
 
 // Transaction menu items ----------------------------------------------------------------
@@ -247,7 +248,8 @@ void TTv_Form1::CalculateMortgage()
             Messages().showError(message);
         // Reopens the mortgage screen; the flag is off, so the entries keep their texts.
         Mortgage1Click();
-        TKvAlignEdit* const rejected[] = {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4};
+        TKvAlignEdit* const rejected[] = {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3,
+                                          ui_.MortEdit4};
         rejected[qBound(1, check.entry, 4) - 1]->setFocus(Qt::OtherFocusReason);
         return;
     }

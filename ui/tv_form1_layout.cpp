@@ -18,7 +18,6 @@
 #include "ui/tpanel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -178,10 +177,10 @@ void TTv_Form1::CreateTitleStrip(QWidget* client)
         return label;
     };
     ui_.Label10 = heading("Label10", "Payment     Remaining Number      Balance", 16, 123, 33);
-    ui_.Label11 = heading("Label11", "====  Interest Paid  ==== This Time            To Date", 160,
-                      135, 33);
-    ui_.Label12 = heading("Label12", "== Amount Amortized == This Time             To Date", 316,
-                      141, 29);
+    ui_.Label11 = heading("Label11", "====  Interest Paid  ==== This Time            To Date",
+                          160, 135, 33);
+    ui_.Label12 = heading("Label12", "== Amount Amortized == This Time             To Date",
+                          316, 141, 29);
 }
 
 void TTv_Form1::CreateStatusStrip(QWidget* client)
@@ -311,10 +310,10 @@ void TTv_Form1::CreateToolBar()
         return created;
     };
     ui_.CalcBtn = button("CalcBtn", QStringLiteral("   &Calculate   "), "calculate",
-                     &TTv_Form1::CalcBtnClick);
+                         &TTv_Form1::CalcBtnClick);
     ui_.RptBtn = button("RptBtn", QStringLiteral("&Retry"), "retry", &TTv_Form1::RptBtnClick);
     ui_.CancelBtn = button("CancelBtn", QStringLiteral("Ca&ncel"), "cancel",
-                       &TTv_Form1::CancelBtnClick);
+                           &TTv_Form1::CancelBtnClick);
     ui_.HelpBtn1 = button("HelpBtn1", QStringLiteral("&Help"), "help", &TTv_Form1::HelpBtn1Click);
     ui_.ExitBtn = button("ExitBtn", QStringLiteral("E&xit"), "exit", &TTv_Form1::ExitBtnClick);
 
@@ -353,6 +352,8 @@ void TTv_Form1::CreateReportText(QWidget* client)
     ui_.Tv_Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui_.Tv_Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui_.Tv_Memo1->setTabChangesFocus(true);
+    // Read out by the title the report view shows over it.
+    ui_.Tv_Memo1->setAccessibleName(QStringLiteral("MORTGAGE - Analysis of loan repayments"));
     // Not docked until the report view docks it to fill the window.
     ui_.Tv_Memo1->setGeometry(4, -12, 185, 77);
     ui_.Tv_Memo1->hide();

@@ -220,7 +220,7 @@ TEST_P(PlanRules, FollowsTheScheduleRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(LoanPlan, PlanRules, ::testing::ValuesIn(kPlanCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // With no extra and no lump sum (or with ones that never take effect) the rows are
 // the mortgage schedule's, bit for bit.
@@ -283,7 +283,7 @@ const IdentityCase kIdentityCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LoanPlan, MortgageIdentity, ::testing::ValuesIn(kIdentityCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Rows are recomputed from checkpoints; reading them singly, in one pass and in blocks
 // that straddle checkpoints must give the same bits, recasts and lump sums included.
@@ -445,6 +445,13 @@ TEST(LoanPlan, FailuresCarryTheirMessages)
     // Cents beyond 64 bits, at rate 0 as at any other.
     EXPECT_EQ(message(with({1e300, 0, 12, 1})), kInvalidOperationMessage);
     EXPECT_EQ(message(with({1e300, 6, 12, 1})), kInvalidOperationMessage);
+
+    // The mortgage of these terms grows until its cents overflow; an extra of 1 would
+    // pay it off, but the comparison needs the base schedule, so the plan fails too.
+    LoanPlanInputs growing = with({100929949995, 92, 1212, 2});
+    EXPECT_EQ(message(growing), kInvalidOperationMessage);
+    growing.extra = 1;
+    EXPECT_EQ(message(growing), kInvalidOperationMessage);
 
     LoanPlanInputs bad = with({1000, 6, 12, 1});
     bad.extra = -1;

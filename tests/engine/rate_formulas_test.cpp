@@ -102,6 +102,16 @@ TEST(RateFormulas, ShownResults)
         {"root of 0.1953125 %, two payments", Which::Loan, 524800, 263169, 2, 1, "0.195313"},
         {"root of 0.1953125 %, three deposits", Which::Deposit, 262144, 787969, 3, 1, "0.195313"},
         {"root of -0.1953125 %", Which::Withdraw, 512, 511, 1, 1, "-0.195313"},
+        // Roots closer to a boundary than the extended format resolves: with many
+        // payments no root is exactly halfway, and wider arithmetic tells the side.
+        {"3.2e-20 above -2.2055875 %", Which::Withdraw, 3.243170664724869, 2.417948850098114e-28,
+         5434, 2, "-2.205587"},
+        {"4.8e-19 above -9.4155695 %", Which::Loan, 0.17559349892011497, 1.1785387496472957e-155,
+         3566, 1, "-9.415569"},
+        {"3e-14 below 22.3621975 %", Which::Loan, 348031.1795727471, 1166.3897285236878, 360, 208,
+         "22.362197"},
+        {"1.2e-16 above 27.6456765 %", Which::Deposit, 1502.2389676695007, 12458856206.08791, 60, 1,
+         "27.645677"},
         // Refusals, in their order.
         {"no principal", Which::Loan, 0, 599.55, 360, 12, kLoanRefusal.c_str()},
         {"negative payment", Which::Loan, 100000, -1, 360, 12, kLoanRefusal.c_str()},

@@ -64,17 +64,16 @@ struct Screen {
 QDebug operator<<(QDebug debug, const Screen& s)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "Screen{type " << s.transType << ", caption " << s.caption
-                    << ", P1 " << s.panel1 << ", P5 " << s.panel5 << ", P7 " << s.panel7
-                    << ", P6 " << s.panel6 << ", memo " << s.memo << ", edits " << s.edits
-                    << (s.editsTogether ? "" : " (not together)")
-                    << ", L1 " << s.label1 << " " << s.label1Text << ", captions "
-                    << s.entryCaptions << ", L6 " << s.label6 << ", status " << s.status
-                    << ", calc " << s.calculate
-                    << (s.toolButtonsTogether ? "" : " (not together)") << ", close " << s.statusButtons
-                    << ", printBtn " << s.printBtn << ", print items " << s.printItems
-                    << (s.printItemsTogether ? "" : " (not together)")
-                    << ", focus " << s.focus << "}";
+    debug.nospace() << "Screen{type " << s.transType << ", caption " << s.caption << ", P1 "
+                    << s.panel1 << ", P5 " << s.panel5 << ", P7 " << s.panel7 << ", P6 " << s.panel6
+                    << ", memo " << s.memo << ", edits " << s.edits
+                    << (s.editsTogether ? "" : " (not together)") << ", L1 " << s.label1 << " "
+                    << s.label1Text << ", captions " << s.entryCaptions << ", L6 " << s.label6
+                    << ", status " << s.status << ", calc " << s.calculate
+                    << (s.toolButtonsTogether ? "" : " (not together)") << ", close "
+                    << s.statusButtons << ", printBtn " << s.printBtn << ", print items "
+                    << s.printItems << (s.printItemsTogether ? "" : " (not together)") << ", focus "
+                    << s.focus << "}";
     return debug;
 }
 

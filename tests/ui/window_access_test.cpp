@@ -61,7 +61,8 @@ private slots:
                          QString::fromLatin1(row.entryLabels[i]));
             QCOMPARE(AccessibleText(field("ResultEdit")), QString::fromLatin1(row.resultLabel));
         }
-        QCOMPARE(AccessibleText(field("ResultEdit")), QStringLiteral("Total number of withdrawals"));
+        QCOMPARE(AccessibleText(field("ResultEdit")),
+                 QStringLiteral("Total number of withdrawals"));
 
         Run(window(), QStringLiteral("Mortgage1"));
         const TransactionInfo& mortgage = TransactionFor(kMortgageCode);
@@ -84,6 +85,8 @@ private slots:
                  QString::fromLatin1(TransactionFor(5).description));
 
         QCOMPARE(AccessibleText(find<QToolBar>("ToolBar1")), QStringLiteral("Commands"));
+        QCOMPARE(AccessibleText(find<QPlainTextEdit>("Tv_Memo1")),
+                 QStringLiteral("MORTGAGE - Analysis of loan repayments"));
         const QStringList names = {"Calculate", "Retry", "Cancel", "Help", "Exit"};
         const char* const buttons[] = {"CalcBtn", "RptBtn", "CancelBtn", "HelpBtn1", "ExitBtn"};
         for (int i = 0; i < 5; ++i)

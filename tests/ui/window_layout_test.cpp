@@ -142,9 +142,11 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QTextCursor cursor(row);
             cursor.setPosition(row.position() + ends[i]);
-            const int left = memo->viewport()->mapTo(&window(), memo->cursorRect(cursor).topLeft()).x();
+            const int left =
+                memo->viewport()->mapTo(&window(), memo->cursorRect(cursor).topLeft()).x();
             cursor.setPosition(row.position() + ends[i + 1]);
-            const int right = memo->viewport()->mapTo(&window(), memo->cursorRect(cursor).topLeft()).x();
+            const int right =
+                memo->viewport()->mapTo(&window(), memo->cursorRect(cursor).topLeft()).x();
             const auto* heading = find<QLabel>(QString::fromLatin1(headings[i]));
             const int centre = heading->mapTo(&window(), heading->rect().center()).x();
             QVERIFY2(left < centre && centre < right,
@@ -161,16 +163,18 @@ private slots:
         QCOMPARE(find<TPanel>("Panel2")->Caption(),
                  QStringLiteral("Select financial transactions from the Main Menu"));
         for (QWidget* shown : std::initializer_list<QWidget*>{
-                 find<TPanel>("Panel1"), find<TPanel>("Panel2"), find<TPanel>("Panel3"), find<TPanel>("Panel4"),
-                 find<TPanel>("Panel5"), find<TImage>("Image1"), find<QToolBar>("ToolBar1"), find<QToolButton>("CalcBtn"),
-                 find<QToolButton>("RptBtn"), find<QToolButton>("CancelBtn"), find<QToolButton>("HelpBtn1"), find<QToolButton>("ExitBtn"),
+                 find<TPanel>("Panel1"), find<TPanel>("Panel2"), find<TPanel>("Panel3"),
+                 find<TPanel>("Panel4"), find<TPanel>("Panel5"), find<TImage>("Image1"),
+                 find<QToolBar>("ToolBar1"), find<QToolButton>("CalcBtn"),
+                 find<QToolButton>("RptBtn"), find<QToolButton>("CancelBtn"),
+                 find<QToolButton>("HelpBtn1"), find<QToolButton>("ExitBtn"),
                  find<QLabel>("Label6")})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 find<TPanel>("Panel6"), find<TPanel>("Panel7"), find<QPlainTextEdit>("Tv_Memo1"), find<QLabel>("Label1"),
-                 find<QPushButton>("ClearBtn2"), find<QPushButton>("PrintBtn"), field("EntryEdit1"),
-                 field("EntryEdit2"), field("EntryEdit3"), field("EntryEdit4"),
-                 field("ResultEdit"), field("MortEdit1")})
+                 find<TPanel>("Panel6"), find<TPanel>("Panel7"), find<QPlainTextEdit>("Tv_Memo1"),
+                 find<QLabel>("Label1"), find<QPushButton>("ClearBtn2"),
+                 find<QPushButton>("PrintBtn"), field("EntryEdit1"), field("EntryEdit2"),
+                 field("EntryEdit3"), field("EntryEdit4"), field("ResultEdit"), field("MortEdit1")})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         QVERIFY(!find<QToolButton>("CalcBtn")->isEnabled());
         QVERIFY(!find<QToolButton>("RptBtn")->isEnabled());
@@ -185,7 +189,8 @@ private slots:
 
         // The placeholder captions lie under the welcome panel.
         const QPoint label2 = find<QLabel>("Label2")->mapTo(find<TPanel>("Panel1"), QPoint(0, 0));
-        QVERIFY(find<TPanel>("Panel5")->geometry().contains(QRect(label2, find<QLabel>("Label2")->size())));
+        QVERIFY(find<TPanel>("Panel5")->geometry().contains(
+            QRect(label2, find<QLabel>("Label2")->size())));
     }
 
     // The nine fields: right-aligned, filtered, the result field lime on black.
@@ -284,7 +289,8 @@ private slots:
             QCOMPARE(window().windowTitle(), label);
             helpRequests().clear();
             Run(window(), QStringLiteral("HelpBtn1"));
-            QCOMPARE(helpRequests(), QStringList{QStringLiteral("context %1").arg(row.helpContext)});
+            QCOMPARE(helpRequests(),
+                     QStringList{QStringLiteral("context %1").arg(row.helpContext)});
         }
     }
 
@@ -338,8 +344,10 @@ private slots:
         QCOMPARE(find<QPushButton>("PrintBtn")->text(), QStringLiteral("&Print"));
         // Left to right from an indent of two pixels, standard buttons 94 x 47.
         int left = 2;
-        for (const QToolButton* button : {find<QToolButton>("CalcBtn"), find<QToolButton>("RptBtn"), find<QToolButton>("CancelBtn"),
-                                          find<QToolButton>("HelpBtn1"), find<QToolButton>("ExitBtn")}) {
+        for (const QToolButton* button :
+             {find<QToolButton>("CalcBtn"), find<QToolButton>("RptBtn"),
+              find<QToolButton>("CancelBtn"), find<QToolButton>("HelpBtn1"),
+              find<QToolButton>("ExitBtn")}) {
             QCOMPARE(button->pos(), QPoint(left, 0));
             QCOMPARE(button->height(), 47);
             QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);

@@ -121,6 +121,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     QPalette boxPalette = palette();
     boxPalette.setColor(QPalette::Window, boxPalette.color(QPalette::Button));
     setPalette(boxPalette);
+    // On a dark desktop the blue and navy texts take the palette's link and text colours,
+    // and the button keeps the palette's own text colour.
+    const bool dark = boxPalette.color(QPalette::Window).lightness() < 128;
     setAutoFillBackground(true);
 
     auto* panel = new BevelPanel(this);
@@ -142,13 +145,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
         19, QFont::Black);
     const QPoint titleAt(kTextLeft, panel->geometry().bottom() + kTextGap);
     MakeLabel(QStringLiteral("Label1"), QStringLiteral("Tarvello"), titleFont,
-              QColor(0xC0, 0xC0, 0xC0), titleAt + QPoint(2, 2), this);
-    QLabel* title = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Tarvello"), titleFont,
-                              QColor(0x00, 0x00, 0xFF), titleAt, this);
+              dark ? boxPalette.color(QPalette::Shadow) : QColor(0xC0, 0xC0, 0xC0),
+              titleAt + QPoint(2, 2), this);
+    QLabel* title = MakeLabel(
+        QStringLiteral("Label2"), QStringLiteral("Tarvello"), titleFont,
+        dark ? boxPalette.color(QPalette::Link) : QColor(0x00, 0x00, 0xFF), titleAt, this);
     QLabel* version = MakeLabel(
         QStringLiteral("Label5"), QStringLiteral("Version 2.10.0"),
         PixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 13, QFont::Bold),
-        QColor(0x00, 0x00, 0x80), QPoint(), this);
+        dark ? boxPalette.color(QPalette::WindowText) : QColor(0x00, 0x00, 0x80), QPoint(),
+        this);
     // Beside the title, on the same baseline.
     version->move(title->geometry().right() + kTextGap,
                   titleAt.y() + title->fontMetrics().ascent() - version->fontMetrics().ascent());
@@ -161,7 +167,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
                            QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
                           11, QFont::Bold));
     QPalette okPalette = ok->palette();
-    okPalette.setColor(QPalette::ButtonText, Qt::black);
+    if (!dark)
+        okPalette.setColor(QPalette::ButtonText, Qt::black);
     ok->setPalette(okPalette);
     ok->setGeometry(107, 150 + kTextBandHeight, 77, 27);
     ok->setDefault(true);

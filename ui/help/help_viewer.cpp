@@ -162,8 +162,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     statusBar();
     resize(kViewerSize);
 
+    // The keyboard starts in the contents, where the arrow keys move from topic to topic.
+    contentsTree_->setFocus();
+
     // Esc and Ctrl+W close the viewer, as they close help windows elsewhere.
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/failure_report.h"
 #include "ui/planner/plan_text.h"
 
 namespace tarvello::ui {
@@ -198,7 +199,9 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
     const double x0 = StartX(plan);
     const double x1 = XAfter(plan, std::max<std::int64_t>({rows, lastBasePeriod, 1}));
     const double step_ = TickStep(x1 - x0);
-    axisX->setRange(std::floor(x0 / step_) * step_, x1);
+    // From the start month itself when ticks are years apart; from the tick before it
+    // otherwise, so short loans start at a round year.
+    axisX->setRange(step_ <= 5 ? std::floor(x0 / step_) * step_ : x0, x1);
     axisX->setTickType(QValueAxis::TicksDynamic);
     axisX->setTickAnchor(std::floor(x0 / step_) * step_);
     axisX->setTickInterval(step_);
@@ -234,14 +237,15 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
     chart->addSeries(series);
 
     // The bars stand at 0, 1, 2, ...; a label under every bar, or under every second,
-    // fifth, tenth... one when they would crowd each other.
+    // fifth, tenth... one when they would crowd each other. Six four-digit years fit
+    // under the narrowest chart the window gives; more run into one another.
     auto* axisX = new QCategoryAxis;
     axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int bars = static_cast<int>(categories.size());
     int every = 1;
     for (int step : {1, 2, 5, 10, 20, 50}) {
         every = step;
-        if (bars / step <= 10)
+        if (bars / step <= 6)
             break;
     }
     for (int bar = 0; bar < bars; bar += every)
@@ -314,14 +318,16 @@ void PlanChartView::Rebuild()
             const bool base = plan_->HasChanges() && s == series.front();
             connect(line, &QLineSeries::hovered, this,
                     [this, base](const QPointF& point, bool state) {
-                        ShowTip(state ? BalanceTipAt(point.x(), base) : QString());
+                        RunReportingFailures([&] {
+                            ShowTip(state ? BalanceTipAt(point.x(), base) : QString());
+                        });
                     });
         }
     } else {
         auto* bars = static_cast<QStackedBarSeries*>(fresh->series().front());
         connect(bars, &QStackedBarSeries::hovered, this,
                 [this](bool state, int index, QBarSet*) {
-                    ShowTip(state ? YearTipAt(index) : QString());
+                    RunReportingFailures([&] { ShowTip(state ? YearTipAt(index) : QString()); });
                 });
     }
 }

@@ -89,7 +89,7 @@ ScheduleLayout LayoutSchedule(const PlanTableModel& table, const PageGeometry& p
                 width = std::max(width, metrics.horizontalAdvance(word));
             const QString content = c == PlanTableModel::PeriodColumn
                 ? QStringLiteral("Loan year 0000")
-                : c == PlanTableModel::DateColumn ? QStringLiteral("0000–00000") : sample;
+                : c == PlanTableModel::DateColumn ? QStringLiteral("0000-00") : sample;
             width = std::max({width, metrics.horizontalAdvance(content),
                               c == PlanTableModel::PeriodColumn ? metrics.horizontalAdvance(periodSample) : 0.0});
             layout.widths.push_back(width + gap);

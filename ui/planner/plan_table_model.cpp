@@ -165,8 +165,6 @@ QString PlanTableModel::CellText(int row, int column) const
         case PeriodColumn:
             return plan_->Inputs().start ? QStringLiteral("Year %1").arg(y.year)
                                          : QStringLiteral("Loan year %1").arg(y.year);
-        case DateColumn:
-            return QStringLiteral("%1–%2").arg(y.firstPeriod).arg(y.lastPeriod);
         case PaymentColumn: return money(y.payment);
         case ExtraColumn: return y.extra > 0 ? money(y.extra) : QString();
         case InterestColumn: return money(y.interest);

@@ -26,11 +26,14 @@ QString DurationText(std::int32_t periods, std::int32_t periodsPerMonth)
     QStringList parts;
     if (years > 0)
         parts << (years == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(years));
-    if (restMonths > 0 || (years == 0 && !half))
+    if (half) {
+        // Half a month is the odd payment of two a month: "½ month", "2½ months".
+        const QString number = restMonths > 0 ? QString::number(restMonths) : QString();
+        parts << number + (restMonths > 0 ? QStringLiteral("½ months") : QStringLiteral("½ month"));
+    } else if (restMonths > 0 || years == 0) {
         parts << (restMonths == 1 ? QStringLiteral("1 month")
                                   : QStringLiteral("%1 months").arg(restMonths));
-    if (half)
-        parts << QStringLiteral("½ month");
+    }
     const QString text = parts.join(QLatin1Char(' '));
     return negative ? QStringLiteral("−") + text : text;
 }

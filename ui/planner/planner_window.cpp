@@ -20,11 +20,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -39,10 +39,41 @@
 #include "ui/planner/plan_printout.h"
 #include "ui/planner/plan_table_model.h"
 #include "ui/planner/plan_text.h"
+#include "ui/print/long_work.h"
 
 namespace tarvello::ui {
 
 namespace {
+
+// A label that wraps its text but asks for no height-for-width layout, so that the
+// window's scroll area sizes the page by its minimum, not by its preferred height.
+void WrapWithoutHeightForWidth(QLabel* label)
+{
+    label->setWordWrap(true);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHeightForWidth(false);
+    label->setSizePolicy(policy);
+}
+
+// Lump sums are edited in a line whose every keystroke reaches the table at once, so
+// their results follow the typing as the other entries' do.
+class LiveCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setObjectName(QStringLiteral("lumpCellEdit"));
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        editor->setFrame(false);
+        auto* self = const_cast<LiveCellDelegate*>(this);
+        connect(editor, &QLineEdit::textEdited, self, [self, editor] { emit self->commitData(editor); });
+        return editor;
+    }
+};
 
 // Results follow the entries after this pause in typing.
 constexpr int kRecomputeDelayMs = 150;
@@ -183,7 +214,7 @@ void PlannerWindow::BuildWindow()
         field->setAccessibleName(QString(label).remove(QLatin1Char('&')));
         auto* message = new QLabel;
         message->setObjectName(name + QStringLiteral("Message"));
-        message->setWordWrap(true);
+        WrapWithoutHeightForWidth(message);
         message->hide();
         auto* box = new QWidget;
         auto* layout = new QVBoxLayout(box);
@@ -232,6 +263,7 @@ void PlannerWindow::BuildWindow()
     w.lumps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     w.lumps->verticalHeader()->hide();
     w.lumps->setSelectionBehavior(QAbstractItemView::SelectRows);
+    w.lumps->setItemDelegate(new LiveCellDelegate(w.lumps));
     w.lumps->setMinimumHeight(w.lumps->horizontalHeader()->sizeHint().height()
                               + 3 * w.lumps->verticalHeader()->defaultSectionSize() + 4);
     w.lumps->setMaximumHeight(w.lumps->horizontalHeader()->sizeHint().height()
@@ -239,7 +271,7 @@ void PlannerWindow::BuildWindow()
     w.lumps->setToolTip(QStringLiteral("One-off amounts paid with a payment; several in one payment add up"));
     auto* lumpMessage = new QLabel;
     lumpMessage->setObjectName(QStringLiteral("lumpTableMessage"));
-    lumpMessage->setWordWrap(true);
+    WrapWithoutHeightForWidth(lumpMessage);
     lumpMessage->hide();
     w.messages.insert(w.lumps, lumpMessage);
     w.addLump = new QPushButton(QStringLiteral("&Add"));
@@ -279,6 +311,7 @@ void PlannerWindow::BuildWindow()
     // The comparison, top right, in large type.
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("comparisonPanel"));
+    panel->setAccessibleName(QStringLiteral("Comparison without and with the plan"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Base);
@@ -361,19 +394,21 @@ void PlannerWindow::BuildWindow()
     figures->addLayout(savings, 1);
     w.status = new QLabel;
     w.status->setObjectName(QStringLiteral("statusMessage"));
-    w.status->setWordWrap(true);
+    WrapWithoutHeightForWidth(w.status);
     w.status->setFont(large);
     panelLayout->addWidget(w.status);
 
     // The charts, side by side.
     w.balanceChart = new PlanChartView(PlanChartView::Kind::Balance, separators_);
     w.balanceChart->setObjectName(QStringLiteral("balanceChart"));
+    w.balanceChart->setAccessibleName(QStringLiteral("Balance owed"));
     w.yearlyChart = new PlanChartView(PlanChartView::Kind::Yearly, separators_);
     w.yearlyChart->setObjectName(QStringLiteral("yearlyChart"));
+    w.yearlyChart->setAccessibleName(QStringLiteral("Interest and principal paid each year"));
     auto* charts = new QSplitter(Qt::Horizontal);
     charts->addWidget(w.balanceChart);
     charts->addWidget(w.yearlyChart);
-    charts->setMinimumHeight(220);
+    charts->setMinimumHeight(180);
 
     // The schedule.
     w.model = new PlanTableModel(separators_, this);
@@ -392,6 +427,7 @@ void PlannerWindow::BuildWindow()
     w.schedule->horizontalHeader()->setStretchLastSection(true);
     w.yearRows = new QCheckBox(QStringLiteral("Show &yearly subtotals"));
     w.yearRows->setObjectName(QStringLiteral("yearRowsCheck"));
+    w.schedule->setMinimumHeight(w.schedule->verticalHeader()->defaultSectionSize() * 5);
     auto* scheduleBox = new QWidget;
     auto* scheduleLayout = new QVBoxLayout(scheduleBox);
     scheduleLayout->setContentsMargins(0, 0, 0, 0);
@@ -404,14 +440,17 @@ void PlannerWindow::BuildWindow()
     scheduleLayout->addLayout(scheduleBar);
     scheduleLayout->addWidget(w.schedule);
 
-    auto* results = new QSplitter(Qt::Vertical);
+    // The comparison on top at the height its text needs (long savings wrap); the
+    // charts and the schedule share the rest, as the user drags them.
+    auto* chartsAndSchedule = new QSplitter(Qt::Vertical);
+    chartsAndSchedule->addWidget(charts);
+    chartsAndSchedule->addWidget(scheduleBox);
+    chartsAndSchedule->setStretchFactor(0, 1);
+    chartsAndSchedule->setStretchFactor(1, 1);
+    chartsAndSchedule->setChildrenCollapsible(false);
+    auto* results = new QVBoxLayout;
     results->addWidget(panel);
-    results->addWidget(charts);
-    results->addWidget(scheduleBox);
-    results->setStretchFactor(0, 0);
-    results->setStretchFactor(1, 3);
-    results->setStretchFactor(2, 3);
-    results->setChildrenCollapsible(false);
+    results->addWidget(chartsAndSchedule, 1);
 
     // Buttons along the bottom.
     w.exportButton = new QPushButton(QStringLiteral("Export C&SV..."));
@@ -435,7 +474,7 @@ void PlannerWindow::BuildWindow()
     auto* central = new QWidget;
     auto* body = new QHBoxLayout;
     body->addWidget(entries);
-    body->addWidget(results, 1);
+    body->addLayout(results, 1);
     auto* outer = new QVBoxLayout(central);
     outer->addLayout(body, 1);
     outer->addLayout(buttons);
@@ -733,7 +772,7 @@ void PlannerWindow::SizeScheduleColumns()
         if (column == PlanTableModel::PeriodColumn)
             width = boldMetrics.horizontalAdvance(QStringLiteral("Loan year 00000")) + 16;
         else if (column == PlanTableModel::DateColumn)
-            width = boldMetrics.horizontalAdvance(QStringLiteral("000000–000000")) + 16;
+            width = boldMetrics.horizontalAdvance(QStringLiteral("00000-00")) + 24;
         width = std::max(width, header->fontMetrics().horizontalAdvance(
                                     PlanTableModel::ColumnTitle(column)) + 24);
         header->resizeSection(column, width);
@@ -797,20 +836,10 @@ QPrinter& PlannerWindow::Printer()
 
 void PlannerWindow::PrintTo(QPrinter& printer)
 {
-    const int rows = w_->model->rowCount();
-    QProgressDialog progress(QStringLiteral("Printing the loan plan..."), QStringLiteral("Cancel"),
-                             0, rows, this);
-    progress.setObjectName(QStringLiteral("printProgress"));
-    progress.setWindowTitle(QStringLiteral("Loan Planner"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    PrintPlan(printer, *w_->model, separators_, [&](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    });
+    // A long schedule shows its progress after half a second, with Cancel.
+    LongWork work(this, QStringLiteral("Printing the loan plan..."));
+    PrintPlan(printer, *w_->model, separators_,
+              [&](int done, int total) { return work.Step(done, total); });
 }
 
 void PlannerWindow::Print()

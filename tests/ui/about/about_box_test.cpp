@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +29,26 @@ class AboutBoxTest : public QObject
 
 private slots:
     void init() { TAboutBox::forgetPosition(); }
+
+    // On a dark palette the title and version take the palette's link and text colours.
+    void darkPalette()
+    {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        for (const auto role : {QPalette::Window, QPalette::Button})
+            dark.setColor(role, QColor(50, 50, 50));
+        dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+        dark.setColor(QPalette::Link, QColor(100, 160, 255));
+        QApplication::setPalette(dark);
+        {
+            TAboutBox box;
+            QCOMPARE(Child<QLabel>(box, "Label2")->palette().color(QPalette::WindowText),
+                     QColor(100, 160, 255));
+            QCOMPARE(Child<QLabel>(box, "Label5")->palette().color(QPalette::WindowText),
+                     QColor(235, 235, 235));
+        }
+        QApplication::setPalette(original);
+    }
 
     void layout()
     {

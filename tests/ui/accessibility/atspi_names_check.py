@@ -6,6 +6,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 30.0
 
@@ -33,6 +34,9 @@ def check(condition, what):
 def wait_for(probe, what, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        # Events from the program arrive through GLib's main context.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             found = probe()
         except Exception:  # the tree changes under us while the program works
@@ -140,9 +144,24 @@ def main():
     calculate = named(app, "Calculate", pyatspi.ROLE_PUSH_BUTTON)
     check(calculate is not None, "Calculate button")
     if calculate is not None:
+        # The new result is told to screen readers as an event from the result field.
+        told = []
+
+        def listen(event):
+            try:
+                if event.source is not None and event.source.name == PAYMENT_RESULT:
+                    told.append(event.type)
+            except Exception:
+                pass
+
+        kinds = ["object:property-change:accessible-value", "object:text-changed"]
+        pyatspi.Registry.registerEventListener(listen, *kinds)
         calculate.queryAction().doAction(0)
         check(wait_for(lambda: text_of(fields[-1]) == "86.07", "the result 86.07") is not None,
               "result field reads 86.07")
+        check(wait_for(lambda: told, "an event from the result field", timeout=10) is not None,
+              f"result announced ({sorted(set(str(t) for t in told))})")
+        pyatspi.Registry.deregisterEventListener(listen, *kinds)
     return 1 if failures else 0
 
 

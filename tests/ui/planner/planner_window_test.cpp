@@ -3,6 +3,8 @@
 // a print through the preview to a PDF file, and F1.
 
 #include "ui/planner/planner_window.h"
+#include "ui/planner/plan_printout.h"
+#include "ui/planner/plan_table_model.h"
 
 #include "tests/ui/window_test_support.h"
 
@@ -202,6 +204,27 @@ private slots:
         }
         QCOMPARE(TextOf(*window_, "baseRegularPayment"), QStringLiteral("599.55"));
         QVERIFY(boxes_->shown.isEmpty());
+    }
+
+    // A lump sum's figures follow its cell as it is typed, before the cell is left.
+    void lumpSumCellUpdatesAsTyped()
+    {
+        open();
+        QTest::mouseClick(Find<QPushButton>(*window_, "addLumpButton"), Qt::LeftButton);
+        auto* periodEditor = Find<QLineEdit>(*window_, "lumpCellEdit");
+        QTest::keyClicks(periodEditor, QStringLiteral("12"));
+        QTest::keyClick(periodEditor, Qt::Key_Tab);
+        auto* table = Find<QTableWidget>(*window_, "lumpTable");
+        QTRY_COMPARE(table->currentColumn(), 1);
+        // The amount's editor has the focus once the period's has gone.
+        QTRY_VERIFY(QApplication::focusWidget() != periodEditor);
+        auto* amountEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(amountEditor != nullptr);
+        QCOMPARE(amountEditor->objectName(), QStringLiteral("lumpCellEdit"));
+        QTest::keyClicks(amountEditor, QStringLiteral("10000"));
+        QTRY_COMPARE(TextOf(*window_, "interestSaved"), QStringLiteral("36,563.52"));
+        QVERIFY(amountEditor->isVisible());
+        QCOMPARE(TextOf(*window_, "planPayments"), QStringLiteral("283"));
     }
 
     void entriesReadWithTheWindowsSeparators()
@@ -429,6 +452,47 @@ private slots:
         QVERIFY(TextOf(*window_, "statusMessage").startsWith(QStringLiteral("Type the loan")));
         for (QLabel* message : window_->findChildren<QLabel*>(QRegularExpression("Message$")))
             QVERIFY(message->objectName() == QLatin1String("statusMessage") || !message->isVisible());
+    }
+
+    // Print... with the print dialog confirmed for a PDF file; the yearly subtotals shown
+    // in the table are printed too.
+    void printPrintsToTheChosenPdf()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        PlannerDialogs dialogs;
+        dialogs.confirmPrint = [&](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        window_ = std::make_unique<PlannerWindow>(NumberSeparators{'.', ','}, nullptr, dialogs);
+        window_->SetLoanEntries(QStringLiteral("100000"), QStringLiteral("6"),
+                                QStringLiteral("360"), QStringLiteral("1"));
+        Find<QCheckBox>(*window_, "yearRowsCheck")->setChecked(true);
+        QTest::mouseClick(Find<QPushButton>(*window_, "printButton"), Qt::LeftButton);
+        QVERIFY(boxes_->shown.isEmpty());
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Loan year 30")), qPrintable(text.left(2000)));
+        QVERIFY(text.contains(QStringLiteral("115,838.42")));
+    }
+
+    // Stopped part way (the progress dialog's Cancel), a print to a file leaves no file.
+    void cancelledPrintLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("cancelled.pdf"));
+        PlanTableModel model({'.', ','});
+        model.SetPlan(std::make_shared<const LoanPlan>(BuildLoanPlan(
+            LoanPlanInputs{{100000, 6, 360, 1}, 0, 1, {}, false, std::nullopt})));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        int calls = 0;
+        const bool done = PrintPlan(printer, model, {'.', ','}, [&](int, int) { return ++calls < 3; });
+        QVERIFY(!done);
+        QCOMPARE(calls, 3);
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void f1OpensThePlannersTopic()

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"Text57LinesOneBreak", [] { return NumberedLines(57); }, {55}, 2},
         PlanCase{"NineLinesPrintNoLineAfterTheTitles", [] { return NumberedLines(9); }, {}, 1},
         PlanCase{"ThreeLinesPadWithMarginOnlyLines", [] { return NumberedLines(3); }, {}, 1}),
-    [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlanCase>& row) { return std::string(row.param.name); });
 
 TEST(PagePlan, MortgageReportDropsItsScheduleHeading)
 {
