@@ -24,18 +24,6 @@ std::string_view StatusField(Answer::Kind kind)
     return "FAILED\t";
 }
 
-void AppendQuoted(std::string& out, std::string_view text)
-{
-    // Answers are mostly plain: those go out without a copy.
-    for (const char c : text) {
-        if (!IsPlainByte(c)) {
-            out += QuoteUnprintable(text);
-            return;
-        }
-    }
-    out += text;
-}
-
 } // namespace
 
 bool ParseBatchLine(std::string_view line, BatchRequest& request, std::string& usage)

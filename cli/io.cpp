@@ -47,6 +47,18 @@ std::string QuoteUnprintable(std::string_view text)
     return out;
 }
 
+void AppendQuoted(std::string& out, std::string_view text)
+{
+    // Answers are mostly plain: those go out without a copy.
+    for (const char c : text) {
+        if (!IsPlainByte(c)) {
+            out += QuoteUnprintable(text);
+            return;
+        }
+    }
+    out += text;
+}
+
 void PrintError(std::string_view line)
 {
     PrintErrorText(QuoteUnprintable(line) + '\n');
@@ -70,16 +82,6 @@ void OutputBuffer::Flush()
     const std::size_t size = size_;
     size_ = 0;
     WriteAll(fd_, std::string_view(data_.get(), size), what_);
-}
-
-void OutputBuffer::AppendQuoted(std::string_view text)
-{
-    // Answers are mostly plain: those go out without a copy.
-    for (const char c : text) {
-        if (!IsPlainByte(c))
-            return Append(QuoteUnprintable(text));
-    }
-    Append(text);
 }
 
 void OutputBuffer::AppendSlow(std::string_view text)

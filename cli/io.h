@@ -29,6 +29,8 @@ inline bool IsPlainByte(char c)
 // text from the command line or a request cannot move the cursor, retitle the terminal
 // or split one answer into several lines for a reader.
 std::string QuoteUnprintable(std::string_view text);
+// Appends text to out quoted as by QuoteUnprintable, without a copy when it is plain.
+void AppendQuoted(std::string& out, std::string_view text);
 
 // Writes line, quoted as by QuoteUnprintable, and a line feed to standard error; a
 // failure there cannot be reported anywhere, so it is ignored.
@@ -56,8 +58,6 @@ public:
             Flush();
         data_[size_++] = c;
     }
-    // Appends text quoted as by QuoteUnprintable.
-    void AppendQuoted(std::string_view text);
     void Flush();  // throws IoFailure
 
 private:

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "byte_sink.h"
 #include "loan_plan.h"
 #include "number_text.h"
 
@@ -17,39 +18,10 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Collects the bytes and hands them to the sink in large blocks.
-class CsvBuffer {
-public:
-    explicit CsvBuffer(ByteSink& sink) : sink_(sink), data_(new char[kCapacity]) {}
-
-    // Room for a line of at most kLongestLine bytes.
-    char* Reserve()
-    {
-        if (kCapacity - used_ < kLongestLine)
-            Flush();
-        return data_.get() + used_;
-    }
-    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - data_.get()); }
-
-    void Flush()
-    {
-        if (used_ > 0)
-            sink_.Write(data_.get(), used_);
-        used_ = 0;
-    }
-
-    // A period, a month (up to 11 digits of year, "-" and 2 digits), seven amounts,
-    // eight separators and the line end.
-    static constexpr std::size_t kLongestLine =
-        kMaxWholeTextSize + 14 + 7 * MaxFixedTextSize(2) + 8 + 2;
-
-private:
-    static constexpr std::size_t kCapacity = 256 * 1024;
-
-    ByteSink& sink_;
-    std::unique_ptr<char[]> data_;
-    std::size_t used_ = 0;
-};
+// A period, a month (up to 11 digits of year, "-" and 2 digits), seven amounts, eight
+// separators and the line end.
+constexpr std::size_t kLongestLine = kMaxWholeTextSize + 14 + 7 * MaxFixedTextSize(2) + 8 + 2;
+static_assert(kLongestLine <= BlockWriter::kCapacity);
 
 } // namespace
 
@@ -58,8 +30,8 @@ void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ByteSink& sink)
     const char separator = dialect == CsvDialect::Semicolon ? ';' : ',';
     const char decimal = dialect == CsvDialect::Semicolon ? ',' : '.';
 
-    CsvBuffer buffer(sink);
-    char* out = buffer.Reserve();
+    BlockWriter buffer(sink);
+    char* out = buffer.Reserve(kLongestLine);
     for (const char* c = kPlanCsvHeader; *c != 0; ++c)
         *out++ = *c == ',' ? separator : *c;
     std::memcpy(out, kLineEnd.data(), kLineEnd.size());
@@ -85,7 +57,7 @@ void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ByteSink& sink)
             monthText = FormatPlanMonth(month);
         }
         const PlanRow& row = block[static_cast<std::size_t>(index % kBlock)];
-        out = buffer.Reserve();
+        out = buffer.Reserve(kLongestLine);
         out = WriteWhole(out, std::int64_t{index} + 1, 0);
         *out++ = separator;
         std::memcpy(out, monthText.data(), monthText.size());

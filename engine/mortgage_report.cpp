@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "atomic_file.h"
+#include "byte_sink.h"
 #include "number_text.h"
 
 namespace tarvello {
@@ -29,46 +29,7 @@ constexpr int kAmountDecimals = 2;
 // Room for the longest row: every field at its longest, blanks and the line end.
 constexpr std::size_t kLongestRow =
     kMaxWholeTextSize + 5 * (1 + MaxFixedTextSize(kAmountDecimals)) + kLineEnd.size();
-
-// Collects the report's bytes and hands them to the sink in large blocks, so the
-// report is never held in memory as a whole.
-class ReportBuffer {
-public:
-    explicit ReportBuffer(ReportSink& sink) : sink_(sink), data_(new char[kCapacity]) {}
-
-    // Makes room for size more bytes (at most the capacity) and returns where they
-    // go; Commit says where the written bytes end.
-    char* Reserve(std::size_t size)
-    {
-        if (kCapacity - used_ < size)
-            Flush();
-        return data_.get() + used_;
-    }
-
-    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - data_.get()); }
-
-    void Append(std::string_view text)
-    {
-        char* out = Reserve(text.size());
-        std::memcpy(out, text.data(), text.size());
-        Commit(out + text.size());
-    }
-
-    void Flush()
-    {
-        if (used_ > 0)
-            sink_.Write(data_.get(), used_);
-        used_ = 0;
-    }
-
-private:
-    static constexpr std::size_t kCapacity = 256 * 1024;
-    static_assert(kCapacity >= kLongestRow);
-
-    ReportSink& sink_;
-    std::unique_ptr<char[]> data_;
-    std::size_t used_ = 0;
-};
+static_assert(kLongestRow <= BlockWriter::kCapacity);
 
 // Copies text into a field of the given width at out, padded with blanks on the left
 // (right-justified) or on the right; a longer text is written whole.
@@ -90,7 +51,7 @@ char* PutField(char* out, std::string_view text, int width, bool leftJustify)
 }
 
 // One heading or summary line: a label and a number in a field.
-void AppendLabelled(ReportBuffer& buffer, std::string_view label, std::string_view number,
+void AppendLabelled(BlockWriter& buffer, std::string_view label, std::string_view number,
                     int width, bool leftJustify)
 {
     const std::size_t size =
@@ -103,14 +64,14 @@ void AppendLabelled(ReportBuffer& buffer, std::string_view label, std::string_vi
     buffer.Commit(out + kLineEnd.size());
 }
 
-void AppendLine(ReportBuffer& buffer, std::string_view text)
+void AppendLine(BlockWriter& buffer, std::string_view text)
 {
     buffer.Append(text);
     buffer.Append(kLineEnd);
 }
 
 // A schedule row, its numbers written straight into the buffer.
-void AppendRow(ReportBuffer& buffer, const MortgageRow& row, char decimal)
+void AppendRow(BlockWriter& buffer, const MortgageRow& row, char decimal)
 {
     char* out = buffer.Reserve(kLongestRow);
     out = WriteWhole(out, row.period, kPeriodWidth);
@@ -130,7 +91,7 @@ void WriteMortgageReport(const MortgageTerms& terms, const MortgageSchedule& sch
                          char decimal, ReportSink& sink)
 {
     FloatingPointScope scope;
-    ReportBuffer buffer(sink);
+    BlockWriter buffer(sink);
 
     AppendLine(buffer, kTitleLine);
     AppendLine(buffer, kSeparatorLine);

@@ -574,21 +574,21 @@ char* WriteFixed(char* out, double value, int decimals, char decimal, std::size_
 
 char* WriteWhole(char* out, std::int64_t value, std::size_t width)
 {
-    char buffer[24];
-    char* const end = buffer + sizeof buffer;
-    const std::uint64_t magnitude =
-        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                  : static_cast<std::uint64_t>(value);
-    char* start = DigitsBefore(end, magnitude);
-    if (value < 0)
-        *--start = '-';
-    const std::size_t size = static_cast<std::size_t>(end - start);
-    if (size < width) {
-        std::memset(out, ' ', width - size);
-        out += width - size;
-    }
-    std::memcpy(out, start, size);
-    return out + size;
+    const bool negative = value < 0;
+    const std::uint64_t magnitude = negative
+                                        ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                        : static_cast<std::uint64_t>(value);
+    const std::size_t size = DigitCount(magnitude) + (negative ? 1 : 0);
+    char* const end = out + (size < width ? width : size);
+    // As in WriteScaled: blanks first, then the digits over them from the right.
+    if (width <= kBlankRun)
+        std::memcpy(out, kBlanks, kBlankRun);
+    else
+        std::memset(out, ' ', width);
+    char* const start = DigitsBefore(end, magnitude);
+    if (negative)
+        start[-1] = '-';
+    return end;
 }
 
 std::string FormatMoney(double value, const NumberSeparators& separators)
