@@ -1,6 +1,7 @@
 // Tarvello: sets the application title and the help file, creates the main window and the
 // hidden About box, and runs the event loop until the main window closes.
 
+#include "engine/atomic_file.h"
 #include "ui/about/about_box.h"
 #include "ui/application_title.h"
 #include "ui/help/help_layer.h"
@@ -11,6 +12,10 @@
 int main(int argc, char* argv[])
 {
     using namespace tarvello::ui;
+
+    // A report or export cut short by Ctrl-C, a logout (HUP) or a kill leaves no
+    // temporary file behind.
+    tarvello::RemoveTemporaryFilesOnSignals();
 
     TarvelloApplication application(argc, argv);
     TarvelloApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
