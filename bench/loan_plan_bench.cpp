@@ -8,22 +8,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 
+#include "bench/bench_support.h"
 #include "engine/loan_plan.h"
 
 namespace {
 
 using namespace tarvello;
+using bench::DiscardingSink;
 
 LoanPlanInputs LongestPlan(bool withBase)
 {
     LoanPlanInputs inputs;
-    inputs.loan = MortgageTerms{100000, 6, kLongestMortgageTermMonths, 2};
+    inputs.loan = bench::kLongestTerms;
     inputs.start = PlanMonth{2026, 1};
     if (withBase) {
         // A lump sum in the last period changes no row but asks for the comparison, so
@@ -33,16 +31,6 @@ LoanPlanInputs LongestPlan(bool withBase)
     }
     return inputs;
 }
-
-class DiscardingSink : public ByteSink {
-public:
-    void Write(const char* data, std::size_t size) override
-    {
-        benchmark::DoNotOptimize(data);
-        bytes += size;
-    }
-    std::size_t bytes = 0;
-};
 
 const LoanPlan& Longest()
 {
@@ -121,38 +109,22 @@ BENCHMARK(BM_FormatCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndWriteCsvFile)->Unit(benchmark::kMillisecond);
 
-// Peak memory of building the plan (with its base) and writing its CSV, in a child
-// process so that nothing else the benchmarks hold counts.
-long PeakMemoryKiB()
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const LoanPlan plan = BuildLoanPlan(LongestPlan(true));
-        DiscardingSink sink;
-        WritePlanCsv(plan, CsvDialect::Standard, sink);
-        ::_exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0)
-        return -1;
-    return usage.ru_maxrss;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    char directory[] = "/tmp/tarvello-plan-bench-XXXXXX";
-    if (::mkdtemp(directory) == nullptr || ::chdir(directory) != 0) {
-        std::perror("temporary directory");
+    const bench::ScratchDirectory directory("tarvello-plan-bench");
+    if (!directory.Entered())
         return 1;
-    }
-    std::printf("Peak memory, plan with base and its CSV: %.1f MB\n", PeakMemoryKiB() / 1024.0);
+    // Building the plan (with its base) and writing its CSV.
+    const long peakKiB = bench::PeakMemoryKiB([] {
+        const LoanPlan plan = BuildLoanPlan(LongestPlan(true));
+        DiscardingSink sink;
+        WritePlanCsv(plan, CsvDialect::Standard, sink);
+    });
+    std::printf("Peak memory, plan with base and its CSV: %.1f MB\n", peakKiB / 1024.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::remove("PLAN.CSV");
-    ::rmdir(directory);
     return 0;
 }

@@ -10,40 +10,27 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/mortgage.h"
 #include "engine/mortgage_report.h"
 
 namespace {
 
 using namespace tarvello;
-
-const MortgageTerms kLongestTerms{100000, 6, kLongestMortgageTermMonths, 2};
+using bench::DiscardingSink;
+using bench::kLongestTerms;
 
 class StringSink : public ReportSink {
 public:
     void Write(const char* data, std::size_t size) override { bytes.append(data, size); }
     std::string bytes;
-};
-
-class DiscardingSink : public ReportSink {
-public:
-    void Write(const char* data, std::size_t size) override
-    {
-        benchmark::DoNotOptimize(data);
-        bytes += size;
-    }
-    std::size_t bytes = 0;
 };
 
 const MortgageSchedule& LongestSchedule()
@@ -130,23 +117,6 @@ BENCHMARK(BM_BuildAndWriteReportFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FwriteSameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FwriteSameBytesAndFsync)->Unit(benchmark::kMillisecond);
 
-// Peak memory of building the schedule and writing the report, in a child process so
-// that nothing else the benchmarks hold counts.
-long PeakMemoryOfBuildAndWriteKiB()
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const MortgageSchedule schedule = BuildMortgageSchedule(kLongestTerms);
-        WriteMortgageReport(kLongestTerms, schedule, '.');
-        ::_exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0)
-        return -1;
-    return usage.ru_maxrss;
-}
-
 // The console output, plus the times of each benchmark for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
@@ -191,26 +161,22 @@ public:
 
 int main(int argc, char** argv)
 {
-    namespace fs = std::filesystem;
-    std::string directory = (fs::temp_directory_path() / "tarvello-bench-XXXXXX").string();
-    if (::mkdtemp(directory.data()) == nullptr) {
-        std::perror("mkdtemp");
+    const bench::ScratchDirectory directory("tarvello-bench");
+    if (!directory.Entered())
         return 1;
-    }
-    const fs::path previous = fs::current_path();
-    fs::current_path(directory);
 
+    // Building the schedule and writing the report.
+    const long peakKiB = bench::PeakMemoryKiB([] {
+        const MortgageSchedule schedule = BuildMortgageSchedule(kLongestTerms);
+        WriteMortgageReport(kLongestTerms, schedule, '.');
+    });
     std::printf("Peak memory, build and write of %d periods: %.1f MB\n",
-                kLongestTerms.months * kLongestTerms.perMonth,
-                static_cast<double>(PeakMemoryOfBuildAndWriteKiB()) / 1024.0);
+                kLongestTerms.months * kLongestTerms.perMonth, static_cast<double>(peakKiB) / 1024.0);
 
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintSummary();
     benchmark::Shutdown();
-
-    fs::current_path(previous);
-    fs::remove_all(directory);
     return 0;
 }

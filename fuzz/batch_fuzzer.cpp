@@ -12,10 +12,8 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "cli/batch.h"
@@ -24,6 +22,7 @@
 #include "engine/transactions.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/run_step.h"
 
 namespace {
 
@@ -153,18 +152,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               fuzz::Quoted(std::string_view(&separators.thousands, 1));
     {
         tarvello::cli::OutputBuffer out(fd, capacity, "the answer file");
-        fuzz::SetFpEnvironment(environment);
-        const fuzz::FpState before = fuzz::ReadFpState();
-        fuzz::FpState after{};
-        try {
+        const std::string what = "AnswerBatchLine, " + input;
+        const auto [answered, failure] = fuzz::Run(environment, what, [&] {
             tarvello::cli::AnswerBatchLine(line, separators, out);
-            after = fuzz::ReadFpState();
-        } catch (const std::exception& e) {
-            fuzz::SetDefaultFpEnvironment();
-            FUZZ_CHECK(false, input + "\nthrew " + typeid(e).name() + ": " + e.what());
-        }
-        fuzz::SetDefaultFpEnvironment();
-        fuzz::CheckFpUnchanged(before, after, ("AnswerBatchLine, " + input).c_str());
+            return true;
+        });
+        // Every failure of a request becomes its answer line: none may come out.
+        FUZZ_CHECK(answered, what + "\nthrew a failure (" + failure.type + "): " +
+                                 fuzz::Quoted(failure.message));
         out.Flush();
     }
     const std::string answer = ReadBack(fd);

@@ -9,9 +9,7 @@
 // one is refused, the entry fields do not take it), and a message could not quote it.
 
 #include <cstdint>
-#include <exception>
 #include <iterator>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/evaluation.h"
@@ -19,6 +17,7 @@
 #include "engine/transactions.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/run_step.h"
 
 namespace {
 
@@ -61,13 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::FpChoice environment = fuzz::FpChoice::From(bytes);
 
     fuzz::Texts texts;
-    std::string_view rest = bytes.Rest();
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t nul = rest.find('\0');
-        texts[i] = rest.substr(0, nul);
-        rest = nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
-    }
-    texts[3] = rest.substr(0, rest.find('\0'));
+    for (std::string_view& text : texts)
+        text = bytes.TakeText();
 
     fuzz::SetDefaultFpEnvironment();
     const std::optional<ExpectedOutcome> expected = fuzz::ExpectOutcome(code, texts, separators);
@@ -75,32 +69,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;  // too slow to answer: not added to the corpus
     const std::string input = fuzz::Describe(code, texts, separators);
 
+    const std::string what = "EvaluateTransaction, " + input;
+    auto [outcome, failure] = fuzz::Run(environment, what, [&] {
+        return tarvello::EvaluateTransaction(code, texts[0], texts[1], texts[2], texts[3], separators);
+    });
     Actual actual;
-    fuzz::SetFpEnvironment(environment);
-    const fuzz::FpState before = fuzz::ReadFpState();
-    fuzz::FpState after{};
-    try {
-        tarvello::EvaluationOutcome outcome =
-            tarvello::EvaluateTransaction(code, texts[0], texts[1], texts[2], texts[3], separators);
-        after = fuzz::ReadFpState();
-        actual.outcome.kind = static_cast<ExpectedOutcome::Kind>(outcome.kind);
-        actual.outcome.resultText = std::move(outcome.resultText);
-        actual.outcome.message = std::move(outcome.message);
-    } catch (const tarvello::ConversionFailure& failure) {
-        after = fuzz::ReadFpState();
+    if (outcome) {
+        actual.outcome.kind = static_cast<ExpectedOutcome::Kind>(outcome->kind);
+        actual.outcome.resultText = std::move(outcome->resultText);
+        actual.outcome.message = std::move(outcome->message);
+    } else {
+        // An evaluation ends in a conversion or an arithmetic failure, no other.
+        FUZZ_CHECK(failure.type == "conversion" || failure.type == "arithmetic",
+                   what + "\nthrew a failure (" + failure.type + "): " + fuzz::Quoted(failure.message));
         actual.outcome.kind = ExpectedOutcome::Failed;
-        actual.outcome.message = failure.what();
-        actual.outcome.conversion = true;
-    } catch (const tarvello::ArithmeticFailure& failure) {
-        after = fuzz::ReadFpState();
-        actual.outcome.kind = ExpectedOutcome::Failed;
-        actual.outcome.message = failure.what();
-    } catch (const std::exception& e) {
-        fuzz::SetDefaultFpEnvironment();
-        FUZZ_CHECK(false, input + "\nthrew " + typeid(e).name() + ": " + e.what());
+        actual.outcome.message = failure.message;
+        actual.outcome.conversion = failure.type == "conversion";
     }
-    fuzz::SetDefaultFpEnvironment();
-    fuzz::CheckFpUnchanged(before, after, ("EvaluateTransaction, " + input).c_str());
 
     static_assert(static_cast<int>(tarvello::EvaluationOutcome::Incomplete) ==
                           ExpectedOutcome::Incomplete &&

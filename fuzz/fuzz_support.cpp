@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/checked_arithmetic.h"
+#include "engine/failures.h"
 
 namespace fuzz {
 
@@ -411,6 +412,24 @@ std::string PadRight(std::string text, std::size_t width)
     if (text.size() < width)
         text.append(width - text.size(), ' ');
     return text;
+}
+
+// ---- Reference schedule steps -----------------------------------------------------------
+
+double Store(long double value)
+{
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored))
+        throw ScheduleFailure{std::string(tarvello::kOverflowMessage)};
+    return stored;
+}
+
+double Cents(double amount)
+{
+    const long double cents = std::rint(static_cast<long double>(amount) * 100);
+    if (!(cents >= -0x1p63L && cents < 0x1p63L))
+        throw ScheduleFailure{std::string(tarvello::kInvalidOperationMessage)};
+    return static_cast<double>(static_cast<long double>(static_cast<long long>(cents)) / 100);
 }
 
 } // namespace fuzz

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,14 @@ public:
     std::string_view Rest() const
     {
         return {reinterpret_cast<const char*>(data_) + pos_, size_ - pos_};
+    }
+    // The text up to the next NUL byte or the end of the input; the NUL is passed over.
+    std::string_view TakeText()
+    {
+        const std::string_view rest = Rest();
+        const std::size_t nul = rest.find('\0');
+        pos_ += nul == std::string_view::npos ? rest.size() : nul + 1;
+        return rest.substr(0, nul);
     }
 
 private:
@@ -120,5 +129,30 @@ std::string ReferenceCents(double value, char decimal);
 // Text padded with blanks to width: on the left (right-justified) or on the right.
 std::string PadLeft(std::string text, std::size_t width);
 std::string PadRight(std::string text, std::size_t width);
+
+// ---- Reference schedule steps -----------------------------------------------------------
+
+// The reference schedules' failure: the message the engine's must fail with.
+struct ScheduleFailure {
+    std::string message;
+};
+
+// Every stored amount is a double; the step before it ran in the extended format on
+// finite doubles, so the only failure of a step is a result beyond the double range
+// (throws ScheduleFailure with the overflow message).
+double Store(long double value);
+// Whole cents: the extended product with 100, rounded ties-to-even to a 64-bit
+// integer (a number of cents outside that range is an invalid operation), divided by
+// 100 in the extended format and stored as a double.
+double Cents(double amount);
+
+inline bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+inline bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;  // the 80 bits that hold the value
+}
 
 } // namespace fuzz

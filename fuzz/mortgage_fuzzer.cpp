@@ -15,9 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <optional>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/failures.h"
@@ -26,12 +23,19 @@
 #include "engine/mortgage_report.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/run_step.h"
 
 namespace {
 
 using tarvello::MortgageRow;
 using tarvello::MortgageSchedule;
 using tarvello::MortgageTerms;
+using fuzz::Cents;
+using fuzz::FailureText;
+using fuzz::Run;
+using fuzz::SameBits;
+using fuzz::ScheduleFailure;
+using fuzz::Store;
 
 constexpr const char* kInvalidPrincipal = "Invalid Principal Value";
 constexpr const char* kInvalidRate = "Invalid Interest Rate";
@@ -47,49 +51,6 @@ constexpr const char* kInvalidPerMonth = "Number of payment per month should be 
 // are checked too. Terms that pass the checks go up to 500000 months (a million
 // periods); the unit tests and the benchmark cover those.
 constexpr std::int64_t kLongestFuzzedSchedule = 5000;
-
-// A step's outcome: its value, or the message of the failure it ended with.
-struct FailureText {
-    std::string message;
-    std::string type;  // "conversion", "arithmetic", "check" (plain Failure), "file"
-};
-
-std::string TypeOf(const tarvello::Failure& failure)
-{
-    if (dynamic_cast<const tarvello::ConversionFailure*>(&failure))
-        return "conversion";
-    if (dynamic_cast<const tarvello::ArithmeticFailure*>(&failure))
-        return "arithmetic";
-    if (dynamic_cast<const tarvello::FileFailure*>(&failure))
-        return "file";
-    return "check";
-}
-
-// Runs step under the chosen environment and checks that the environment is as it was
-// afterwards; a Failure comes back as its text, anything else thrown fails the check.
-template <typename Step>
-auto Run(const fuzz::FpChoice& environment, const std::string& what, Step step)
-    -> std::pair<std::optional<decltype(step())>, FailureText>
-{
-    std::optional<decltype(step())> value;
-    FailureText failure;
-    fuzz::SetFpEnvironment(environment);
-    const fuzz::FpState before = fuzz::ReadFpState();
-    fuzz::FpState after{};
-    try {
-        value.emplace(step());
-        after = fuzz::ReadFpState();
-    } catch (const tarvello::Failure& f) {
-        after = fuzz::ReadFpState();
-        failure = {f.what(), TypeOf(f)};
-    } catch (const std::exception& e) {
-        fuzz::SetDefaultFpEnvironment();
-        FUZZ_CHECK(false, what + "\nthrew " + typeid(e).name() + ": " + e.what());
-    }
-    fuzz::SetDefaultFpEnvironment();
-    fuzz::CheckFpUnchanged(before, after, what.c_str());
-    return {std::move(value), std::move(failure)};
-}
 
 void CheckFailure(const FailureText& actual, const FailureText& expected, const std::string& what)
 {
@@ -181,31 +142,6 @@ ExpectedTerms ExpectTerms(const fuzz::Texts& t, char decimal)
 
 // ---- Reference: the schedule ---------------------------------------------------------
 
-struct ScheduleFailure {
-    std::string message;
-};
-
-// Every stored amount is a double; the step before it ran in the extended format on
-// finite doubles, so the only failure of a step is a result beyond the double range.
-double Store(long double value)
-{
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored))
-        throw ScheduleFailure{std::string(tarvello::kOverflowMessage)};
-    return stored;
-}
-
-// Whole cents: the extended product with 100, rounded ties-to-even to a 64-bit
-// integer (a number of cents outside that range is an invalid operation), divided by
-// 100 in the extended format and stored as a double.
-double Cents(double amount)
-{
-    const long double cents = std::rint(static_cast<long double>(amount) * 100);
-    if (!(cents >= -0x1p63L && cents < 0x1p63L))
-        throw ScheduleFailure{std::string(tarvello::kInvalidOperationMessage)};
-    return static_cast<double>(static_cast<long double>(static_cast<long long>(cents)) / 100);
-}
-
 MortgageSchedule ReferenceSchedule(const MortgageTerms& terms)
 {
     const std::int32_t periods = terms.months * terms.perMonth;
@@ -243,16 +179,6 @@ MortgageSchedule ReferenceSchedule(const MortgageTerms& terms)
     s.totalPayments = total;
     s.costOfBorrowing = static_cast<long double>(total) - terms.principal;
     return s;
-}
-
-bool SameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-bool SameBits(long double a, long double b)
-{
-    return std::memcmp(&a, &b, 10) == 0;  // the 80 bits that hold the value
 }
 
 std::string RowText(const MortgageRow& r)
@@ -563,13 +489,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzz::Texts texts;
-    std::string_view rest = bytes.Rest();
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t nul = rest.find('\0');
-        texts[i] = rest.substr(0, nul);
-        rest = nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
-    }
-    texts[3] = rest.substr(0, rest.find('\0'));
+    for (std::string_view& text : texts)
+        text = bytes.TakeText();
     FromEntries(texts, decimal, limit, environment);
     return 0;
 }

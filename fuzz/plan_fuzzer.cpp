@@ -17,10 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/failures.h"
@@ -29,60 +27,23 @@
 #include "engine/mortgage.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/run_step.h"
 
 namespace {
 
 using tarvello::LoanPlan;
 using tarvello::LoanPlanInputs;
 using tarvello::PlanRow;
+using fuzz::Cents;
+using fuzz::FailureText;
+using fuzz::Run;
+using fuzz::SameBits;
+using fuzz::ScheduleFailure;
+using fuzz::Store;
 
 // Plans of up to this many periods are built and checked; longer ones run the same
 // steps and only take longer (the unit tests and the benchmark cover a million).
 constexpr std::int64_t kLongestFuzzedPlan = 3000;
-
-struct FailureText {
-    std::string message;
-    std::string type;  // "conversion", "arithmetic", "check" (plain Failure), "file"
-};
-
-std::string TypeOf(const tarvello::Failure& failure)
-{
-    if (dynamic_cast<const tarvello::ConversionFailure*>(&failure))
-        return "conversion";
-    if (dynamic_cast<const tarvello::ArithmeticFailure*>(&failure))
-        return "arithmetic";
-    if (dynamic_cast<const tarvello::FileFailure*>(&failure))
-        return "file";
-    return "check";
-}
-
-// Runs step under the chosen environment and checks that the environment is as it was
-// afterwards; a Failure comes back as its text, anything else thrown fails the check.
-template <typename Step>
-auto Run(const fuzz::FpChoice& environment, const std::string& what, Step step)
-    -> std::pair<std::optional<decltype(step())>, FailureText>
-{
-    std::optional<decltype(step())> value;
-    FailureText failure;
-    fuzz::SetFpEnvironment(environment);
-    const fuzz::FpState before = fuzz::ReadFpState();
-    fuzz::FpState after{};
-    try {
-        value.emplace(step());
-        after = fuzz::ReadFpState();
-    } catch (const tarvello::Failure& f) {
-        after = fuzz::ReadFpState();
-        failure = {f.what(), TypeOf(f)};
-    } catch (const std::exception& e) {
-        fuzz::SetDefaultFpEnvironment();
-        FUZZ_CHECK(false, what + "\nthrew " + typeid(e).name() + ": " + e.what());
-    }
-    fuzz::SetDefaultFpEnvironment();
-    fuzz::CheckFpUnchanged(before, after, what.c_str());
-    return {std::move(value), std::move(failure)};
-}
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool SameRow(const PlanRow& a, const PlanRow& b)
 {
@@ -104,30 +65,6 @@ std::string RowText(const PlanRow& r)
 }
 
 // ---- Reference: the plan, from the schedule rules ---------------------------------------
-
-struct ScheduleFailure {
-    std::string message;
-};
-
-// Every stored amount is a double; the step before it ran in the extended format on
-// finite doubles, so the only failure of a step is a result beyond the double range.
-double Store(long double value)
-{
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored))
-        throw ScheduleFailure{std::string(tarvello::kOverflowMessage)};
-    return stored;
-}
-
-// Whole cents: the extended product with 100, rounded ties-to-even to a 64-bit integer
-// (outside that range an invalid operation), divided by 100, stored as a double.
-double Cents(double amount)
-{
-    const long double cents = std::rint(static_cast<long double>(amount) * 100);
-    if (!(cents >= -0x1p63L && cents < 0x1p63L))
-        throw ScheduleFailure{std::string(tarvello::kInvalidOperationMessage)};
-    return static_cast<double>(static_cast<long double>(static_cast<long long>(cents)) / 100);
-}
 
 double Regular(double balance, double rate, std::int32_t periods, std::int32_t perYear)
 {
@@ -411,12 +348,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::SetDefaultFpEnvironment();
 
     std::vector<std::string> texts;
-    std::string_view rest = bytes.Rest();
-    while (!rest.empty() && texts.size() < 7 + 16) {
-        const std::size_t nul = rest.find('\0');
-        texts.emplace_back(rest.substr(0, nul));
-        rest = nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1);
-    }
+    while (!bytes.Rest().empty() && texts.size() < 7 + 16)
+        texts.emplace_back(bytes.TakeText());
     texts.resize(std::max<std::size_t>(texts.size(), 7));
 
     tarvello::PlanEntryTexts entries;
