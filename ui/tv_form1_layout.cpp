@@ -314,16 +314,14 @@ void TTv_Form1::CreateToolBar()
     ui_.RptBtn = button("RptBtn", QStringLiteral("&Retry"), "retry", &TTv_Form1::RptBtnClick);
     ui_.CancelBtn = button("CancelBtn", QStringLiteral("Ca&ncel"), "cancel",
                            &TTv_Form1::CancelBtnClick);
-    ui_.HelpBtn1 = button("HelpBtn1", QStringLiteral("&Help"), "help", &TTv_Form1::HelpBtn1Click);
+    // No underlined letter: Alt+H belongs to the Help menu; F1 does what this button does.
+    ui_.HelpBtn1 = button("HelpBtn1", QStringLiteral("Help"), "help", &TTv_Form1::HelpBtn1Click);
     ui_.ExitBtn = button("ExitBtn", QStringLiteral("E&xit"), "exit", &TTv_Form1::ExitBtnClick);
 
     // The Calculate caption, blanks included, is wider than a standard button.
     const int captionWidth =
         ui_.CalcBtn->fontMetrics().horizontalAdvance(QStringLiteral("   Calculate   ")) + 8;
     ui_.CalcBtn->setFixedWidth(qMax(kToolButtonSize.width(), captionWidth));
-
-    // Alt+H belongs to the Help menu: two owners of one key would leave it doing nothing.
-    ui_.HelpBtn1->setShortcut(QKeySequence());
 
     ui_.CalcBtn->setEnabled(false);
     ui_.RptBtn->setEnabled(false);

@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(find<QToolButton>("CalcBtn")->text(), QStringLiteral("   &Calculate   "));
         QCOMPARE(find<QToolButton>("RptBtn")->text(), QStringLiteral("&Retry"));
         QCOMPARE(find<QToolButton>("CancelBtn")->text(), QStringLiteral("Ca&ncel"));
-        QCOMPARE(find<QToolButton>("HelpBtn1")->text(), QStringLiteral("&Help"));
+        QCOMPARE(find<QToolButton>("HelpBtn1")->text(), QStringLiteral("Help"));
         QCOMPARE(find<QToolButton>("ExitBtn")->text(), QStringLiteral("E&xit"));
         QCOMPARE(find<QPushButton>("ClearBtn2")->text(), QStringLiteral("&Close"));
         QCOMPARE(find<QPushButton>("PrintBtn")->text(), QStringLiteral("&Print"));
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(find<QToolButton>("CalcBtn")->width() >= 94);
     }
 
-    // Alt+H opens the Help menu although the Help tool button shows "&Help" as well.
+    // Alt+H opens the Help menu; the Help tool button has no key of its own (F1).
     void helpMenuByAccelerator()
     {
         Run(window(), QStringLiteral("FinalValue1"));

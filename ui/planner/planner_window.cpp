@@ -295,7 +295,7 @@ void PlannerWindow::BuildWindow()
                                         "the payments left: the term stays, the payment falls"));
     extraForm->addRow(w.recast);
     w.start = addField(extraForm, QStringLiteral("startEdit"),
-                       QStringLiteral("&First payment month"),
+                       QStringLiteral("First payment &month"),
                        QStringLiteral("YYYY-MM, such as 2027-01; empty for none"));
     w.start->setPlaceholderText(QStringLiteral("YYYY-MM"));
 
@@ -431,7 +431,7 @@ void PlannerWindow::BuildWindow()
     auto* scheduleBox = new QWidget;
     auto* scheduleLayout = new QVBoxLayout(scheduleBox);
     scheduleLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scheduleTitle = new QLabel(QStringLiteral("&Schedule"));
+    auto* scheduleTitle = new QLabel(QStringLiteral("Sche&dule"));
     scheduleTitle->setBuddy(w.schedule);
     auto* scheduleBar = new QHBoxLayout;
     scheduleBar->addWidget(scheduleTitle);
@@ -455,12 +455,14 @@ void PlannerWindow::BuildWindow()
     // Buttons along the bottom.
     w.exportButton = new QPushButton(QStringLiteral("Export C&SV..."));
     w.exportButton->setObjectName(QStringLiteral("exportCsvButton"));
-    w.previewButton = new QPushButton(QStringLiteral("Print Pre&view..."));
+    w.previewButton = new QPushButton(QStringLiteral("Print Previe&w..."));
     w.previewButton->setObjectName(QStringLiteral("printPreviewButton"));
     w.printButton = new QPushButton(QStringLiteral("&Print..."));
     w.printButton->setObjectName(QStringLiteral("printButton"));
-    auto* helpButton = new QPushButton(QStringLiteral("&Help"));
+    auto* helpButton = new QPushButton(QStringLiteral("Help"));
     helpButton->setObjectName(QStringLiteral("helpButton"));
+    // No Alt key of its own: Alt+H opens the Help menu, and F1 does what this button does.
+    helpButton->setToolTip(QStringLiteral("Help on the loan planner (F1)"));
     w.closeButton = new QPushButton(QStringLiteral("Close"));
     w.closeButton->setObjectName(QStringLiteral("closeButton"));
     auto* buttons = new QHBoxLayout;

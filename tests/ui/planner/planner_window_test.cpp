@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenuBar>
+#include <QAbstractButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -503,6 +506,34 @@ private slots:
         Find<QLineEdit>(*window_, "extraEdit")->setFocus();
         QTest::keyClick(Find<QLineEdit>(*window_, "extraEdit"), Qt::Key_F1);
         QCOMPARE(help.requests, QStringList{QStringLiteral("context 52")});
+    }
+
+    // Every Alt key of the window has one owner (a menu, a button or a labelled field);
+    // a key with two owners does nothing at all.
+    void altKeysHaveOneOwnerEach()
+    {
+        open();
+        QMap<QChar, QString> owners;
+        auto claim = [&owners](const QString& text) {
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp < 0 || amp + 1 >= text.size())
+                return;
+            const QChar key = text.at(amp + 1).toLower();
+            QVERIFY2(!owners.contains(key), qPrintable(QStringLiteral("Alt+%1: '%2' and '%3'")
+                                                           .arg(key, owners.value(key), text)));
+            owners.insert(key, text);
+        };
+        for (const QAction* menu : window_->menuBar()->actions())
+            claim(menu->text());
+        for (const QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(window_.get()))
+                claim(button->text());
+        }
+        for (const QLabel* label : window_->findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr && label->isVisibleTo(window_.get()))
+                claim(label->text());
+        }
+        QVERIFY(owners.size() >= 10);
     }
 };
 
