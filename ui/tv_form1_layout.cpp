@@ -305,6 +305,9 @@ void TTv_Form1::CreateToolBar()
         created->setAutoRaise(true);
         created->setFocusPolicy(Qt::NoFocus);
         created->setFixedSize(kToolButtonSize);
+        // A desktop's own tool-button font (larger on some) would not fit the fixed
+        // button size and would push Exit out of sight: the buttons keep the bar's font.
+        created->setFont(ui_.ToolBar1->font());
         ui_.ToolBar1->addWidget(created);
         connect(created, &QToolButton::clicked, this, Command(handler));
         return created;

@@ -359,6 +359,25 @@ private slots:
         QVERIFY(find<QToolButton>("CalcBtn")->width() >= 94);
     }
 
+    // A desktop whose tool buttons have a larger font of their own (some themes set one)
+    // still shows all five buttons: they keep the toolbar's font.
+    void desktopToolButtonFontLeavesEveryButtonInSight()
+    {
+        const QFont desktopDefault = QApplication::font("QToolButton");
+        QFont large = desktopDefault;
+        large.setPixelSize(24);
+        QApplication::setFont(large, "QToolButton");
+        const bool reopened = reopenWindow('.', ',');
+        QApplication::setFont(desktopDefault, "QToolButton");
+        QVERIFY(reopened);
+        const QFont barFont = find<QToolBar>("ToolBar1")->font();
+        for (const char* name : {"CalcBtn", "RptBtn", "CancelBtn", "HelpBtn1", "ExitBtn"}) {
+            const QToolButton* button = find<QToolButton>(QString::fromLatin1(name));
+            QCOMPARE(button->font(), barFont);
+            QVERIFY2(button->isVisible(), name);
+        }
+    }
+
     // Alt+H opens the Help menu; the Help tool button has no key of its own (F1).
     void helpMenuByAccelerator()
     {

@@ -376,9 +376,11 @@ void PlannerWindow::BuildWindow()
     w.interestSaved->setObjectName(QStringLiteral("interestSaved"));
     for (QLabel* value : {w.timeSaved, w.interestSaved}) {
         value->setFont(huge);
-        value->setForegroundRole(QPalette::Highlight);
+        // Drawn in a colour of their own (ColourSavings), not the panel's text colour.
+        value->setForegroundRole(QPalette::WindowText);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
+    ColourSavings();
     auto* savings = new QVBoxLayout;
     savings->setSpacing(2);
     savings->addWidget(savedTime);
@@ -875,8 +877,22 @@ void PlannerWindow::PrintPreview()
 void PlannerWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
+        ColourSavings();
         ShowCheck(check_);
+    }
+}
+
+void PlannerWindow::ColourSavings()
+{
+    // The savings stand out in the plan's colour of the charts: the palette's highlight,
+    // made lighter where a dark theme's highlight would be too deep to read.
+    const QColor accent = ChartColours::FromPalette(palette()).plan;
+    for (QLabel* value : {w_->timeSaved, w_->interestSaved}) {
+        QPalette coloured = value->palette();
+        coloured.setColor(QPalette::WindowText, accent);
+        value->setPalette(coloured);
+    }
 }
 
 } // namespace tarvello::ui

@@ -64,6 +64,7 @@ private:
     void ShowCheck(const PlanCheck& check);
     void ShowPlan(std::shared_ptr<const LoanPlan> plan, const QString& failure);
     void ShowComparison();
+    void ColourSavings();
     void SizeScheduleColumns();
     void AddLump();
     void RemoveLump();

@@ -3,6 +3,7 @@
 // a print through the preview to a PDF file, and F1.
 
 #include "ui/planner/planner_window.h"
+#include "ui/planner/plan_charts.h"
 #include "ui/planner/plan_printout.h"
 #include "ui/planner/plan_table_model.h"
 
@@ -506,6 +507,23 @@ private slots:
         Find<QLineEdit>(*window_, "extraEdit")->setFocus();
         QTest::keyClick(Find<QLineEdit>(*window_, "extraEdit"), Qt::Key_F1);
         QCOMPARE(help.requests, QStringList{QStringLiteral("context 52")});
+    }
+
+    // On a dark palette the savings keep the charts' plan colour, light enough to read.
+    void savingsReadableOnADarkPalette()
+    {
+        open();
+        QPalette dark = window_->palette();
+        dark.setColor(QPalette::Window, QColor(0x30, 0x2f, 0x2e));
+        dark.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
+        window_->setPalette(dark);
+        const QLabel* saved = Find<QLabel>(*window_, "interestSaved");
+        const QColor shown = saved->palette().color(saved->foregroundRole());
+        QCOMPARE(shown, ChartColours::FromPalette(window_->palette()).plan);
+        QVERIFY(shown.lightnessF() > 0.4);
     }
 
     // Every Alt key of the window has one owner (a menu, a button or a labelled field);
