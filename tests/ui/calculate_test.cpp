@@ -12,12 +12,28 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <array>
+
 using namespace tarvello;
 using namespace tarvello::ui;
 
 class CalculateTest : public WindowTest
 {
     Q_OBJECT
+
+private:
+    // The four entry fields, in entry order.
+    std::array<TKvAlignEdit*, 4> Entries() const
+    {
+        return {field("EntryEdit1"), field("EntryEdit2"), field("EntryEdit3"),
+                field("EntryEdit4")};
+    }
+
+    void TypeEntries(const QStringList& entries)
+    {
+        for (int i = 0; i < 4; ++i)
+            Entries()[i]->setText(entries[i]);
+    }
 
 private slots:
     // Calculate with the button. ResultEdit starts as "previous" so that a failure that
@@ -74,17 +90,14 @@ private slots:
         QFETCH(QStringList, shown);
 
         Run(window(), item);
-        TKvAlignEdit* const fields[] = {field("EntryEdit1"), field("EntryEdit2"),
-                                        field("EntryEdit3"), field("EntryEdit4")};
-        for (int i = 0; i < 4; ++i)
-            fields[i]->setText(entries[i]);
+        TypeEntries(entries);
         field("ResultEdit")->setText(QStringLiteral("previous"));
 
         Run(window(), QStringLiteral("CalcBtn"));
         QCOMPARE(field("ResultEdit")->text(), result);
         QCOMPARE(boxes(), shown);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(fields[i]->text(), entries[i]);
+            QCOMPARE(Entries()[i]->text(), entries[i]);
     }
 
     // Under a locale with a decimal comma the comma can be typed, and results use it.
@@ -133,10 +146,7 @@ private slots:
         QFETCH(QString, focus);
 
         Run(window(), QStringLiteral("FinalValue1"));
-        TKvAlignEdit* const fields[] = {field("EntryEdit1"), field("EntryEdit2"),
-                                        field("EntryEdit3"), field("EntryEdit4")};
-        for (int i = 0; i < 4; ++i)
-            fields[i]->setText(entries[i]);
+        TypeEntries(entries);
         field("EntryEdit4")->setFocus();
         QTest::keyClick(field("EntryEdit4"), Qt::Key_Return,
                         Qt::KeyboardModifiers(modifiers));
@@ -178,10 +188,7 @@ private slots:
         QFETCH(QStringList, shown);
 
         Run(window(), item);
-        TKvAlignEdit* const fields[] = {field("EntryEdit1"), field("EntryEdit2"),
-                                        field("EntryEdit3"), field("EntryEdit4")};
-        for (int i = 0; i < 4; ++i)
-            fields[i]->setText(entries[i]);
+        TypeEntries(entries);
         field("EntryEdit4")->setFocus();
         QTest::keyClick(field("EntryEdit4"), Qt::Key_Return);
         QCoreApplication::processEvents();
