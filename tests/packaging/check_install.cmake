@@ -194,7 +194,7 @@ find_program(bash bash)
 if(bash)
     # Loaded as bash-completion loads it; a fault in the script shows on standard error.
     execute_process(COMMAND ${bash} -c
-        "source \"$1\" || exit 1; COMP_WORDS=(\"$2\" pl); COMP_CWORD=1; _tarvello_calc; echo \"${COMPREPLY[*]}\""
+        "source \"$1\" || exit 1; COMP_WORDS=(\"$2\" pl); COMP_CWORD=1; _tarvello_calc; echo \"\${COMPREPLY[*]}\""
         bash ${completion} ${bin}/tarvello-calc
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT result EQUAL 0 OR err OR NOT out STREQUAL "plan\n")
