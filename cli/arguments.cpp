@@ -107,7 +107,8 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
     // A command's help: "plan --help", and also "--help plan".
     if (positional > 0) {
         const std::vector<std::string_view> rest(argv + i + 1, argv + argc);
-        if (const CommandHelp* command = FindCommand(argv[i]); command && (help || AsksForHelp(rest))) {
+        const CommandHelp* command = FindCommand(argv[i]);
+        if (command != nullptr && (help || AsksForHelp(rest))) {
             invocation.mode = Invocation::CommandHelp;
             invocation.command = command->name;
             return parsed;

@@ -4,8 +4,9 @@ namespace tarvello::cli {
 
 namespace {
 
-constexpr std::string_view kPlanHelp = R"(Usage: tarvello-calc plan [options] PRINCIPAL RATE MONTHS [PERMONTH]
-       tarvello-calc plan --open FILE [--csv] [--decimal C] [--payoff-within K]
+constexpr std::string_view kPlanHelp =
+    "Usage: tarvello-calc plan [options] PRINCIPAL RATE MONTHS [PERMONTH]\n"
+    R"(       tarvello-calc plan --open FILE [--csv] [--decimal C] [--payoff-within K]
 
 The loan planner: the mortgage's repayment schedule, rounded to whole cents, with
 extra payments, lump sums, rate changes and other payment plans, compared with the
@@ -70,8 +71,9 @@ error); 2 an arithmetic failure or a file that cannot be read or written;
 64 wrong use, including a bad option value.
 )";
 
-constexpr std::string_view kCompareHelp = R"(Usage: tarvello-calc compare FILE FILE [FILE [FILE]] [--csv] [--decimal C]
-
+constexpr std::string_view kCompareHelp =
+    "Usage: tarvello-calc compare FILE FILE [FILE [FILE]] [--csv] [--decimal C]\n"
+    R"(
 Prints two to four saved plans (tarvello-calc plan --save, or the planner's
 File > Save) side by side: a header line with the plans' names, then one line per
 summary key of "tarvello-calc plan", each plan's value in its column (empty where

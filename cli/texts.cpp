@@ -10,7 +10,8 @@ namespace tarvello::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: tarvello-calc [--decimal C] [--thousands C] [--effective] CODE TEXT1 TEXT2 TEXT3 TEXT4\n"
+    "Usage: tarvello-calc [--decimal C] [--thousands C] [--effective] "
+    "CODE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       tarvello-calc [--decimal C] [--thousands C] --batch [--jobs N]\n"
     "       tarvello-calc COMMAND [options] ...   (COMMAND: {commands})\n"
     "       tarvello-calc COMMAND --help\n"
