@@ -10,12 +10,14 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/command_help.h"
 #include "cli/exit_codes.h"
 #include "cli/io.h"
 #include "cli/mortgage_command.h"
 #include "cli/plan_command.h"
 #include "cli/request.h"
 #include "cli/texts.h"
+#include "engine/effective_rate.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
 #include "engine/transactions.h"
@@ -70,6 +72,12 @@ int RunRequest(const Invocation& invocation, const NumberSeparators& separators)
     switch (answer.kind) {
     case Answer::Computed:
         PrintToStdout(answer.text + '\n');
+        // From the rate as printed, so the two lines agree.
+        if (invocation.effective)
+            PrintToStdout("effective annual rate: " +
+                          EffectiveRateOfResult(invocation.code, invocation.texts, answer.text,
+                                                separators) +
+                          '\n');
         return kExitComputed;
     case Answer::Refused:
         PrintToStdout(std::string(kRefusedResultText) + '\n');
@@ -97,6 +105,12 @@ int Run(int argc, const char* const* argv)
     switch (invocation.mode) {
     case Invocation::Help:
         PrintToStdout(HelpText());
+        return kExitComputed;
+    case Invocation::Version:
+        PrintToStdout(VersionText());
+        return kExitComputed;
+    case Invocation::CommandHelp:
+        PrintToStdout(FindCommand(invocation.command)->text);
         return kExitComputed;
     case Invocation::List:
         PrintToStdout(ListText());
