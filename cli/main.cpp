@@ -15,6 +15,7 @@
 #include "cli/mortgage_command.h"
 #include "cli/plan_command.h"
 #include "cli/request.h"
+#include "cli/standard_streams.h"
 #include "cli/texts.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
@@ -120,6 +121,11 @@ int Run(int argc, const char* const* argv)
 int main(int argc, char** argv)
 {
     using namespace tarvello;
+    if (!cli::HoldClosedStandardStreams()) {
+        cli::PrintError("tarvello-calc: standard input, output or error is closed, and "
+                        "/dev/null cannot be opened in its place");
+        return cli::kExitFailure;
+    }
     // Nothing escapes: every failure ends in a message and an exit status.
     try {
         return cli::Run(argc, argv);
