@@ -19,8 +19,8 @@
 #include "cli/texts.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
+#include "engine/locale_separators.h"
 #include "engine/transactions.h"
-#include "ui/system_separators.h"
 
 namespace tarvello::cli {
 namespace {
@@ -31,7 +31,7 @@ NumberSeparators ChosenSeparators(const Invocation& invocation)
 {
     NumberSeparators separators;
     if (!invocation.decimal || !invocation.thousands)
-        separators = SystemSeparators();
+        separators = SeparatorsOfCLocale("");
     if (invocation.decimal) {
         separators.decimal = *invocation.decimal;
         if (!invocation.thousands && separators.thousands == separators.decimal)

@@ -57,10 +57,14 @@ CalcProcess::CalcProcess(const std::vector<std::string>& args, const CalcOptions
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string_view entry(*e);
-        if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0)
+        if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0 &&
+            entry.rfind("LOCPATH=", 0) != 0)
             env.emplace_back(entry);
     }
     env.push_back("LC_ALL=" + options.locale);
+    // The C library's locales made for the tests (tests/cli/CMakeLists.txt).
+    if (fs::is_directory(TARVELLO_TEST_LOCALE_DIR))
+        env.push_back(std::string("LOCPATH=") + TARVELLO_TEST_LOCALE_DIR);
 
     std::vector<char*> argv{const_cast<char*>(TARVELLO_CALC)};
     for (const std::string& arg : args)
