@@ -38,13 +38,6 @@ namespace {
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr std::size_t kQuotedByteSize = 4;  // \xHH
 
-void AppendQuotedByte(std::string& out, char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    const char quoted[kQuotedByteSize] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-    out.append(quoted, kQuotedByteSize);
-}
-
 } // namespace
 
 std::string QuoteUnprintable(std::string_view text)
@@ -67,12 +60,19 @@ void AppendQuoted(std::string& out, std::string_view text)
         return;
     }
     // In place, with no copy of a long text on the side.
-    out.reserve(out.size() + text.size() + quoted * (kQuotedByteSize - 1));
+    std::size_t at = out.size();
+    out.resize(at + text.size() + quoted * (kQuotedByteSize - 1));
+    char* const p = out.data();
     for (const char c : text) {
-        if (IsPlainByte(c))
-            out += c;
-        else
-            AppendQuotedByte(out, c);
+        if (IsPlainByte(c)) {
+            p[at++] = c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            p[at++] = '\\';
+            p[at++] = 'x';
+            p[at++] = kHexDigits[byte >> 4];
+            p[at++] = kHexDigits[byte & 0xF];
+        }
     }
 }
 
