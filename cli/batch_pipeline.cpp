@@ -81,7 +81,8 @@ BatchPipeline::BatchPipeline(int outFd, const NumberSeparators& separators, int 
       // Every block in flight fits in the budget with lines of common length (each
       // block's footprint is a little over twice its answer bytes); only long lines
       // make the pipeline hold blocks back.
-      answerBytesPerBlock_(std::min(kMaxAnswerBytesPerBlock, kMaxBytesInFlight / (3 * maxBlocks_)))
+      answerBytesPerBlock_(
+          std::min(kMaxAnswerBytesPerBlock, kMaxBytesInFlight / (3 * maxBlocks_)))
 {
     try {
         writer_ = std::thread([this] { Write(); });

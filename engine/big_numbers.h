@@ -76,7 +76,9 @@ public:
     std::size_t BitLength() const
     {
         const std::uint64_t top = limbs_[size_ - 1];
-        return top == 0 ? 0 : 64 * (size_ - 1) + 64 - static_cast<std::size_t>(__builtin_clzll(top));
+        if (top == 0)
+            return 0;
+        return 64 * size_ - static_cast<std::size_t>(__builtin_clzll(top));
     }
 
     friend int Compare(const Natural& a, const Natural& b)
