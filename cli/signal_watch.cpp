@@ -59,10 +59,9 @@ extern "C" void ReportSignal(int signal)
 
 } // namespace
 
-static_assert(std::size(kEndingSignals) == 2, "SignalWatch::kSignalCount");
-
 SignalWatch::SignalWatch(std::function<void()> onSignal) : onSignal_(std::move(onSignal))
 {
+    static_assert(std::size(kEndingSignals) == kSignalCount, "a slot for every signal");
     if (::pipe2(pipe_, O_CLOEXEC) != 0)
         return;  // no watch: the signals keep their default action
     ::fcntl(pipe_[1], F_SETFL, O_NONBLOCK);
