@@ -23,6 +23,15 @@ void AppendAnswerLine(std::string& out, const Answer& answer);
 void AppendUsageLine(std::string& out, std::string_view why);
 std::string OverlongLineReason();
 
+// The most bytes the answer line to a request line of `lineBytes` bytes can take
+// (for an overlong line, 0): every byte of the line quoted, and the longest fixed text
+// or result beside it.
+inline constexpr std::size_t kMaxAnswerFixedBytes = 512;
+constexpr std::size_t AnswerBytesBound(std::size_t lineBytes)
+{
+    return 4 * lineBytes + kMaxAnswerFixedBytes;
+}
+
 // Appends the answer to one request line (without its line end) to out.
 void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
                      OutputBuffer& out);

@@ -16,12 +16,13 @@
 #include "cli/mortgage_command.h"
 #include "cli/plan_command.h"
 #include "cli/request.h"
+#include "cli/standard_streams.h"
 #include "cli/texts.h"
 #include "engine/effective_rate.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
+#include "engine/locale_separators.h"
 #include "engine/transactions.h"
-#include "ui/system_separators.h"
 
 namespace tarvello::cli {
 namespace {
@@ -32,7 +33,7 @@ NumberSeparators ChosenSeparators(const Invocation& invocation)
 {
     NumberSeparators separators;
     if (!invocation.decimal || !invocation.thousands)
-        separators = SystemSeparators();
+        separators = SeparatorsOfCLocale("");
     if (invocation.decimal) {
         separators.decimal = *invocation.decimal;
         if (!invocation.thousands && separators.thousands == separators.decimal)
@@ -134,6 +135,11 @@ int Run(int argc, const char* const* argv)
 int main(int argc, char** argv)
 {
     using namespace tarvello;
+    if (!cli::HoldClosedStandardStreams()) {
+        cli::PrintError("tarvello-calc: standard input, output or error is closed, and "
+                        "/dev/null cannot be opened in its place");
+        return cli::kExitFailure;
+    }
     // Nothing escapes: every failure ends in a message and an exit status.
     try {
         return cli::Run(argc, argv);

@@ -18,7 +18,8 @@ struct NumberSeparators {
     char thousands = ',';
 };
 
-// Real entry: blanks, sign, digits, decimal separator, exponent, blanks (see .cpp).
+// Real entry: blanks, sign, digits, decimal separator, exponent, blanks (the grammar is
+// in number_text_read.cpp).
 // A lone decimal separator (with or without a sign) is 0; tiny values become 0.
 // Throws ConversionFailure quoting the text when it is not a number or lies beyond
 // the extended range.
@@ -54,7 +55,7 @@ char* WriteWhole(char* out, std::int64_t value, std::size_t width);
 
 std::string FormatMoney(double value, const NumberSeparators& separators);  // "#,##0.00"
 std::string FormatRate(double value, const NumberSeparators& separators);   // "0.000000"
-std::string FormatPaddedCount(std::int32_t count);                          // "%10.0d"
+std::string FormatPaddedCount(std::int32_t count);                          // "%10d"
 std::string FormatPlainCount(std::int32_t count);
 
 } // namespace tarvello

@@ -13,6 +13,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils time
+  # locales for the command-line tests (localedef and the locale sources)
+  locales
   # fuzzing (clang with libFuzzer and the sanitizer runtimes)
   clang libclang-rt-14-dev
   # accessibility tests: a private D-Bus session, the AT-SPI registry and its Python client
