@@ -24,7 +24,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QToolBar;
 class QToolButton;
@@ -37,6 +36,7 @@ namespace tarvello::ui {
 
 class DockLayout;
 class PlannerWindow;
+class ReportLineView;
 class ReportPrinting;
 class TAboutBox;
 class TImage;
@@ -102,7 +102,7 @@ private:
         QLabel* Label15 = nullptr;
         QLabel* Label16 = nullptr;
         QLabel* Label17 = nullptr;
-        QPlainTextEdit* Tv_Memo1 = nullptr;
+        ReportLineView* Tv_Memo1 = nullptr;  // the report's lines
         QPushButton* ClearBtn2 = nullptr;
         QPushButton* PrintBtn = nullptr;
         QPushButton* PlannerBtn = nullptr;
@@ -172,6 +172,9 @@ private:
     // use, covered captions hidden.
     void FitResult();
     void ShowResult(const QString& text);
+    // Dims the result and says "out of date" in its accessible description; cleared by
+    // the next result or an emptied field.
+    void MarkResultOutOfDate(bool outOfDate);
     void ApplyCaptionColours();
 
     // Screen routines.
@@ -192,6 +195,7 @@ private:
     bool ClearMortgageEntries = false;
     bool activated_ = false;
     bool placed_ = false;
+    bool resultOutOfDate_ = false;
     NumberSeparators separators_;
     DockLayout* clientDocking_ = nullptr;
     TAboutBox* AboutBox = nullptr;
