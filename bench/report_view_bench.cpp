@@ -101,6 +101,17 @@ void BM_OpenLongestReport(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLongestReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The line index of the longest report alone, its file in the page cache.
+void BM_IndexLongestReport(benchmark::State& state)
+{
+    WriteReport(tarvello::kLongestMortgageTermMonths);
+    tarvello::ui::ReportFileLines lines;
+    for (auto _ : state)
+        lines.Open(QString::fromLatin1(tarvello::kMortgageReportFileName));
+    state.counters["lines"] = lines.LineCount();
+}
+BENCHMARK(BM_IndexLongestReport)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Scrolling the longest report to the end and back in 400 steps of the scroll bar and
 // 50 pages; each step ends with a synchronous repaint. The slowest step is the stall
 // a user feels.

@@ -229,7 +229,7 @@ QChar TKvAlignEdit::DecimalMark() const
 
 QString TKvAlignEdit::DecimalMarkHint(QChar typed) const
 {
-    return QStringLiteral("\"%1\" typed as the decimal mark: \"%2\" entered")
+    return QStringLiteral("\"%1\" taken as the decimal mark \"%2\"")
         .arg(typed, DecimalMark());
 }
 

@@ -102,10 +102,10 @@ void TTv_Form1::MarkResultOutOfDate(bool outOfDate)
     if (outOfDate == resultOutOfDate_)
         return;
     resultOutOfDate_ = outOfDate;
-    // Dimmed: the result's green at a third of its strength on the field's black.
+    // Dimmed: the result's green at half its strength on the field's black, still legible.
     QColor text = ToQColor(clLime);
     if (outOfDate)
-        text.setAlpha(96);
+        text.setAlpha(120);
     SetTextColor(&field, QPalette::Text, text);
     field.setAccessibleDescription(outOfDate ? QStringLiteral("out of date") : QString());
     FitResult();

@@ -263,8 +263,8 @@ void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted_data()
     const QString withComma =
         QStringLiteral("Numbers only: digits 0-9, \".\" or \",\" as decimal point, + or "
                        "-, and E for an exponent");
-    const QString commaAsPoint = QStringLiteral("\",\" typed as the decimal mark: \".\" entered");
-    const QString pointAsComma = QStringLiteral("\".\" typed as the decimal mark: \",\" entered");
+    const QString commaAsPoint = QStringLiteral("\",\" taken as the decimal mark \".\"");
+    const QString pointAsComma = QStringLiteral("\".\" taken as the decimal mark \",\"");
     QTest::newRow("comma becomes the point") << true << QChar() << "6,5" << "6.5" << commaAsPoint;
     QTest::newRow("second comma refused") << true << QChar() << "6,5,2" << "6.52" << plain;
     QTest::newRow("comma after a point refused") << true << QChar() << "6.5,2" << "6.52" << plain;

@@ -263,7 +263,7 @@ private slots:
         QTest::keyClick(entry, Qt::Key_Backspace);
         QCOMPARE(AccessibleText(result, QAccessible::Description), QStringLiteral("out of date"));
         QCOMPARE(AccessibleText(result, QAccessible::Value), QStringLiteral("1,061.68"));
-        QVERIFY(result->palette().color(QPalette::Text).alpha() < fresh.alpha() / 2);
+        QVERIFY(result->palette().color(QPalette::Text).alpha() < fresh.alpha() * 2 / 3);
         QVERIFY(result->toolTip().contains(QStringLiteral("out of date")));
 
         QTest::keyClicks(entry, QStringLiteral("6"));

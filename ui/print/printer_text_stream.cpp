@@ -28,6 +28,8 @@ QFont PrinterFont(const QString& family, int pointSize)
 qsizetype FittingLength(const QFontMetricsF& metrics, const QString& text, qreal room)
 {
     const qreal limit = room + room * 1e-9;
+    if (metrics.horizontalAdvance(text) <= limit)  // the common case: the whole line fits
+        return text.size();
     qsizetype low = 0;
     qsizetype high = text.size();
     while (low < high) {

@@ -167,7 +167,7 @@ void ReportLineView::Clear()
     emit lineCountChanged();
 }
 
-QString ReportLineView::SelectedText() const
+QByteArray ReportLineView::SelectedBytes() const
 {
     // The selection is kept as ranges of rows: Ctrl+A on a million lines is one range.
     std::vector<std::pair<int, int>> ranges;
@@ -178,24 +178,39 @@ QString ReportLineView::SelectedText() const
     qint64 bytes = 0;
     for (const auto& [top, bottom] : ranges)
         bytes += lines.LineStart(bottom + 1) - lines.LineStart(top);
-    QString text;
+    QByteArray text;
     text.reserve(qsizetype(bytes));
     int next = 0;  // ranges may overlap; each line is copied once
     for (const auto& [top, bottom] : ranges) {
         for (int row = std::max(top, next); row <= bottom; ++row) {
-            text += QLatin1StringView(lines.LineBytes(row));
-            text += QLatin1Char('\n');
+            text += lines.LineBytes(row);
+            text += '\n';
         }
         next = std::max(next, bottom + 1);
     }
     return text;
 }
 
+QString ReportLineView::SelectedText() const
+{
+    return QString::fromLatin1(SelectedBytes());
+}
+
 void ReportLineView::CopySelection() const
 {
-    const QString text = SelectedText();
-    if (!text.isEmpty())
-        QApplication::clipboard()->setText(text);
+    QByteArray bytes = SelectedBytes();
+    if (bytes.isEmpty())
+        return;
+    auto* copied = new QMimeData;
+    // A report is plain ASCII, which is UTF-8 as it stands: the copy of every line of
+    // the longest report then takes its 68 MB once, not twice over as UTF-16 text.
+    const bool ascii =
+        std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii)
+        copied->setData(QStringLiteral("text/plain"), bytes);
+    else
+        copied->setText(QString::fromLatin1(bytes));
+    QApplication::clipboard()->setMimeData(copied);
 }
 
 void ReportLineView::keyPressEvent(QKeyEvent* event)

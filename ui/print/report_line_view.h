@@ -59,6 +59,7 @@ public:
 
     // The selected lines, in file order, each ended by a line break.
     QString SelectedText() const;
+    QByteArray SelectedBytes() const;
     void CopySelection() const;
 
     // Makes the line of the payment (1 is the first) or the first payment of the loan
