@@ -1,5 +1,5 @@
 #pragma once
-// Printing the report view: the print dialog, the print setup dialog and the print
+// Printing the report: the print dialog, the print setup dialog and the print
 // job, with the printer settings that the user confirmed kept for the session.
 
 #include <functional>
