@@ -1,27 +1,30 @@
-// The report view with the longest report the engine builds: 500000 months with two
-// repayments a month, a million periods, about 66 MB in MORTGAGE.TXT.
+// The report view and the report's printing with the longest report the engine builds:
+// 500000 months with two repayments a month, a million periods, 1,000,015 lines and
+// about 68 MB in MORTGAGE.TXT.
 //
-// Targets: loading the file into the view in under 2 s; scrolling from the start to
-// the end and back without stalls (every step repainted well under 100 ms); under
-// 500 MB peak memory for the whole process.
+// Targets: from Enter on the mortgage screen to the report shown and scrollable in
+// under 0.5 s, writing the file included, with the process's peak memory under
+// 150 MB; printed to PDF (about 18,000 pages) under 200 MB peak, in a time that grows
+// with the pages (compared with a 50000-month report, 1,800 pages).
 //
-// The report is written by a child process, so the schedule's memory does not count
-// here. The view is shown on Qt's offscreen platform (unless QT_QPA_PLATFORM says
-// otherwise) at the window's report size, 476 x 199, wrapping lines at its width.
-// Run the load alone for a clean peak: report_view_bench --benchmark_filter=Load
+// The view is shown on Qt's offscreen platform (unless QT_QPA_PLATFORM says otherwise)
+// at the window's report size, 476 x 199. Peak memory is the process's high-water mark,
+// so run one benchmark at a time for a clean figure:
+//   report_view_bench --benchmark_filter=OpenLongest
+//   report_view_bench --benchmark_filter=Print/1000000
+//   report_view_bench --benchmark_filter=Print/100000
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QScrollBar>
-#include <QTextCursor>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,40 +34,13 @@
 
 #include "engine/mortgage.h"
 #include "engine/mortgage_report.h"
-#include "ui/print/report_file_loader.h"
+#include "ui/print/printer_text_stream.h"
+#include "ui/print/report_line_view.h"
+#include "ui/print/report_page_plan.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string g_reportPath;
-
-class FileSink : public tarvello::ReportSink {
-public:
-    explicit FileSink(std::FILE* file) : file_(file) {}
-    void Write(const char* data, std::size_t size) override { std::fwrite(data, 1, size, file_); }
-
-private:
-    std::FILE* file_;
-};
-
-// Writes the million-period report in a child process; returns false on failure.
-bool WriteReportInChild(const std::string& path)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (!file)
-            _exit(1);
-        const tarvello::MortgageTerms terms{100000, 6, tarvello::kLongestMortgageTermMonths, 2};
-        FileSink sink(file);
-        tarvello::WriteMortgageReport(terms, tarvello::BuildMortgageSchedule(terms), '.', sink);
-        _exit(std::fclose(file) == 0 ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)
-           && WEXITSTATUS(status) == 0;
-}
 
 double PeakMegabytes()
 {
@@ -78,47 +54,72 @@ double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::unique_ptr<QPlainTextEdit> ShownView()
+// What Enter on the mortgage screen does: the schedule, MORTGAGE.TXT in the working
+// directory, and the view opened on it and painted.
+void WriteReport(int months)
 {
-    auto view = std::make_unique<QPlainTextEdit>();
-    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const tarvello::MortgageTerms terms{100000, 6, months, 2};
+    tarvello::WriteMortgageReport(terms, tarvello::BuildMortgageSchedule(terms), '.');
+}
+
+std::unique_ptr<tarvello::ui::ReportLineView> ShownView()
+{
+    auto view = std::make_unique<tarvello::ui::ReportLineView>();
     view->resize(476, 199);
     view->show();
     QApplication::processEvents();
     return view;
 }
 
-// Loading MORTGAGE.TXT into a shown view, up to the first repaint.
-void BM_LoadReport(benchmark::State& state)
-{
-    const double baseline = PeakMegabytes();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto view = ShownView();
-        state.ResumeTiming();
-
-        tarvello::ui::LoadReportFile(*view, QString::fromStdString(g_reportPath));
-        view->viewport()->repaint();
-
-        state.PauseTiming();
-        state.counters["blocks"] = view->document()->blockCount();
-        view.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["peak_MB"] = PeakMegabytes();
-    state.counters["peak_before_MB"] = baseline;
-}
-BENCHMARK(BM_LoadReport)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Scrolling the loaded report to the end and back in 400 steps of the scroll bar,
-// then a page at a time near the end, and Ctrl+End / Ctrl+Home with the caret; each
-// step ends with a synchronous repaint. The slowest step is the stall a user feels.
-void BM_ScrollReport(benchmark::State& state)
+// Enter to the first repaint of the longest report, then Ctrl+End to its last line.
+void BM_OpenLongestReport(benchmark::State& state)
 {
     auto view = ShownView();
-    tarvello::ui::LoadReportFile(*view, QString::fromStdString(g_reportPath));
+    double writeMs = 0, openMs = 0, endMs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        WriteReport(tarvello::kLongestMortgageTermMonths);
+        writeMs = MillisecondsSince(start);
+        start = Clock::now();
+        view->Open(QString::fromLatin1(tarvello::kMortgageReportFileName));
+        view->viewport()->repaint();
+        openMs = MillisecondsSince(start);
+
+        state.PauseTiming();
+        start = Clock::now();
+        view->setCurrentIndex(view->model()->index(view->LineCount() - 1, 0));
+        view->scrollToBottom();
+        view->viewport()->repaint();
+        endMs = MillisecondsSince(start);
+        state.counters["lines"] = view->LineCount();
+        state.ResumeTiming();
+    }
+    state.counters["write_ms"] = writeMs;
+    state.counters["open_ms"] = openMs;
+    state.counters["to_end_ms"] = endMs;
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_OpenLongestReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The line index of the longest report alone, its file in the page cache.
+void BM_IndexLongestReport(benchmark::State& state)
+{
+    WriteReport(tarvello::kLongestMortgageTermMonths);
+    tarvello::ui::ReportFileLines lines;
+    for (auto _ : state)
+        lines.Open(QString::fromLatin1(tarvello::kMortgageReportFileName));
+    state.counters["lines"] = lines.LineCount();
+}
+BENCHMARK(BM_IndexLongestReport)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Scrolling the longest report to the end and back in 400 steps of the scroll bar and
+// 50 pages; each step ends with a synchronous repaint. The slowest step is the stall
+// a user feels.
+void BM_ScrollLongestReport(benchmark::State& state)
+{
+    WriteReport(tarvello::kLongestMortgageTermMonths);
+    auto view = ShownView();
+    view->Open(QString::fromLatin1(tarvello::kMortgageReportFileName));
     view->viewport()->repaint();
     QScrollBar* bar = view->verticalScrollBar();
 
@@ -134,7 +135,6 @@ void BM_ScrollReport(benchmark::State& state)
         total += elapsed;
         ++steps;
     };
-
     for (auto _ : state) {
         constexpr int kSteps = 200;
         const int maximum = bar->maximum();
@@ -144,15 +144,34 @@ void BM_ScrollReport(benchmark::State& state)
             step([&] { bar->triggerAction(QAbstractSlider::SliderPageStepSub); });
         for (int i = kSteps - 1; i >= 0; --i)
             step([&] { bar->setValue(int(qint64(maximum) * i / kSteps)); });
-        step([&] { view->moveCursor(QTextCursor::End); });
-        step([&] { view->moveCursor(QTextCursor::Start); });
     }
     state.counters["scroll_max"] = bar->maximum();
     state.counters["slowest_step_ms"] = slowest;
     state.counters["mean_step_ms"] = total / std::max(steps, 1);
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_ScrollReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ScrollLongestReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Printing a report of state.range(0) periods (months x 2) to PDF, as the window does:
+// the report file read a line at a time through the page plan.
+void BM_Print(benchmark::State& state)
+{
+    WriteReport(int(state.range(0) / 2));
+    tarvello::ui::ReportFileLines lines;
+    lines.Open(QString::fromLatin1(tarvello::kMortgageReportFileName));
+    const QString pdf = QDir::current().filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        tarvello::ui::PrinterTextStream stream(printer);
+        tarvello::ui::PrintReportPages(lines, stream);
+    }
+    state.counters["pages"] = tarvello::ui::ReportPageCount(lines.LineCount());
+    state.counters["pdf_MB"] = double(QFileInfo(pdf).size()) / (1024 * 1024);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_Print)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
@@ -160,17 +179,10 @@ int main(int argc, char** argv)
 {
     char folderTemplate[] = "/tmp/tarvello-report-view-XXXXXX";
     const char* folder = mkdtemp(folderTemplate);
-    if (!folder) {
+    if (!folder || chdir(folder) != 0) {
         std::perror("mkdtemp");
         return 1;
     }
-    g_reportPath = std::string(folder) + "/MORTGAGE.TXT";
-    if (!WriteReportInChild(g_reportPath)) {
-        std::fprintf(stderr, "could not write %s\n", g_reportPath.c_str());
-        return 1;
-    }
-    std::printf("report: %ju bytes\n", std::uintmax_t(std::filesystem::file_size(g_reportPath)));
-
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int exitCode = 0;

@@ -213,26 +213,61 @@ QString TKvAlignEdit::AcceptedCharactersHint() const
 
 void TKvAlignEdit::ShowRefusalHint()
 {
+    ShowHint(AcceptedCharactersHint());
+}
+
+void TKvAlignEdit::ShowHint(const QString& hint)
+{
     constexpr int kHintMilliseconds = 4000;
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), AcceptedCharactersHint(), this, rect(),
-                       kHintMilliseconds);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), hint, this, rect(), kHintMilliseconds);
+}
+
+QChar TKvAlignEdit::DecimalMark() const
+{
+    return extraDecimalSeparator_.isNull() ? QChar(u'.') : extraDecimalSeparator_;
+}
+
+QString TKvAlignEdit::DecimalMarkHint(QChar typed) const
+{
+    return QStringLiteral("\"%1\" taken as the decimal mark \"%2\"")
+        .arg(typed, DecimalMark());
 }
 
 QString TKvAlignEdit::FilterTyped(const QString& text)
 {
+    // The other common decimal mark (a comma where the locale writes a point, or the
+    // reverse) typed into a number without one is taken for the locale's: dropping it
+    // would turn 6,5 into 65 without a word.
+    const QChar mark = DecimalMark();
+    const QChar otherMark = mark == u'.' ? QChar(u',') : mark == u',' ? QChar(u'.') : QChar();
+    QString before = QLineEdit::text();
+    if (hasSelectedText())
+        before.remove(selectionStart(), selectedText().size());
+    bool hasMark = before.contains(u'.') || before.contains(mark);
+
     QString kept;
     bool refused = false;
+    QChar swapped;
     for (const QChar typed : text) {
-        const bool admitted = !realValueOnly_ || Admits(typed);
+        QChar ch = typed;
+        if (realValueOnly_ && !otherMark.isNull() && typed == otherMark && !hasMark) {
+            ch = mark;
+            swapped = typed;
+        }
+        const bool admitted = !realValueOnly_ || Admits(ch);
         refused = refused || !admitted;
-        QChar ch = admitted ? typed : QChar();
+        if (!admitted)
+            ch = QChar();
         if (auto hook = OnKeyPress)
             hook(ch);
         if (!ch.isNull())
             kept += ch;
+        hasMark = hasMark || ch == u'.' || ch == mark;
     }
     if (refused)
         ShowRefusalHint();
+    else if (!swapped.isNull())
+        ShowHint(DecimalMarkHint(swapped));
     return kept;
 }
 

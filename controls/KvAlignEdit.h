@@ -42,8 +42,10 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
 
-    // When true, typed characters other than those of a written real number are refused.
-    // Takes effect from the next keystroke; pasted or program-set text is never filtered.
+    // When true, typed characters other than those of a written real number are refused,
+    // except that the other common decimal mark typed into a number without a decimal
+    // mark becomes the locale's (see DecimalMarkHint). Takes effect from the next
+    // keystroke; pasted or program-set text is never filtered.
     bool RealValueOnly() const { return realValueOnly_; }
     void SetRealValueOnly(bool value) { realValueOnly_ = value; }
 
@@ -55,6 +57,12 @@ public:
     // "."), so fractions can be typed where the conversion expects a comma. Null: none.
     QChar ExtraDecimalSeparator() const { return extraDecimalSeparator_; }
     void SetExtraDecimalSeparator(QChar value) { extraDecimalSeparator_ = value; }
+
+    // The locale's decimal mark: the extra separator when there is one, else ".".
+    QChar DecimalMark() const;
+    // Shown as a tooltip when the other common decimal mark (typed, "," or ".") was typed
+    // into a number that had none and the locale's mark was entered in its place.
+    QString DecimalMarkHint(QChar typed) const;
 
     // Select the whole text when the focus arrives other than by a mouse click.
     bool AutoSelect() const { return autoSelect_; }
@@ -88,6 +96,7 @@ private:
     // Runs the filter and OnKeyPress over each character; returns what is left to insert.
     QString FilterTyped(const QString& text);
     void ShowRefusalHint();
+    void ShowHint(const QString& hint);
 
     TColor colorNormal_;
     TColor colorFocused_;

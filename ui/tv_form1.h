@@ -24,7 +24,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QToolBar;
 class QToolButton;
@@ -37,6 +36,7 @@ namespace tarvello::ui {
 
 class DockLayout;
 class PlannerWindow;
+class ReportLineView;
 class ReportPrinting;
 class TAboutBox;
 class TImage;
@@ -103,7 +103,7 @@ private:
         QLabel* Label15 = nullptr;
         QLabel* Label16 = nullptr;
         QLabel* Label17 = nullptr;
-        QPlainTextEdit* Tv_Memo1 = nullptr;
+        ReportLineView* Tv_Memo1 = nullptr;  // the report's lines
         QPushButton* ClearBtn2 = nullptr;
         QPushButton* PrintBtn = nullptr;
         QPushButton* PlannerBtn = nullptr;
@@ -174,6 +174,9 @@ private:
     void FitResult();
     void ShowResult(const QString& text);
     void ShowEffectiveRate();
+    // Dims the result and says "out of date" in its accessible description; cleared by
+    // the next result or an emptied field.
+    void MarkResultOutOfDate(bool outOfDate);
     void ApplyCaptionColours();
 
     // Screen routines.
@@ -194,6 +197,7 @@ private:
     bool ClearMortgageEntries = false;
     bool activated_ = false;
     bool placed_ = false;
+    bool resultOutOfDate_ = false;
     NumberSeparators separators_;
     DockLayout* clientDocking_ = nullptr;
     TAboutBox* AboutBox = nullptr;

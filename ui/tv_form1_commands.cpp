@@ -20,7 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMetaObject>
-#include <QPlainTextEdit>
+#include "ui/print/report_line_view.h"
 #include <QPushButton>
 #include <QToolButton>
 
@@ -111,6 +111,7 @@ void TTv_Form1::ShowResult(const QString& text)
     // The field's own text-change events tell screen readers of the new result, which
     // they read under the field's name, the result caption.
     ui_.ResultEdit->setText(text);
+    MarkResultOutOfDate(false);
     ShowEffectiveRate();  // also when the text is the same and the periods a year are not
 }
 
@@ -183,7 +184,7 @@ void TTv_Form1::CancelBtnClick()
                 field->clear();
         }
         ResetScreen();
-        ui_.Tv_Memo1->clear();
+        ui_.Tv_Memo1->Clear();
         ui_.Tv_Memo1->hide();
         ui_.ClearBtn2->hide();
         ui_.Print1->setEnabled(false);

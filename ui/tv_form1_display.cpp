@@ -1,5 +1,6 @@
-// How the main window keeps its display readable: the result fitted into its field, the
-// captions' colours taken from the palette in use, and captions that another panel covers
+// How the main window keeps its display readable: the result fitted into its field (with
+// an ellipsis where even the smallest type cuts it), a result marked out of date once an
+// entry changes, the captions' colours taken from the palette in use, and captions that another panel covers
 // hidden, so that accessibility tools do not read them as showing.
 
 #include "ui/tv_form1.h"
@@ -71,10 +72,48 @@ void TTv_Form1::FitResult()
 
     field.setFont(font);
     field.setGeometry(design.right() + 1 - width, design.top(), width, design.height());
-    // Even the smallest type is too wide: the start of the number is what matters.
+    // Even the smallest type is too wide: the start of the number is what matters, and
+    // an ellipsis shows where it is cut. The whole value stays the field's text, which
+    // the tooltip and screen readers give.
     if (!fits && !field.hasFocus())
         field.setCursorPosition(0);
-    field.setToolTip(text);
+    QLabel* ellipsis = field.findChild<QLabel*>(QStringLiteral("ResultEllipsis"));
+    if (!ellipsis) {
+        ellipsis = new QLabel(QStringLiteral("\u2026"), &field);
+        ellipsis->setObjectName(QStringLiteral("ResultEllipsis"));
+        ellipsis->setAutoFillBackground(true);
+        ellipsis->setAlignment(Qt::AlignCenter);
+        ellipsis->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ellipsis->setAccessibleName(QStringLiteral("The result is cut here"));
+    }
+    QPalette colours = ellipsis->palette();
+    colours.setColor(QPalette::Window, field.palette().color(QPalette::Base));
+    colours.setColor(QPalette::WindowText, field.palette().color(QPalette::Text));
+    ellipsis->setPalette(colours);
+    ellipsis->setFont(font);
+    const int ellipsisWidth = QFontMetrics(font).horizontalAdvance(ellipsis->text()) + 4;
+    ellipsis->setGeometry(width - frame - 1 - ellipsisWidth, frame, ellipsisWidth,
+                          design.height() - 2 * frame);
+    ellipsis->setVisible(!fits && !field.hasFocus());
+    field.setToolTip(resultOutOfDate_ && !text.isEmpty()
+                         ? QStringLiteral("%1 (out of date: an entry has changed)").arg(text)
+                         : text);
+}
+
+void TTv_Form1::MarkResultOutOfDate(bool outOfDate)
+{
+    TKvAlignEdit& field = *ui_.ResultEdit;
+    outOfDate = outOfDate && !field.text().isEmpty();
+    if (outOfDate == resultOutOfDate_)
+        return;
+    resultOutOfDate_ = outOfDate;
+    // Dimmed: the result's green at half its strength on the field's black, still legible.
+    QColor text = ToQColor(clLime);
+    if (outOfDate)
+        text.setAlpha(120);
+    SetTextColor(&field, QPalette::Text, text);
+    field.setAccessibleDescription(outOfDate ? QStringLiteral("out of date") : QString());
+    FitResult();
 }
 
 void TTv_Form1::ShowEffectiveRate()
@@ -134,6 +173,9 @@ bool TTv_Form1::eventFilter(QObject* watched, QEvent* event)
             ui_.Label6->setVisible(!covered);
         }
     }
+    // The ellipsis of a cut result gives way while the result is being looked through.
+    if (watched == ui_.ResultEdit && (type == QEvent::FocusIn || type == QEvent::FocusOut))
+        FitResult();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -22,7 +22,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "ui/print/report_line_view.h"
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
@@ -345,14 +345,11 @@ void TTv_Form1::InstallKeys()
 
 void TTv_Form1::CreateReportText(QWidget* client)
 {
-    ui_.Tv_Memo1 = new QPlainTextEdit(client);
+    ui_.Tv_Memo1 = new ReportLineView(client);
     ui_.Tv_Memo1->setObjectName(QStringLiteral("Tv_Memo1"));
     ui_.Tv_Memo1->setFont(CourierNewFont(12));
-    ui_.Tv_Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ui_.Tv_Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    ui_.Tv_Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_.Tv_Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui_.Tv_Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui_.Tv_Memo1->setTabChangesFocus(true);
     // Read out by the title the report view shows over it.
     ui_.Tv_Memo1->setAccessibleName(QStringLiteral("MORTGAGE - Analysis of loan repayments"));
     // Not docked until the report view docks it to fill the window.
@@ -444,9 +441,14 @@ void TTv_Form1::FormCreate()
     ui_.Panel6->installEventFilter(this);
     resultDesign_ = {ui_.ResultEdit->geometry(), ui_.ResultEdit->font().pixelSize()};
     connect(ui_.ResultEdit, &QLineEdit::textChanged, this, [this] {
+        MarkResultOutOfDate(false);
         FitResult();
         ShowEffectiveRate();
     });
+    ui_.ResultEdit->installEventFilter(this);
+    // An entry edited after a result leaves that result out of date until Calculate.
+    for (TKvAlignEdit* edited : {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4})
+        connect(edited, &QLineEdit::textChanged, this, [this] { MarkResultOutOfDate(true); });
 
     // Tab order: the calculator entries, the mortgage entries, Close, Print, the report.
     QWidget* const order[] = {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4,

@@ -9,14 +9,13 @@
 #include "ui/application_title.h"
 #include "ui/dock_layout.h"
 #include "ui/print/long_work.h"
-#include "ui/print/report_file_loader.h"
+#include "ui/print/report_line_view.h"
 #include "ui/planner/planner_window.h"
 #include "ui/print/report_printing.h"
 #include "ui/tpanel.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tarvello::ui {
@@ -29,7 +28,7 @@ void TTv_Form1::ProcessMortgage()
     ui_.Print1->setEnabled(true);
     ui_.PrintSetup1->setEnabled(true);
     clientDocking_->Dock(ui_.Tv_Memo1, TAlign::alClient);
-    ui_.Tv_Memo1->clear();
+    ui_.Tv_Memo1->Clear();
     SetCaption(ui_.Label1, QStringLiteral(" MORTGAGE - Analysis of loan repayments"));
 
     // A failure here (an entry that does not convert, a schedule that cannot be computed,
@@ -51,20 +50,24 @@ void TTv_Form1::ProcessMortgage()
     bool loaded = false;
     {
         LongWork work(this, QStringLiteral("Loading the report..."));
-        loaded = LoadReportFile(*ui_.Tv_Memo1, QString::fromLatin1(kMortgageReportFileName),
-                                kReportViewCapacity,
-                                [&](qint64 done, qint64 total) { return work.Step(done, total); });
+        loaded = ui_.Tv_Memo1->Open(QString::fromLatin1(kMortgageReportFileName),
+                                    kReportViewCapacity, [&](qint64 done, qint64 total) {
+                                        return work.Step(done, total);
+                                    });
     }  // the progress dialog is gone before the focus moves
     if (!loaded) {
         // The focus comes back here, also where no window manager hands it back.
         activateWindow();
         ReturnToMortgageScreen(ui_.MortEdit1);
+        return;
     }
+    // The keys scroll the report at once: the entry that had the focus is hidden.
+    ui_.Tv_Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TTv_Form1::ClearBtn2Click()
 {
-    ui_.Tv_Memo1->clear();
+    ui_.Tv_Memo1->Clear();
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     ui_.Tv_Memo1->hide();
     ui_.Label1->hide();
@@ -95,7 +98,7 @@ ReportPrinting& TTv_Form1::Printing()
 
 void TTv_Form1::PrintBtnClick()
 {
-    Printing().Print(*ui_.Tv_Memo1);
+    Printing().Print(ui_.Tv_Memo1->Lines());
 }
 
 void TTv_Form1::Print1Click()

@@ -112,7 +112,11 @@ void KvAlignEditTest::keystrokeFilter_data()
     for (const char* s : {"-2.5E-3", "+7", "1e5", "1.2.3", "5-", "--", "0123456789"})
         QTest::newRow(s) << true << none << QString(s) << QString(s) << QString(s);
 
-    QTest::newRow("comma dropped") << true << none << "1,5" << "15" << "1" + zero + "5";
+    // The other decimal mark typed into a number without one is the locale's; typed
+    // after a decimal mark it is refused.
+    QTest::newRow("comma becomes the point") << true << none << "1,5" << "1.5" << "1.5";
+    QTest::newRow("comma after a point dropped")
+        << true << none << "1.5,2" << "1.52" << "1.5" + zero + "2";
     QTest::newRow("letters and space refused")
         << true << none << "a Zx" << "" << zero + zero + zero + zero;
     QTest::newRow("other signs refused")
@@ -124,7 +128,9 @@ void KvAlignEditTest::keystrokeFilter_data()
 
     // Under a locale whose decimal separator is a comma, the comma is admitted too.
     QTest::newRow("comma separator admitted") << true << comma << "1,5" << "1,5" << "1,5";
-    QTest::newRow("point still admitted") << true << comma << "1.5" << "1.5" << "1.5";
+    QTest::newRow("point becomes the comma") << true << comma << "1.5" << "1,5" << "1,5";
+    QTest::newRow("point after the comma still admitted")
+        << true << comma << "1,5.2" << "1,5.2" << "1,5.2";
     QTest::newRow("other marks still refused")
         << true << comma << "1;5" << "15" << "1" + zero + "5";
 }
@@ -233,7 +239,7 @@ void KvAlignEditTest::inputMethodTextIsFiltered()
     field.OnKeyPress = [&](QChar& ch) { seen += ch; };
 
     QInputMethodEvent commit;
-    commit.setCommitString("1a,5");
+    commit.setCommitString("1a;5");
     QApplication::sendEvent(&field, &commit);
 
     QCOMPARE(field.text(), QString("15"));
@@ -241,26 +247,38 @@ void KvAlignEditTest::inputMethodTextIsFiltered()
 }
 
 // A refused keystroke shows, at the field, a tooltip naming what it accepts; admitted
-// keys and an unfiltered field show none.
+// keys and an unfiltered field show none. The other common decimal mark typed into a
+// number without one becomes the locale's, and the tooltip says so; typed where the
+// number has a decimal mark already, it is refused as before.
 void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted_data()
 {
     QTest::addColumn<bool>("realValueOnly");
     QTest::addColumn<QChar>("extraSeparator");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");  // the field's text after typing
     QTest::addColumn<QString>("hint");  // empty: no tooltip
 
     const QString plain = QStringLiteral(
         "Numbers only: digits 0-9, \".\" as decimal point, + or -, and E for an exponent");
-    QTest::newRow("comma refused") << true << QChar() << "6,5" << plain;
-    QTest::newRow("letter refused") << true << QChar() << "x" << plain;
-    QTest::newRow("admitted") << true << QChar() << "-6.5e2" << QString();
+    const QString withComma =
+        QStringLiteral("Numbers only: digits 0-9, \".\" or \",\" as decimal point, + or "
+                       "-, and E for an exponent");
+    const QString commaAsPoint = QStringLiteral("\",\" taken as the decimal mark \".\"");
+    const QString pointAsComma = QStringLiteral("\".\" taken as the decimal mark \",\"");
+    QTest::newRow("comma becomes the point") << true << QChar() << "6,5" << "6.5" << commaAsPoint;
+    QTest::newRow("second comma refused") << true << QChar() << "6,5,2" << "6.52" << plain;
+    QTest::newRow("comma after a point refused") << true << QChar() << "6.5,2" << "6.52" << plain;
+    QTest::newRow("letter refused") << true << QChar() << "x" << "" << plain;
+    QTest::newRow("admitted") << true << QChar() << "-6.5e2" << "-6.5e2" << QString();
     QTest::newRow("comma admitted as the locale's separator")
-        << true << QChar(u',') << "6,5" << QString();
+        << true << QChar(u',') << "6,5" << "6,5" << QString();
+    QTest::newRow("point becomes the locale's comma")
+        << true << QChar(u',') << "6.5" << "6,5" << pointAsComma;
+    QTest::newRow("point after a comma kept as today")
+        << true << QChar(u',') << "6,5.2" << "6,5.2" << QString();
     QTest::newRow("locale's separator named")
-        << true << QChar(u',') << "6;5"
-        << QStringLiteral("Numbers only: digits 0-9, \".\" or \",\" as decimal point, + or "
-                          "-, and E for an exponent");
-    QTest::newRow("no filter") << false << QChar() << "abc" << QString();
+        << true << QChar(u',') << "6;5" << "65" << withComma;
+    QTest::newRow("no filter") << false << QChar() << "a,b" << "a,b" << QString();
 }
 
 void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted()
@@ -268,6 +286,7 @@ void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted()
     QFETCH(bool, realValueOnly);
     QFETCH(QChar, extraSeparator);
     QFETCH(QString, typed);
+    QFETCH(QString, text);
     QFETCH(QString, hint);
 
     FocusFixture f;
@@ -277,12 +296,12 @@ void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted()
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
     QTest::keyClicks(f.field, typed);
+    QCOMPARE(f.field->text(), text);
     if (hint.isEmpty()) {
         QVERIFY(!QToolTip::isVisible());
     } else {
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), hint);
-        QCOMPARE(f.field->AcceptedCharactersHint(), hint);
     }
     QToolTip::hideText();
 }

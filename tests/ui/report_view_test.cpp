@@ -8,18 +8,22 @@
 #include "engine/transactions.h"
 #include "ui/tpanel.h"
 #include "ui/print/long_work.h"
+#include "ui/print/report_line_view.h"
 #include "ui/tv_form1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QSpinBox>
+#include <QTimer>
 #include <QDir>
 #include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBlock>
 
 using namespace tarvello;
 using namespace tarvello::ui;
@@ -39,10 +43,11 @@ private slots:
         QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join('|')));
 
         QVERIFY(QFileInfo::exists(QStringLiteral("MORTGAGE.TXT")));
-        const QPlainTextEdit& memo = *find<QPlainTextEdit>("Tv_Memo1");
-        QCOMPARE(memo.document()->firstBlock().text(),
+        const ReportLineView& memo = *find<ReportLineView>("Tv_Memo1");
+        QCOMPARE(memo.Lines().Line(0),
                  QStringLiteral("             MORTGAGE - Analysis of loan repayments"));
-        QVERIFY(memo.toPlainText().contains(QStringLiteral(" Last payment      =      599.97")));
+        QCOMPARE(memo.LineCount(), 375);
+        QCOMPARE(memo.Lines().Line(372), QStringLiteral(" Last payment      =      599.97"));
         QCOMPARE(memo.verticalScrollBar()->value(), 0);
         QCOMPARE(memo.geometry(), QRect(0, 45, 476, 199));
         QVERIFY(memo.isVisible());
@@ -108,7 +113,7 @@ private slots:
         for (const char* gone : {"Panel6", "Tv_Memo1", "ClearBtn2", "PrintBtn"})
             QVERIFY2(find<QWidget>(gone)->isHidden(), gone);
         QVERIFY(!find<QAction>("Print1")->isEnabled());
-        QCOMPARE(find<QPlainTextEdit>("Tv_Memo1")->toPlainText(), QString());
+        QCOMPARE(find<ReportLineView>("Tv_Memo1")->LineCount(), 0);
 
         // Mended entries then give the report.
         EnterMortgage(window(), "1000", "6", "12", "1");
@@ -144,7 +149,7 @@ private slots:
         QVERIFY(find<QWidget>("Panel7")->isVisible());
         for (const char* gone : {"Panel6", "Tv_Memo1", "ClearBtn2", "PrintBtn"})
             QVERIFY2(find<QWidget>(gone)->isHidden(), gone);
-        QCOMPARE(find<QPlainTextEdit>("Tv_Memo1")->toPlainText(), QString());
+        QCOMPARE(find<ReportLineView>("Tv_Memo1")->LineCount(), 0);
         QCOMPARE(FocusName(), QStringLiteral("MortEdit1"));
         QVERIFY(QFileInfo(QStringLiteral("MORTGAGE.TXT")).size() > 0);
     }
@@ -159,27 +164,49 @@ private slots:
         QCOMPARE(window().windowTitle(), QStringLiteral("Tarvello"));
         QCOMPARE(window().transType(), 0);
         QCOMPARE(MortgageTexts(window()), (QStringList{"", "", "", ""}));
-        QCOMPARE(find<QPlainTextEdit>("Tv_Memo1")->toPlainText(), QString());
+        QCOMPARE(find<ReportLineView>("Tv_Memo1")->LineCount(), 0);
         QVERIFY(find<TPanel>("Panel5")->isVisible());
         QVERIFY(find<TPanel>("Panel7")->isHidden());
         QVERIFY(QFileInfo::exists(QStringLiteral("MORTGAGE.TXT")));
         QVERIFY(boxes().isEmpty());
     }
 
-    // The report text is the user's to edit; a second report replaces it whole.
+    // A second report replaces the first whole, shown from its start.
     void secondReportReplacesTheText()
     {
         Run(window(), QStringLiteral("Mortgage1"));
         EnterMortgage(window(), "1000", "12", "12", "1");
         Run(window(), QStringLiteral("CalcBtn"));
-        QVERIFY(!find<QPlainTextEdit>("Tv_Memo1")->isReadOnly());
-        find<QPlainTextEdit>("Tv_Memo1")->appendPlainText(QStringLiteral("typed by the user"));
+        auto* view = find<ReportLineView>("Tv_Memo1");
+        QVERIFY(view->GoTo(ReportGoTo::Payment, 12));
         Run(window(), QStringLiteral("Mortgage1"));
         EnterMortgage(window(), "2000", "12", "24", "2");
         Run(window(), QStringLiteral("CalcBtn"));
-        const QString text = find<QPlainTextEdit>("Tv_Memo1")->toPlainText();
-        QVERIFY(!text.contains(QStringLiteral("typed by the user")));
-        QVERIFY(text.contains(QStringLiteral(" Principal(amount borrowed) = 2000.00")));
+        QCOMPARE(view->LineCount(), 10 + 48 + 5);
+        QCOMPARE(view->Lines().Line(2), QStringLiteral(" Principal(amount borrowed) = 2000.00   "));
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QVERIFY(view->selectionModel()->selectedRows().isEmpty());
+    }
+
+    // Ctrl+G in the report view goes to a year of the loan.
+    void goToFromTheWindow()
+    {
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), "100000", "6", "360", "1");
+        Run(window(), QStringLiteral("CalcBtn"));
+        auto* view = find<ReportLineView>("Tv_Memo1");
+        QApplication::setActiveWindow(&window());
+        view->setFocus();
+        QTimer::singleShot(0, [view] {
+            auto* dialog = view->findChild<QDialog*>(QStringLiteral("GoToDialog"));
+            QVERIFY(dialog);
+            dialog->findChild<QComboBox*>(QStringLiteral("GoToKind"))->setCurrentIndex(1);
+            dialog->findChild<QSpinBox*>(QStringLiteral("GoToNumber"))->setValue(30);
+            dialog->accept();
+        });
+        QTest::keyClick(view, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(view->currentIndex().data().toString().startsWith(QStringLiteral("  349 ")));
+        QCOMPARE(window().focusWidget(), view);  // back in the report
     }
 
 };

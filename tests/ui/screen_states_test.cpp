@@ -6,11 +6,11 @@
 #include "controls/KvAlignEdit.h"
 #include "engine/transactions.h"
 #include "ui/tpanel.h"
+#include "ui/print/report_line_view.h"
 #include "ui/tv_form1.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -157,7 +157,7 @@ Screen ReportView()
     s.statusButtons = true;
     s.printBtn = true;
     s.printItems = true;
-    s.focus.clear();
+    s.focus = QStringLiteral("Tv_Memo1");  // the keys scroll the report at once
     return s;
 }
 

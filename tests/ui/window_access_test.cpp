@@ -7,6 +7,7 @@
 #include "controls/colors.h"
 #include "engine/transactions.h"
 #include "ui/tpanel.h"
+#include "ui/print/report_line_view.h"
 #include "ui/tv_form1.h"
 
 #include <QAccessible>
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
@@ -85,7 +85,7 @@ private slots:
                  QString::fromLatin1(TransactionFor(5).description));
 
         QCOMPARE(AccessibleText(find<QToolBar>("ToolBar1")), QStringLiteral("Commands"));
-        QCOMPARE(AccessibleText(find<QPlainTextEdit>("Tv_Memo1")),
+        QCOMPARE(AccessibleText(find<ReportLineView>("Tv_Memo1")),
                  QStringLiteral("MORTGAGE - Analysis of loan repayments"));
         const QStringList names = {"Calculate", "Retry", "Cancel", "Help", "Exit"};
         const char* const buttons[] = {"CalcBtn", "RptBtn", "CancelBtn", "HelpBtn1", "ExitBtn"};
@@ -231,11 +231,76 @@ private slots:
         } else {
             QCOMPARE(edit->cursorPosition(), 0);  // the leading digits show
         }
+        // Cut, the result ends in an ellipsis inside the field's right edge.
+        auto* ellipsis = edit->findChild<QLabel*>(QStringLiteral("ResultEllipsis"));
+        QVERIFY(ellipsis);
+        QCOMPARE(ellipsis->isVisible(), !whole);
+        QCOMPARE(ellipsis->text(), QStringLiteral("\u2026"));
+        QVERIFY(edit->rect().contains(ellipsis->geometry()));
+        QVERIFY(ellipsis->geometry().right() >= edit->rect().right() - 4);
 
         Run(window(), QStringLiteral("EntryEdit1=1000;CalcBtn"));
+        QVERIFY(!ellipsis->isVisible());
         QCOMPARE(edit->text(), QStringLiteral("19,837.40"));
         QCOMPARE(edit->geometry(), designed);
         QCOMPARE(edit->font().pixelSize(), designedSize);
+    }
+
+    // An entry changed after a result dims it and says "out of date" to screen readers,
+    // keeping its value, until the next Calculate (even one with the same result);
+    // Retry empties it, mark and all.
+    void resultOutOfDateAfterAnEntryChanges()
+    {
+        Run(window(), QStringLiteral("FinalValue1;EntryEdit1=1000;EntryEdit2=6;EntryEdit3=12;"
+                                     "EntryEdit4=12;CalcBtn"));
+        auto* result = field("ResultEdit");
+        const QColor fresh = result->palette().color(QPalette::Text);
+        QVERIFY(!AccessibleText(result, QAccessible::Description).contains(QStringLiteral("out of date")));
+
+        auto* entry = field("EntryEdit2");
+        entry->setFocus();
+        entry->setCursorPosition(1);
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QCOMPARE(AccessibleText(result, QAccessible::Description), QStringLiteral("out of date"));
+        QCOMPARE(AccessibleText(result, QAccessible::Value), QStringLiteral("1,061.68"));
+        QVERIFY(result->palette().color(QPalette::Text).alpha() < fresh.alpha() * 2 / 3);
+        QVERIFY(result->toolTip().contains(QStringLiteral("out of date")));
+
+        QTest::keyClicks(entry, QStringLiteral("6"));
+        Run(window(), QStringLiteral("CalcBtn"));
+        QCOMPARE(result->text(), QStringLiteral("1,061.68"));
+        QVERIFY(!AccessibleText(result, QAccessible::Description).contains(QStringLiteral("out of date")));
+        QCOMPARE(result->palette().color(QPalette::Text), fresh);
+        QCOMPARE(result->toolTip(), result->text());
+
+        Run(window(), QStringLiteral("EntryEdit3=24;RptBtn"));
+        QCOMPARE(result->text(), QString());
+        QVERIFY(!AccessibleText(result, QAccessible::Description).contains(QStringLiteral("out of date")));
+        QCOMPARE(result->palette().color(QPalette::Text), fresh);
+    }
+
+    // The report view reads as a list named by its title, each report line an item.
+    void reportLinesReadAsListItems()
+    {
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), "1000", "12", "12", "1");
+        Run(window(), QStringLiteral("CalcBtn"));
+        auto* view = find<ReportLineView>("Tv_Memo1");
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name),
+                 QStringLiteral("MORTGAGE - Analysis of loan repayments"));
+        QVERIFY(list->childCount() >= view->LineCount());
+        QAccessibleInterface* first = nullptr;
+        for (int i = 0; i < list->childCount() && !first; ++i) {
+            QAccessibleInterface* child = list->child(i);
+            if (child && child->role() == QAccessible::ListItem)
+                first = child;
+        }
+        QVERIFY(first);
+        QCOMPARE(first->text(QAccessible::Name),
+                 QStringLiteral("             MORTGAGE - Analysis of loan repayments"));
     }
 
     // Shrunk, the window keeps its designed client area.

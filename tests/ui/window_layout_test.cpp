@@ -6,6 +6,7 @@
 #include "controls/KvAlignEdit.h"
 #include "ui/timage.h"
 #include "ui/tpanel.h"
+#include "ui/print/report_line_view.h"
 #include "ui/tv_form1.h"
 #include "engine/transactions.h"
 #include "ui/help/context_help.h"
@@ -15,7 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -133,20 +134,25 @@ private slots:
     {
         Run(window(), QStringLiteral(
             "Mortgage1;MortEdit1=100000;MortEdit2=6;MortEdit3=360;MortEdit4=1;CalcBtn"));
-        const auto* memo = find<QPlainTextEdit>(QStringLiteral("Tv_Memo1"));
-        const QTextBlock row = memo->document()->findBlockByNumber(10);
-        QVERIFY(row.text().startsWith(QStringLiteral("    1  ")));
+        const auto* memo = find<ReportLineView>(QStringLiteral("Tv_Memo1"));
+        const QModelIndex row = memo->model()->index(10, 0);
+        const QString text = row.data().toString();
+        QVERIFY(text.startsWith(QStringLiteral("    1  ")));
+        // Where a character of the row starts, in the window.
+        const int textLeft = memo->visualRect(row).left()
+            + memo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, memo) + 1;
+        const QFontMetrics metrics(memo->font());
+        const auto at = [&](int n) {
+            return memo->viewport()
+                ->mapTo(&window(), QPoint(textLeft + metrics.horizontalAdvance(text.left(n)), 0))
+                .x();
+        };
         // The columns end at 20, 42 and 64 characters.
         const int ends[] = {0, 20, 42, 64};
         const char* const headings[] = {"Label10", "Label11", "Label12"};
         for (int i = 0; i < 3; ++i) {
-            QTextCursor cursor(row);
-            cursor.setPosition(row.position() + ends[i]);
-            const int left =
-                memo->viewport()->mapTo(&window(), memo->cursorRect(cursor).topLeft()).x();
-            cursor.setPosition(row.position() + ends[i + 1]);
-            const int right =
-                memo->viewport()->mapTo(&window(), memo->cursorRect(cursor).topLeft()).x();
+            const int left = at(ends[i]);
+            const int right = at(ends[i + 1]);
             const auto* heading = find<QLabel>(QString::fromLatin1(headings[i]));
             const int centre = heading->mapTo(&window(), heading->rect().center()).x();
             QVERIFY2(left < centre && centre < right,
@@ -171,7 +177,7 @@ private slots:
                  find<QLabel>("Label6")})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 find<TPanel>("Panel6"), find<TPanel>("Panel7"), find<QPlainTextEdit>("Tv_Memo1"),
+                 find<TPanel>("Panel6"), find<TPanel>("Panel7"), find<ReportLineView>("Tv_Memo1"),
                  find<QLabel>("Label1"), find<QPushButton>("ClearBtn2"),
                  find<QPushButton>("PrintBtn"), field("EntryEdit1"), field("EntryEdit2"),
                  field("EntryEdit3"), field("EntryEdit4"), field("ResultEdit"), field("MortEdit1")})
@@ -211,8 +217,8 @@ private slots:
         QCOMPARE(field("ResultEdit")->palette().color(QPalette::Text), QColor(0, 255, 0));
         QCOMPARE(field("EntryEdit1")->ColorNormal(), clWindow);
         QCOMPARE(field("EntryEdit1")->ColorFocused(), clInfoBk);
-        QVERIFY(find<QPlainTextEdit>("Tv_Memo1")->font().fixedPitch());
-        QVERIFY(QFontInfo(find<QPlainTextEdit>("Tv_Memo1")->font()).fixedPitch());
+        QVERIFY(find<ReportLineView>("Tv_Memo1")->font().fixedPitch());
+        QVERIFY(QFontInfo(find<ReportLineView>("Tv_Memo1")->font()).fixedPitch());
     }
 
     // Menu captions with their accelerators, enabled states and help contexts.

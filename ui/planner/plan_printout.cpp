@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -132,6 +133,26 @@ void DrawFooter(QPainter& painter, const PageGeometry& page, int number, int cou
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Loan plan"));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                      QStringLiteral("Page %1 of %2").arg(number).arg(count));
+}
+
+// Under the footer of the last page a preview shows: how many pages printing gives.
+void DrawPreviewNote(QPainter& painter, const PageGeometry& page, int shown, int count)
+{
+    painter.setFont(PrintFont(8, true));
+    painter.setPen(Qt::black);
+    const QRectF footer(0, page.area.height() - page.footerHeight * 0.8, page.area.width(),
+                        page.footerHeight * 0.8);
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom,
+                     QStringLiteral("Preview of the first %1 of %2 pages; printing gives all %2")
+                         .arg(shown)
+                         .arg(count));
+}
+
+bool IsPreview(QPrinter& printer)
+{
+    // A print preview records its pages as pictures.
+    const QPaintEngine* engine = printer.paintEngine();
+    return engine && engine->type() == QPaintEngine::Picture;
 }
 
 void DrawChart(QPainter& painter, QChart* chart, const QRectF& target, double pt)
@@ -282,6 +303,7 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
     const ScheduleLayout layout = LayoutSchedule(table, page, &printer);
     const int rows = table.rowCount();
     const int pages = 1 + SchedulePages(table, layout);
+    const int lastPage = IsPreview(printer) ? std::min(pages, kPlanPreviewPages) : pages;
 
     const auto abandon = [&] {
         printer.abort();
@@ -292,7 +314,8 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
 
     DrawSummaryPage(painter, table, separators, page);
     DrawFooter(painter, page, 1, pages);
-    for (int number = 2, first = 0; first < rows; ++number, first += layout.rowsPerPage) {
+    for (int number = 2, first = 0; first < rows && number <= lastPage;
+         ++number, first += layout.rowsPerPage) {
         if (progress && !progress(first, rows)) {
             abandon();
             return false;
@@ -304,6 +327,8 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
         DrawSchedulePage(painter, table, layout, first, std::min(rows, first + layout.rowsPerPage));
         DrawFooter(painter, page, number, pages);
     }
+    if (lastPage < pages)
+        DrawPreviewNote(painter, page, lastPage, pages);
     if (!painter.end())
         Fail(QStringLiteral("cannot finish the print job"));
     if (progress)

@@ -1,5 +1,5 @@
 #pragma once
-// Progress for work that can take a while (loading a long report into the view,
+// Progress for work that can take a while (indexing a long report for the view,
 // printing it): once the work has run for half a second, a progress dialog with Cancel
 // shows over the window; shorter work never shows one.
 

@@ -8,6 +8,8 @@
 
 #include "engine/failures.h"
 
+#include <algorithm>
+
 namespace tarvello::ui {
 
 namespace {
@@ -26,6 +28,8 @@ QFont PrinterFont(const QString& family, int pointSize)
 qsizetype FittingLength(const QFontMetricsF& metrics, const QString& text, qreal room)
 {
     const qreal limit = room + room * 1e-9;
+    if (metrics.horizontalAdvance(text) <= limit)  // the common case: the whole line fits
+        return text.size();
     qsizetype low = 0;
     qsizetype high = text.size();
     while (low < high) {
@@ -74,6 +78,7 @@ void PrinterTextStream::Open()
     x_ = 0;
     y_ = 0;
     pendingPages_ = 0;
+    footerRoom_ = false;
     ApplyFont();
     CheckPrinter(QStringLiteral("cannot start the print job on %1").arg(Destination()));
 }
@@ -119,6 +124,24 @@ void PrinterTextStream::Write(QStringView text)
         }
         // CR moves nothing.
     }
+    CheckPrinter(QStringLiteral("cannot write to %1").arg(Destination()));
+}
+
+void PrinterTextStream::Footer(QStringView text)
+{
+    if (!open_)
+        Fail(QStringLiteral("the print job is not open"));
+    if (!footerRoom_) {
+        footerRoom_ = true;
+        pageHeight_ = std::max(lineHeight_, pageHeight_ - lineHeight_);
+    }
+    PutOutPendingPages();
+    const QFontMetricsF metrics(font_, &printer_);
+    const QString line = text.toString();
+    const qreal width = metrics.horizontalAdvance(line);
+    painter_.drawText(QPointF(std::max<qreal>(0, (pageWidth_ - width) / 2),
+                              printer_.height() - metrics.descent()),
+                      line);
     CheckPrinter(QStringLiteral("cannot write to %1").arg(Destination()));
 }
 

@@ -20,6 +20,9 @@ namespace tarvello::ui {
 // page, the stream goes on at the top of a new page; a line wider than the printable
 // area goes on on the next line, broken between characters.
 //
+// A footer is drawn centred on the last line of the printable area, which from the first
+// footer on no longer takes text: lines run to a line above it.
+//
 // A page is put out once something is drawn on it, so page breaks at the very end of
 // the text (a final FF) add no blank sheet.
 //
@@ -38,6 +41,7 @@ public:
     void Open() override;
     void SetFont(const QString& family, int pointSize) override;
     void Write(QStringView text) override;
+    void Footer(QStringView text) override;
     void Close() override;
 
     bool IsOpen() const { return open_; }
@@ -64,6 +68,7 @@ private:
     qreal x_ = 0;
     qreal y_ = 0;               // top of the current line
     int pendingPages_ = 0;      // page breaks not yet put out
+    bool footerRoom_ = false;   // the foot of every page is kept for a footer
 };
 
 } // namespace tarvello::ui

@@ -1,10 +1,7 @@
 #include "ui/print/report_file_loader.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <algorithm>
+#include <cstring>
 
 #include "engine/failures.h"
 
@@ -12,107 +9,137 @@ namespace tarvello::ui {
 
 namespace {
 
-// The file is read and put into the view a piece at a time, so neither its bytes nor
-// their text are held whole beside the view's own copy.
+// The file is indexed a piece at a time, so its bytes are never held whole.
 constexpr qint64 kPieceBytes = qint64(1) << 20;
-
-// Latin-1 bytes to text, with CR LF, a lone CR and a lone LF each becoming one line
-// break, so the view's blocks are exactly the file's lines. A CR at the end of one
-// piece and an LF at the start of the next make one line break too.
-class ReportTextDecoder {
-public:
-    QString Decode(const QByteArray& bytes)
-    {
-        QString text(bytes.size(), Qt::Uninitialized);
-        QChar* out = text.data();
-        for (const char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            const bool lineFeedAfterReturn = afterReturn_ && byte == '\n';
-            afterReturn_ = byte == '\r';
-            if (lineFeedAfterReturn)
-                continue;
-            *out++ = byte == '\r' ? QChar(u'\n') : QChar(char16_t(byte));
-        }
-        text.truncate(out - text.constData());
-        return text;
-    }
-
-private:
-    bool afterReturn_ = false;
-};
-
-enum class LoadOutcome { Loaded, TooLarge, ReadFailed, Cancelled };
-
-// Appends the file's text to the empty document as one edit, with no undo history.
-LoadOutcome AppendFileText(QFile& file, QTextDocument& document, qint64 capacityBytes,
-                           const LoadProgress& keepGoing)
-{
-    const bool undoRedo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-
-    LoadOutcome outcome = LoadOutcome::Loaded;
-    ReportTextDecoder decoder;
-    qint64 total = 0;
-    for (;;) {
-        const QByteArray piece = file.read(kPieceBytes);
-        if (piece.isEmpty())
-            break;
-        total += piece.size();
-        if (total > capacityBytes) {  // a file that grows, or that tells no size
-            outcome = LoadOutcome::TooLarge;
-            break;
-        }
-        cursor.insertText(decoder.Decode(piece));
-        if (keepGoing && !keepGoing(total, file.isSequential() ? 0 : file.size())) {
-            outcome = LoadOutcome::Cancelled;
-            break;
-        }
-    }
-    if (outcome == LoadOutcome::Loaded && file.error() != QFileDevice::NoError)
-        outcome = LoadOutcome::ReadFailed;
-
-    cursor.endEditBlock();
-    document.setUndoRedoEnabled(undoRedo);
-    document.setModified(false);
-    return outcome;
-}
-
-[[noreturn]] void FailEmptied(QPlainTextEdit& view, const std::string& message)
-{
-    view.clear();
-    throw Failure(message);
-}
+// Lines are read from the file in blocks of about this size.
+constexpr qint64 kBlockBytes = qint64(64) << 10;
 
 } // namespace
 
-bool LoadReportFile(QPlainTextEdit& view, const QString& fileName, qint64 capacityBytes,
-                    const LoadProgress& keepGoing)
+bool ReportFileLines::Open(const QString& fileName, qint64 capacityBytes,
+                           const LoadProgress& keepGoing)
 {
+    Clear();
     const std::string cannotOpen = "Cannot open file " + fileName.toStdString();
     const std::string tooLarge = "Text exceeds memo capacity";
+    const auto fail = [this](const std::string& message) {
+        Clear();
+        throw Failure(message);
+    };
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        FailEmptied(view, cannotOpen);
-    if (!file.isSequential() && file.size() > capacityBytes)
-        FailEmptied(view, tooLarge);
+    file_.setFileName(fileName);
+    if (!file_.open(QIODevice::ReadOnly))
+        fail(cannotOpen);
+    if (file_.isSequential())  // lines are read again by position later
+        fail(cannotOpen);
+    const qint64 size = file_.size();
+    if (size > capacityBytes)
+        fail(tooLarge);
 
-    view.clear();
-    switch (AppendFileText(file, *view.document(), capacityBytes, keepGoing)) {
-    case LoadOutcome::Loaded:
-        break;
-    case LoadOutcome::Cancelled:
-        view.clear();
-        return false;
-    case LoadOutcome::TooLarge:
-        FailEmptied(view, tooLarge);
-    case LoadOutcome::ReadFailed:
-        FailEmptied(view, cannotOpen);
+    // A report line is about 68 bytes; reserving for that spares most regrowth.
+    starts_.reserve(std::size_t(size / 60 + 2));
+    starts_.push_back(0);
+    QByteArray piece(int(std::min(kPieceBytes, std::max<qint64>(size, 1))), Qt::Uninitialized);
+    qint64 offset = 0;
+    bool afterReturn = false;  // the previous piece ended in CR
+    for (;;) {
+        const qint64 got = file_.read(piece.data(), piece.size());
+        if (got < 0)
+            fail(cannotOpen);
+        if (got == 0)
+            break;
+        if (offset + got > capacityBytes)  // a file that grew meanwhile
+            fail(tooLarge);
+        const char* const data = piece.constData();
+        for (qint64 i = 0; i < got; ++i) {
+            const char c = data[i];
+            if (c == '\n') {
+                if (afterReturn)
+                    starts_.back() = offset + i + 1;  // CR LF: the line starts after both
+                else
+                    starts_.push_back(offset + i + 1);
+                afterReturn = false;
+            } else if (c == '\r') {
+                starts_.push_back(offset + i + 1);
+                afterReturn = true;
+            } else {
+                afterReturn = false;
+                // Runs without line ends are passed over at once.
+                const void* next = std::memchr(data + i, '\n', std::size_t(got - i));
+                const void* nextReturn = std::memchr(data + i, '\r', std::size_t(got - i));
+                qint64 stop = got;
+                if (next)
+                    stop = static_cast<const char*>(next) - data;
+                if (nextReturn)
+                    stop = std::min<qint64>(stop, static_cast<const char*>(nextReturn) - data);
+                i = stop - 1;
+            }
+        }
+        offset += got;
+        if (keepGoing && !keepGoing(offset, size)) {
+            Clear();
+            return false;
+        }
     }
-    view.setTextCursor(QTextCursor(view.document()));  // show the start of the report
+    // The last start is the end of the file: a last line without a line end is a line.
+    if (starts_.back() != offset)
+        starts_.push_back(offset);
+    starts_.shrink_to_fit();
     return true;
+}
+
+void ReportFileLines::Clear()
+{
+    file_.close();
+    std::vector<qint64>().swap(starts_);
+    block_.clear();
+    block_.squeeze();
+    blockStart_ = 0;
+}
+
+int ReportFileLines::LineCount() const
+{
+    return starts_.empty() ? 0 : int(starts_.size() - 1);
+}
+
+qint64 ReportFileLines::LineStart(int index) const
+{
+    if (starts_.empty())
+        return 0;
+    return starts_[std::size_t(std::clamp(index, 0, LineCount()))];
+}
+
+QByteArray ReportFileLines::Bytes(qint64 from, qint64 to) const
+{
+    if (from < blockStart_ || to > blockStart_ + block_.size()) {
+        const qint64 length = std::max(to - from, std::min(kBlockBytes, FileSize() - from));
+        block_.resize(qsizetype(length));
+        blockStart_ = from;
+        qint64 got = -1;
+        if (file_.seek(from))
+            got = file_.read(block_.data(), length);
+        block_.resize(qsizetype(std::max<qint64>(got, 0)));
+        if (to > blockStart_ + block_.size())
+            return {};  // the file shrank or cannot be read: the line reads as empty
+    }
+    return block_.sliced(qsizetype(from - blockStart_), qsizetype(to - from));
+}
+
+QByteArray ReportFileLines::LineBytes(int index) const
+{
+    if (index < 0 || index >= LineCount())
+        return {};
+    QByteArray bytes = Bytes(starts_[std::size_t(index)], starts_[std::size_t(index) + 1]);
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    else if (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    return bytes;
+}
+
+QString ReportFileLines::Line(int index) const
+{
+    return QString::fromLatin1(LineBytes(index));
 }
 
 } // namespace tarvello::ui

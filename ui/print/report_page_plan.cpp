@@ -1,5 +1,7 @@
 #include "ui/print/report_page_plan.h"
 
+#include <algorithm>
+
 namespace tarvello::ui {
 
 namespace {
@@ -22,11 +24,25 @@ void WriteReportLine(const ReportLineSource& lines, int index, PrintTextSink& si
 
 } // namespace
 
+int ReportPageCount(int lineCount)
+{
+    return std::max(1, (lineCount + kReportLinesPerPage - 1) / kReportLinesPerPage);
+}
+
+QString ReportPageFooter(int number, int count)
+{
+    return QStringLiteral("Page %1 of %2").arg(number).arg(count);
+}
+
 bool PrintReportPages(const ReportLineSource& lines, PrintTextSink& sink,
                       const PrintProgress& keepGoing)
 {
+    const int count = lines.LineCount();
+    const int pages = ReportPageCount(count);
+    int page = 1;
     sink.Open();
     sink.SetFont(kPrinterFontFamily.toString(), kPrinterFontPoints);
+    sink.Footer(ReportPageFooter(page, pages));
     sink.Write(Joined(kPrintLeadingText, kPrintLineEnd));
 
     for (int k = 0; k < kReportTitleLineIndex; ++k)
@@ -35,13 +51,15 @@ bool PrintReportPages(const ReportLineSource& lines, PrintTextSink& sink,
     sink.Write(Joined(kPrintColumnTitle1, kPrintLineEnd));
     sink.Write(Joined(kPrintColumnTitle2, kPrintLineEnd));
 
-    // The count is asked again for every line: the text may change while we print.
-    for (int k = kReportTitleLineIndex + 1; k < lines.LineCount(); ++k) {
+    for (int k = kReportTitleLineIndex + 1; k < count; ++k) {
         WriteReportLine(lines, k, sink);
-        if ((k + 1) % kReportLinesPerPage == 0) {
+        if ((k + 1) % kReportLinesPerPage == 0 && k + 1 < count) {
             sink.Write(kPrintPageBreakText);
-            if (keepGoing && !keepGoing(k + 1, lines.LineCount()))
+            if (keepGoing && !keepGoing(k + 1, count))
                 return false;
+            sink.Footer(ReportPageFooter(++page, pages));
+            sink.Write(Joined(kPrintColumnTitle1, kPrintLineEnd));
+            sink.Write(Joined(kPrintColumnTitle2, kPrintLineEnd));
         }
     }
 

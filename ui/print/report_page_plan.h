@@ -1,8 +1,8 @@
 #pragma once
 // The printed page plan of the mortgage report: which texts go to the printer, in
-// which order, and where the pages break. It is written against two small interfaces
-// so it can print from the report view to the printer, or from a test double to a
-// recorder.
+// which order, where the pages break, and what each page's foot says. It is written
+// against two small interfaces so it can print from the report file to the printer, or
+// from a test double to a recorder.
 
 #include <QString>
 #include <QStringView>
@@ -21,11 +21,13 @@ public:
     virtual void Open() = 0;
     virtual void SetFont(const QString& family, int pointSize) = 0;
     virtual void Write(QStringView text) = 0;
+    // Prints text centred at the foot of the page the next text goes on, below the room
+    // for lines; the position of the text does not move.
+    virtual void Footer(QStringView text) = 0;
     virtual void Close() = 0;
 };
 
-// The report's lines as they are at this moment. Both calls may give a different
-// answer each time they are asked, since the user can edit the report.
+// The report's lines.
 class ReportLineSource {
 public:
     virtual ~ReportLineSource() = default;
@@ -45,18 +47,26 @@ inline constexpr QStringView kPrintColumnTitle1 =
     u"           Payment  Remaining   ---Interest Paid---   --Amount Amortized--";
 inline constexpr QStringView kPrintColumnTitle2 =
     u"           Number   Balance     This Time   To Date   This Time    To Date";
-// After every 56th report line: FF, four LFs and a CR, with no line end, so the next
-// line has four empty lines above it on the new page.
+// After every 56th report line when more follow: FF, four LFs and a CR, with no line
+// end, so the column titles have four empty lines above them on the new page.
 inline constexpr QStringView kPrintPageBreakText = u"\f\n\n\n\n\r";
 inline constexpr int kReportLinesPerPage = 56;
 inline constexpr int kReportTitleLineIndex = 8;
 inline constexpr QStringView kPrinterFontFamily = u"Courier New";
 inline constexpr int kPrinterFontPoints = 10;
 
+// The pages a report of lineCount lines prints on: 56 report lines a page, one page
+// at least.
+int ReportPageCount(int lineCount);
+// The foot of page number (1-based) of count pages.
+QString ReportPageFooter(int number, int count);
+
 // Prints the report: opens the sink, sets the printer font, writes the leading text,
-// lines 0 to 7, the two column titles, lines 9 onward (the line count read again
-// before every line) with the page-break text after each 56th line, and closes the
-// sink. A failing write ends the printing there; the failure propagates.
+// lines 0 to 7, the two column titles, lines 9 onward with the page-break text and the
+// two column titles again after each 56th line that more lines follow, gives every page
+// its footer "Page N of M" as it starts, and closes the sink. Lines are read one at a
+// time, so memory does not grow with the pages. A failing write ends the printing
+// there; the failure propagates.
 // keepGoing, when given, hears at every page break how many lines of how many are
 // printed; when it answers false the printing stops with the sink left open (its owner
 // abandons the job) and the answer is false.

@@ -12,7 +12,6 @@
 #include "ui/print/long_work.h"
 #include "ui/print/printer_text_stream.h"
 #include "ui/print/report_page_plan.h"
-#include "ui/print/report_view_lines.h"
 
 namespace tarvello::ui {
 
@@ -119,18 +118,17 @@ const QPrinter& ReportPrinting::Printer() const
     return *printer_;
 }
 
-bool ReportPrinting::Print(const QPlainTextEdit& report)
+bool ReportPrinting::Print(const ReportLineSource& report)
 {
     std::unique_ptr<QPrinter> chosen = CopyOfPrinter(Printer());
     if (!runDialog_(PrintDialogRole::Print, *chosen, parent_))
         return false;
     printer_ = std::move(chosen);
 
-    const ReportViewLines lines(report);
     LongWork work(parent_, Translated("Printing the report..."));
     // A stream left open when it goes out of scope abandons its job.
     PrinterTextStream stream(*printer_);
-    return PrintReportPages(lines, stream,
+    return PrintReportPages(report, stream,
                             [&](int done, int total) { return work.Step(done, total); });
 }
 

@@ -1,15 +1,16 @@
 #pragma once
-// Printing the report view: the print dialog, the print setup dialog and the print
+// Printing the report: the print dialog, the print setup dialog and the print
 // job, with the printer settings that the user confirmed kept for the session.
 
 #include <functional>
 #include <memory>
 
-class QPlainTextEdit;
 class QPrinter;
 class QWidget;
 
 namespace tarvello::ui {
+
+class ReportLineSource;
 
 enum class PrintDialogRole { Print, Setup };
 
@@ -34,12 +35,12 @@ public:
     ReportPrinting(const ReportPrinting&) = delete;
     ReportPrinting& operator=(const ReportPrinting&) = delete;
 
-    // Shows the print dialog; when it is confirmed, prints the view's text as it is
-    // now through the printer text stream. A cancelled dialog prints nothing and
+    // Shows the print dialog; when it is confirmed, prints the report's lines through
+    // the printer text stream. A cancelled dialog prints nothing and
     // changes nothing. Throws tarvello::Failure when the printer fails. A long job shows
     // its progress with Cancel; a cancelled job is abandoned as on a failure (a
     // half-written file is removed). True when the job was printed whole.
-    bool Print(const QPlainTextEdit& report);
+    bool Print(const ReportLineSource& report);
 
     // Shows the print setup dialog; what it confirms is used by later print jobs.
     void PrintSetup();

@@ -1,6 +1,7 @@
 """Reads the program's window through AT-SPI, as a screen reader does, and checks that
 every field speaks by its caption after Loans > Payment, that the toolbar and its buttons
-have human names, that covered placeholders are not showing, and that a result reads."""
+have human names, that covered placeholders are not showing, that a result reads, and
+that the mortgage report reads line by line."""
 
 import sys
 import time
@@ -21,6 +22,13 @@ PAYMENT_DESCRIPTION = "Calculate the amount of each payment required to payback 
 WELCOME = "Select financial transactions from the Main Menu"
 BUTTONS = ["Calculate", "Retry", "Cancel", "Help", "Exit"]
 PLACEHOLDERS = {"222", "333", "444", "555"}
+MORTGAGE_ENTRIES = [
+    "Principal (Amount borrowed)",
+    "Annual Interest (in percent)",
+    "Term of Loan (in months)",
+    "Number of repayment / month",
+]
+REPORT_TITLE = "MORTGAGE - Analysis of loan repayments"
 
 failures = []
 
@@ -162,7 +170,53 @@ def main():
         check(wait_for(lambda: told, "an event from the result field", timeout=10) is not None,
               f"result announced ({sorted(set(str(t) for t in told))})")
         pyatspi.Registry.deregisterEventListener(listen, *kinds)
+
+    check_report_view(app)
     return 1 if failures else 0
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(next((i for i, n in enumerate(names) if n in ("press", "Press")), 0))
+
+
+def check_report_view(app):
+    """Mortgage > Mortgage, four entries, Calculate: the report reads as a list whose
+    items are its lines. The list is not walked: it may hold a million lines."""
+    mortgage_menu = named(app, "Mortgage", pyatspi.ROLE_MENU, must_show=False) \
+        or named(app, "Mortgage", pyatspi.ROLE_MENU_ITEM, must_show=False)
+    item = None
+    if mortgage_menu is not None:
+        item = next((n for n in walk(mortgage_menu)
+                     if n.name == "Mortgage" and n is not mortgage_menu), None)
+    check(item is not None, "Mortgage > Mortgage in the menu")
+    if item is None:
+        return
+    press(item)
+    entries = []
+    for caption in MORTGAGE_ENTRIES:
+        entry = wait_for(lambda c=caption: named(app, c, pyatspi.ROLE_TEXT)
+                         or named(app, c, pyatspi.ROLE_ENTRY), f"a field named '{caption}'")
+        check(entry is not None, f"mortgage field named '{caption}'")
+        entries.append(entry)
+    if None in entries:
+        return
+    for entry, value in zip(entries, ["1000", "12", "12", "1"]):
+        entry.queryEditableText().setTextContents(value)
+    press(named(app, "Calculate", pyatspi.ROLE_PUSH_BUTTON))
+    report = wait_for(lambda: named(app, REPORT_TITLE, pyatspi.ROLE_LIST), "the report list")
+    check(report is not None, "report view reads as a list named by its title")
+    if report is None:
+        return
+    first = None
+    for i in range(min(report.childCount, 8)):
+        child = report.getChildAtIndex(i)
+        if child is not None and child.getRole() == pyatspi.ROLE_LIST_ITEM:
+            first = child
+            break
+    check(first is not None and first.name.strip() == REPORT_TITLE,
+          f"the report's first line reads ({first.name if first else None!r})")
 
 
 if __name__ == "__main__":

@@ -481,6 +481,31 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("115,838.42")));
     }
 
+    // A preview of a very long schedule draws only its first pages; printing draws all.
+    void previewOfALongScheduleHoldsOnlyItsFirstPages()
+    {
+        PlanTableModel model({'.', ','});
+        model.SetPlan(std::make_shared<const LoanPlan>(BuildLoanPlan(
+            LoanPlanInputs{{100000, 6, 12000, 1}, 0, 1, {}, false, std::nullopt})));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        const int pages = PlanPageCount(printer, model);
+        QVERIFY(pages > kPlanPreviewPages);
+
+        QPrintPreviewWidget preview(&printer);
+        connect(&preview, &QPrintPreviewWidget::paintRequested, this,
+                [&](QPrinter* target) { PrintPlan(*target, model, {'.', ','}, {}); });
+        preview.updatePreview();
+        QCOMPARE(preview.pageCount(), kPlanPreviewPages);
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(PrintPlan(printer, model, {'.', ','}, {}));
+        QCOMPARE(PdfText(pdf).count(QLatin1Char('\f')), pages);
+    }
+
     // Stopped part way (the progress dialog's Cancel), a print to a file leaves no file.
     void cancelledPrintLeavesNoFile()
     {

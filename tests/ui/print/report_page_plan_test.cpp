@@ -1,11 +1,8 @@
-// The printed page plan, recorded call by call: what goes to the printer and where the
-// pages break, for the report, its edge cases and a text that changes while printing.
+// The printed page plan, recorded call by call: what goes to the printer, where the
+// pages break, the column titles at the top of every page and the page numbers at its
+// foot, for the report and its edge cases.
 
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,7 +14,6 @@
 #include "print_test_support.h"
 #include "ui/print/report_file_loader.h"
 #include "ui/print/report_page_plan.h"
-#include "ui/print/report_view_lines.h"
 
 namespace tarvello::ui {
 namespace {
@@ -39,6 +35,11 @@ public:
         if (writes.size() == failAtWrite)
             throw Failure("I/O error while printing: test");
     }
+    void Footer(QStringView text) override
+    {
+        writes.append(QStringLiteral("FOOT:") + text.toString());
+        calls.append(QStringLiteral("footer"));
+    }
     void Close() override { calls.append(QStringLiteral("close")); }
 
     QStringList calls;
@@ -59,6 +60,8 @@ QStringList Tokens(const QStringList& writes)
             tokens << QStringLiteral("TITLE1");
         else if (write == kPrintColumnTitle2.toString() + QStringLiteral("\r\n"))
             tokens << QStringLiteral("TITLE2");
+        else if (write.startsWith(QStringLiteral("FOOT:")))
+            tokens << write;
         else if (write.startsWith(kMargin) && write.endsWith(QStringLiteral("\r\n")))
             tokens << QStringLiteral("L:") + write.mid(10, write.size() - 12);
         else
@@ -68,21 +71,38 @@ QStringList Tokens(const QStringList& writes)
 }
 
 // The tokens a text of these lines should print as, with page breaks after the given
-// line indices.
+// line indices: each page starts with its footer, and later pages with the titles.
 QStringList ExpectedTokens(const QStringList& lines, const std::set<int>& breaksAfter)
 {
+    const int pages = int(breaksAfter.size()) + 1;
+    const auto footer = [&](int page) {
+        return QStringLiteral("FOOT:Page %1 of %2").arg(page).arg(pages);
+    };
     const auto line = [&](int k) { return QStringLiteral("L:") + lines.value(k); };
-    QStringList tokens{QStringLiteral("LEAD")};
+    QStringList tokens{footer(1), QStringLiteral("LEAD")};
     for (int k = 0; k < 8; ++k)
         tokens << line(k);
     tokens << QStringLiteral("TITLE1") << QStringLiteral("TITLE2");
+    int page = 1;
     for (int k = 9; k < lines.size(); ++k) {
         tokens << line(k);
         if (breaksAfter.count(k))
-            tokens << QStringLiteral("FF");
+            tokens << QStringLiteral("FF") << footer(++page) << QStringLiteral("TITLE1")
+                   << QStringLiteral("TITLE2");
     }
     return tokens;
 }
+
+// A text of lines held in memory.
+class ListedLines : public ReportLineSource {
+public:
+    explicit ListedLines(QStringList lines) : lines_(std::move(lines)) {}
+    int LineCount() const override { return int(lines_.size()); }
+    QString Line(int index) const override { return lines_.value(index); }
+
+private:
+    QStringList lines_;
+};
 
 QStringList NumberedLines(int count)
 {
@@ -101,7 +121,7 @@ struct PlanCase {
 
 class PagePlanTable : public ::testing::TestWithParam<PlanCase> {};
 
-// The text goes through the report file and the view, as the window prints it.
+// The text goes through the report file, as the window prints it.
 TEST_P(PagePlanTable, PrintsMarginTitlesAndPageBreaks)
 {
     const PlanCase& planCase = GetParam();
@@ -113,21 +133,23 @@ TEST_P(PagePlanTable, PrintsMarginTitlesAndPageBreaks)
     for (const QString& line : lines)
         bytes += line.toLatin1() + "\r\n";
     testing::WriteFile(file, bytes);
-    QPlainTextEdit view;
-    LoadReportFile(view, file);
+    ReportFileLines fileLines;
+    fileLines.Open(file);
 
     RecordingSink sink;
-    PrintReportPages(ReportViewLines(view), sink);
+    PrintReportPages(fileLines, sink);
 
     ASSERT_GE(sink.calls.size(), 3);
     EXPECT_EQ(sink.calls.first(), QStringLiteral("open"));
     EXPECT_EQ(sink.calls.at(1), QStringLiteral("font Courier New 10"));
     EXPECT_EQ(sink.calls.last(), QStringLiteral("close"));
-    EXPECT_EQ(sink.calls.count(QStringLiteral("write")), sink.writes.size());
+    EXPECT_EQ(sink.calls.count(QStringLiteral("write")) + sink.calls.count(QStringLiteral("footer")),
+              sink.writes.size());
 
     const QStringList tokens = Tokens(sink.writes);
     EXPECT_EQ(tokens, ExpectedTokens(lines, planCase.breaksAfter));
     EXPECT_EQ(tokens.count(QStringLiteral("FF")) + 1, planCase.pages);
+    EXPECT_EQ(ReportPageCount(int(lines.size())), planCase.pages);
 }
 
 QStringList MortgageReportLines()
@@ -142,8 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, PagePlanTable,
     ::testing::Values(
         PlanCase{"MortgageReport375Lines", MortgageReportLines, {55, 111, 167, 223, 279, 335}, 7},
-        PlanCase{"Text112LinesBreaksAfterItsLastLine", [] { return NumberedLines(112); },
-                 {55, 111}, 3},
+        PlanCase{"Text112LinesNoBreakAfterItsLastLine", [] { return NumberedLines(112); },
+                 {55}, 2},
+        PlanCase{"Text113LinesThreePages", [] { return NumberedLines(113); }, {55, 111}, 3},
         PlanCase{"Text57LinesOneBreak", [] { return NumberedLines(57); }, {55}, 2},
         PlanCase{"NineLinesPrintNoLineAfterTheTitles", [] { return NumberedLines(9); }, {}, 1},
         PlanCase{"ThreeLinesPadWithMarginOnlyLines", [] { return NumberedLines(3); }, {}, 1}),
@@ -154,10 +177,10 @@ TEST(PagePlan, MortgageReportDropsItsScheduleHeading)
     const QStringList lines = MortgageReportLines();
     ASSERT_EQ(lines.size(), 375);
     ASSERT_TRUE(lines.at(8).contains(QStringLiteral("Repayment Schedule")));
-    QPlainTextEdit view(lines.join(u'\n') + u'\n');
+    const ListedLines view(lines);
 
     RecordingSink sink;
-    PrintReportPages(ReportViewLines(view), sink);
+    PrintReportPages(view, sink);
     EXPECT_FALSE(sink.writes.join(QString()).contains(QStringLiteral("Repayment Schedule")));
     EXPECT_EQ(sink.writes.last(), kMargin + lines.last() + QStringLiteral("\r\n"));
 }
@@ -167,11 +190,11 @@ TEST(PagePlan, MortgageReportDropsItsScheduleHeading)
 TEST(PagePlan, ProgressIsToldAtPageBreaksAndCanStopThePrinting)
 {
     const QStringList lines = MortgageReportLines();
-    QPlainTextEdit view(lines.join(u'\n') + u'\n');
+    const ListedLines view(lines);
     std::vector<int> told;
     RecordingSink whole;
-    EXPECT_TRUE(PrintReportPages(ReportViewLines(view), whole, [&](int done, int total) {
-        EXPECT_EQ(total, ReportViewLines(view).LineCount());
+    EXPECT_TRUE(PrintReportPages(view, whole, [&](int done, int total) {
+        EXPECT_EQ(total, 375);
         told.push_back(done);
         return true;
     }));
@@ -179,7 +202,7 @@ TEST(PagePlan, ProgressIsToldAtPageBreaksAndCanStopThePrinting)
     EXPECT_EQ(whole.calls.last(), QStringLiteral("close"));
 
     RecordingSink stopped;
-    EXPECT_FALSE(PrintReportPages(ReportViewLines(view), stopped,
+    EXPECT_FALSE(PrintReportPages(view, stopped,
                                   [](int done, int) { return done < 112; }));
     EXPECT_EQ(Tokens(stopped.writes).last(), QStringLiteral("FF"));
     EXPECT_EQ(Tokens(stopped.writes).count(QStringLiteral("FF")), 2);
@@ -188,9 +211,9 @@ TEST(PagePlan, ProgressIsToldAtPageBreaksAndCanStopThePrinting)
 
 TEST(PagePlan, EmptyTextPrintsLeadingLinesMarginsAndTitles)
 {
-    QPlainTextEdit view;
+    const ListedLines view({});
     RecordingSink sink;
-    PrintReportPages(ReportViewLines(view), sink);
+    PrintReportPages(view, sink);
 
     QString expected = QStringLiteral("\n\n\n\n\r\r\n");
     for (int k = 0; k < 8; ++k)
@@ -198,100 +221,27 @@ TEST(PagePlan, EmptyTextPrintsLeadingLinesMarginsAndTitles)
     expected += QStringLiteral(
         "           Payment  Remaining   ---Interest Paid---   --Amount Amortized--\r\n"
         "           Number   Balance     This Time   To Date   This Time    To Date\r\n");
-    EXPECT_EQ(sink.writes.join(QString()), expected);
-    EXPECT_EQ(sink.writes.size(), 11);  // one checked write per printed line
-}
-
-TEST(PagePlan, PrintsWhatTheUserTypedIntoTheView)
-{
-    QPlainTextEdit view(NumberedLines(20).join(u'\n'));
-    view.show();
-    QTextCursor cursor(view.document()->findBlockByNumber(12));
-    cursor.movePosition(QTextCursor::EndOfBlock);
-    view.setTextCursor(cursor);
-    QTest::keyClicks(&view, QStringLiteral(" (checked)"));
-    QTest::keyClick(&view, Qt::Key_Return);
-    QTest::keyClicks(&view, QStringLiteral("added line"));
-
-    RecordingSink sink;
-    PrintReportPages(ReportViewLines(view), sink);
-
-    QStringList edited = NumberedLines(20);
-    edited[12] += QStringLiteral(" (checked)");
-    edited.insert(13, QStringLiteral("added line"));
-    EXPECT_EQ(Tokens(sink.writes), ExpectedTokens(edited, {}));
-}
-
-// A line source whose text shrinks or grows when a given line is read.
-class ChangingLines : public ReportLineSource {
-public:
-    ChangingLines(int count, int changeAtLine, int newCount)
-        : count_(count), changeAtLine_(changeAtLine), newCount_(newCount)
-    {
-    }
-    int LineCount() const override { return count_; }
-    QString Line(int index) const override
-    {
-        if (index == changeAtLine_)
-            count_ = newCount_;
-        return QStringLiteral("line %1").arg(index);
-    }
-
-private:
-    mutable int count_;
-    int changeAtLine_;
-    int newCount_;
-};
-
-TEST(PagePlan, ReadsTheLineCountAgainBeforeEveryLine)
-{
-    struct Case {
-        int count, changeAt, newCount, lastPrinted;
-    };
-    for (const Case& c : {Case{200, 20, 30, 29}, Case{60, 50, 120, 119}}) {
-        RecordingSink sink;
-        PrintReportPages(ChangingLines(c.count, c.changeAt, c.newCount), sink);
-        const QStringList tokens = Tokens(sink.writes);
-        const int ffs = int(tokens.count(QStringLiteral("FF")));
-        EXPECT_EQ(tokens.size() - ffs, 1 + 8 + 2 + (c.lastPrinted - 8)) << c.count;
-        EXPECT_EQ(tokens.last(), QStringLiteral("L:line %1").arg(c.lastPrinted));
-    }
+    EXPECT_EQ(sink.writes.first(), QStringLiteral("FOOT:Page 1 of 1"));
+    EXPECT_EQ(sink.writes.mid(1).join(QString()), expected);
+    EXPECT_EQ(sink.writes.size(), 12);  // one checked write per printed line
 }
 
 TEST(PagePlan, StopsAtTheFailingWrite)
 {
     const QStringList lines = NumberedLines(100);
-    QPlainTextEdit view(lines.join(u'\n'));
+    const ListedLines view(lines);
     RecordingSink sink;
-    sink.failAtWrite = 15;  // line 12
+    sink.failAtWrite = 16;  // line 12, after the footer
 
     try {
-        PrintReportPages(ReportViewLines(view), sink);
+        PrintReportPages(view, sink);
         FAIL() << "the failure did not come through";
     } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), "I/O error while printing: test");
     }
-    EXPECT_EQ(sink.writes.size(), 15);
+    EXPECT_EQ(sink.writes.size(), 16);
     EXPECT_EQ(sink.writes.last(), kMargin + QStringLiteral("line 12\r\n"));
     EXPECT_NE(sink.calls.last(), QStringLiteral("close"));
-}
-
-TEST(ReportViewLines, CountsLinesLikeTheFileAndReadsOutsideAsEmpty)
-{
-    struct Case {
-        const char* text;
-        int count;
-    };
-    for (const Case& c : {Case{"", 0}, Case{"a", 1}, Case{"a\n", 1}, Case{"a\nb", 2},
-                          Case{"a\n\n", 2}, Case{"\n", 1}}) {
-        QPlainTextEdit view(QString::fromLatin1(c.text));
-        const ReportViewLines lines(view);
-        EXPECT_EQ(lines.LineCount(), c.count) << '"' << c.text << '"';
-        EXPECT_EQ(lines.Line(c.count), QString());
-        EXPECT_EQ(lines.Line(-1), QString());
-    }
-    QPlainTextEdit view(QStringLiteral("first\nsecond\n"));
-    EXPECT_EQ(ReportViewLines(view).Line(1), QStringLiteral("second"));
 }
 
 } // namespace

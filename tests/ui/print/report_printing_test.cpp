@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -30,6 +29,21 @@ namespace tarvello::ui {
 namespace {
 
 using testing::PdfWord;
+
+// A text held in memory, a line at each LF.
+class TextLines : public ReportLineSource {
+public:
+    explicit TextLines(const QString& text) : lines_(text.split(u'\n'))
+    {
+        if (!lines_.isEmpty() && lines_.last().isEmpty())
+            lines_.removeLast();
+    }
+    int LineCount() const override { return int(lines_.size()); }
+    QString Line(int index) const override { return lines_.value(index); }
+
+private:
+    QStringList lines_;
+};
 
 class ReportPrintingTest : public ::testing::Test {
 protected:
@@ -59,11 +73,11 @@ protected:
         };
     }
 
-    void LoadMortgageReport(QPlainTextEdit& view)
+    void LoadMortgageReport(ReportFileLines& view, MortgageTerms terms = {100000, 6, 360, 1})
     {
         const QString report = folder_.filePath(QStringLiteral("MORTGAGE.TXT"));
-        testing::WriteFile(report, testing::ReportBytes(MortgageTerms{100000, 6, 360, 1}));
-        LoadReportFile(view, report);
+        testing::WriteFile(report, testing::ReportBytes(terms));
+        view.Open(report);
     }
 
     QTemporaryDir folder_;
@@ -75,7 +89,7 @@ TEST_F(ReportPrintingTest, PrintsTheMortgageReportIntoAPdf)
 {
     if (!testing::HavePopplerTools())
         GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
-    QPlainTextEdit view;
+    ReportFileLines view;
     LoadMortgageReport(view);
     ReportPrinting printing(nullptr, Runner(true, ToPdf(pdf_)));
 
@@ -115,14 +129,43 @@ TEST_F(ReportPrintingTest, PrintsTheMortgageReportIntoAPdf)
     const qreal lineHeight = (remaining->box.top() - title.box.top()) / 8;  // lines 0 to 7
     EXPECT_NEAR(lineHeight, 11.3, 0.6);
 
-    // Five empty lines above the first line, four above the first line of later pages.
-    const PdfWord page2 = first(2);
-    EXPECT_EQ(page2.text, QStringLiteral("47"));  // line 56
-    EXPECT_NEAR(title.box.top() - page2.box.top(), lineHeight, 0.75);
-    EXPECT_NEAR(page2.box.top() - area.top(), 4 * lineHeight, 2.5);
-    EXPECT_EQ(first(7).text, QStringLiteral("327"));  // line 336
-    EXPECT_EQ(words.last().page, 7);
-    EXPECT_EQ(words.last().text, QStringLiteral("115838.42"));  // cost of borrowing
+    // Five empty lines above the first line; on later pages four above the column
+    // titles, which every page repeats.
+    const auto find = [&](int page, const QString& text) {
+        return std::find_if(words.begin(), words.end(), [&](const PdfWord& word) {
+            return word.page == page && word.text == text;
+        });
+    };
+    const auto line56 = find(2, QStringLiteral("47"));
+    const auto titles2 = find(2, QStringLiteral("Payment"));
+    ASSERT_NE(line56, words.end());
+    ASSERT_NE(titles2, words.end());
+    EXPECT_NEAR(titles2->box.top() - area.top(), 4 * lineHeight, 2.5);
+    EXPECT_NEAR(line56->box.top() - titles2->box.top(), 2 * lineHeight, 0.75);
+    EXPECT_NE(find(7, QStringLiteral("327")), words.end());  // line 336
+    EXPECT_NE(find(7, QStringLiteral("115838.42")), words.end());  // cost of borrowing
+    for (int page = 1; page <= 7; ++page) {
+        const QString text = testing::PdfLayoutText(pdf_, page).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral(
+            "Payment Remaining ---Interest Paid--- --Amount Amortized-- "
+            "Number Balance This Time To Date This Time To Date")))
+            << page;
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Page %1 of 7").arg(page)))
+            << qPrintable(text.right(80));
+    }
+    // The footer stands at the foot of the printable area, below every line.
+    for (int page = 1; page <= 7; ++page) {
+        const auto footer = find(page, QStringLiteral("Page"));
+        ASSERT_NE(footer, words.end());
+        EXPECT_LE(footer->box.bottom(), area.bottom() + 0.75);
+        EXPECT_GE(footer->box.top(), area.bottom() - 2 * lineHeight);
+        for (const PdfWord& word : words) {
+            if (word.page == page && word.box.top() < footer->box.top() - 1) {
+                EXPECT_LT(word.box.bottom(), footer->box.top() - lineHeight / 2)
+                    << word.text.toStdString();
+            }
+        }
+    }
 
     for (const PdfWord& word : words)
         EXPECT_LE(word.box.right(), area.right() + 0.75) << word.text.toStdString();
@@ -130,7 +173,7 @@ TEST_F(ReportPrintingTest, PrintsTheMortgageReportIntoAPdf)
 
 TEST_F(ReportPrintingTest, CancelledPrintDialogPrintsAndChangesNothing)
 {
-    QPlainTextEdit view(QStringLiteral("report"));
+    const TextLines view(QStringLiteral("report"));
     ReportPrinting printing(nullptr, Runner(false, ToPdf(pdf_, QPageLayout::Landscape)));
     const QString fileBefore = printing.Printer().outputFileName();
     const QPageLayout layoutBefore = printing.Printer().pageLayout();
@@ -147,7 +190,7 @@ TEST_F(ReportPrintingTest, CancelledPrintDialogPrintsAndChangesNothing)
 // half-written PDF. A job of a realistic report is done before any dialog shows.
 TEST_F(ReportPrintingTest, CancelledJobLeavesNoFileAndShortJobsShowNoProgress)
 {
-    QPlainTextEdit view;
+    ReportFileLines view;
     LoadMortgageReport(view);
     {
         ReportPrinting printing(nullptr, Runner(true, ToPdf(pdf_)));
@@ -170,7 +213,7 @@ TEST_F(ReportPrintingTest, CancelledJobLeavesNoFileAndShortJobsShowNoProgress)
 
 TEST_F(ReportPrintingTest, ConfirmedSetupIsUsedByLaterJobsAndCancelledSetupChangesNothing)
 {
-    QPlainTextEdit view(QStringLiteral("report"));
+    const TextLines view(QStringLiteral("report"));
     const QString otherPdf = folder_.filePath(QStringLiteral("other.pdf"));
     PrintDialogRunner runner;
     ReportPrinting printing(nullptr, [&](PrintDialogRole role, QPrinter& printer, QWidget* parent) {
@@ -209,7 +252,7 @@ TEST_F(ReportPrintingTest, ConfirmedSetupIsUsedByLaterJobsAndCancelledSetupChang
 
 TEST_F(ReportPrintingTest, PrinterFailureComesThroughWithoutAFile)
 {
-    QPlainTextEdit view(QStringLiteral("report"));
+    const TextLines view(QStringLiteral("report"));
     const QString missing = folder_.filePath(QStringLiteral("gone/report.pdf"));
     ReportPrinting printing(nullptr, Runner(true, ToPdf(missing)));
     try {
@@ -307,7 +350,7 @@ TEST(QtPrintDialogs, ConfirmedPrintDialogPrintsToTheChosenPdfFile)
             ->button(QDialogButtonBox::Ok)
             ->click();
     });
-    QPlainTextEdit view(QStringLiteral("first line\nsecond line\n"));
+    const TextLines view(QStringLiteral("first line\nsecond line\n"));
     ReportPrinting printing(nullptr);
 
     printing.Print(view);
