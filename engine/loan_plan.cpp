@@ -412,13 +412,19 @@ double RateAtFrequency(double rate, std::int32_t compounding, std::int32_t perYe
 
 PlanDate DateOfPeriod(const PlanDate& start, std::int32_t perYear, std::int32_t period)
 {
-    const std::int64_t k = std::int64_t{period} - 1;
+    // Outside its domain (a month that does not exist, a period before the first) the
+    // start itself, so that no table is read out of bounds.
+    if (start.month < 1 || start.month > 12)
+        return start;
+    const std::int64_t k = std::max<std::int64_t>(period, 1) - 1;
     if (DayBased(perYear)) {
         const std::int64_t from =
             DaysFromCivil(start.year, start.month, start.day == 0 ? 1 : start.day);
         return CivilFromDays(from + k * (perYear == 26 ? 14 : 7));
     }
-    const std::int64_t monthsOn = perYear == 24 ? k / 2 : k * (12 / perYear);
+    if (perYear <= 0)
+        return start;
+    const std::int64_t monthsOn = perYear == 24 ? k / 2 : k * 12 / perYear;
     const std::int64_t months = std::int64_t{start.month} - 1 + monthsOn;
     const std::int64_t year = start.year + months / 12;
     const auto month = static_cast<std::int32_t>(months % 12 + 1);
