@@ -29,10 +29,10 @@ using namespace tarvello::ui;
 
 LoanPlanInputs LongestPlan()
 {
-    LoanPlanInputs inputs;
-    inputs.loan = {100000, 6, kLongestMortgageTermMonths, 2};
+    LoanPlanInputs inputs = PlanOfMortgage({100000, 6, kLongestMortgageTermMonths, 2});
     inputs.lumps = {{999990, 0.01}};
-    inputs.start = PlanMonth{2027, 1};
+    // No start month: the last of 500000 months falls some 41,000 years on, past the
+    // year 9999 that dates stop at.
     return inputs;
 }
 
