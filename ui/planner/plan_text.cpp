@@ -1,5 +1,7 @@
 #include "ui/planner/plan_text.h"
 
+#include <algorithm>
+
 namespace tarvello::ui {
 
 QString MoneyText(double value, const NumberSeparators& separators)
@@ -7,9 +9,14 @@ QString MoneyText(double value, const NumberSeparators& separators)
     return QString::fromStdString(FormatMoney(value, separators));
 }
 
-QString MonthText(const std::optional<PlanMonth>& month)
+QString MoneyText(Cents value, const NumberSeparators& separators)
 {
-    return month ? QString::fromStdString(FormatPlanMonth(*month)) : QString();
+    return MoneyText(AmountOf(value), separators);
+}
+
+QString MonthText(const std::optional<PlanDate>& month)
+{
+    return month ? QString::fromStdString(FormatPlanDate(*month)) : QString();
 }
 
 QString DurationText(std::int32_t periods, std::int32_t periodsPerMonth)
@@ -45,7 +52,7 @@ namespace tarvello::ui {
 QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators& separators)
 {
     const PlanSummary& s = plan.Summary();
-    const auto money = [&](double value) { return MoneyText(value, separators); };
+    const auto money = [&](auto value) { return MoneyText(value, separators); };
     QList<ComparisonRow> rows;
     rows.append({QStringLiteral("RegularPayment"), QStringLiteral("Regular payment"),
                  money(s.regularPayment), money(s.regularPayment)});
@@ -55,9 +62,9 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
                      money(s.finalRegularPayment)});
     rows.append({QStringLiteral("Payments"), QStringLiteral("Number of payments"),
                  QString::number(s.basePayments), QString::number(s.payments)});
-    if (s.payoffMonth)
+    if (s.payoffDate)
         rows.append({QStringLiteral("PayoffMonth"), QStringLiteral("Paid off in"),
-                     MonthText(s.basePayoffMonth), MonthText(s.payoffMonth)});
+                     MonthText(s.basePayoffDate), MonthText(s.payoffDate)});
     rows.append({QStringLiteral("TotalInterest"), QStringLiteral("Total interest"),
                  money(s.baseTotalInterest), money(s.totalInterest)});
     return rows;
@@ -70,20 +77,19 @@ QString TimeSavedText(const LoanPlan& plan)
                                         : QStringLiteral("%1 payments").arg(saved);
     if (saved == 0)
         return QStringLiteral("none");
-    return QStringLiteral("%1 (%2)").arg(DurationText(saved, plan.Inputs().loan.perMonth),
+    return QStringLiteral("%1 (%2)").arg(DurationText(saved, std::max(1, plan.Inputs().perYear / 12)),
                                          payments);
 }
 
 QString PlanDescription(const LoanPlanInputs& inputs, const NumberSeparators& separators)
 {
     const auto money = [&](double value) { return MoneyText(value, separators); };
-    const MortgageTerms& loan = inputs.loan;
     QString text = QStringLiteral("Loan of %1 at %2 % a year over %3 months, %4 a month")
-                       .arg(money(loan.principal),
-                            QString::fromStdString(FormatRate(loan.rate, separators)))
-                       .arg(loan.months)
-                       .arg(loan.perMonth == 2 ? QStringLiteral("2 payments")
-                                               : QStringLiteral("1 payment"));
+                       .arg(money(inputs.principal),
+                            QString::fromStdString(FormatRate(inputs.rate, separators)))
+                       .arg(inputs.months)
+                       .arg(inputs.perYear == 24 ? QStringLiteral("2 payments")
+                                                 : QStringLiteral("1 payment"));
     if (inputs.start)
         text += QStringLiteral(", first payment %1").arg(MonthText(inputs.start));
     text += QLatin1Char('.');

@@ -15,9 +15,13 @@ namespace tarvello::ui {
 
 // "#,##0.00" with the given separators.
 QString MoneyText(double value, const NumberSeparators& separators);
+QString MoneyText(Cents value, const NumberSeparators& separators);
 
-// "2027-03", or "" for no month.
-QString MonthText(const std::optional<PlanMonth>& month);
+// Whole cents as an amount, for charts and widths.
+inline double AmountOf(Cents cents) { return static_cast<double>(cents) / 100; }
+
+// "2027-03" or "2027-03-15", or "" for no date.
+QString MonthText(const std::optional<PlanDate>& month);
 
 // A number of payments as years and months: "9 years", "1 year 3 months", "5 months";
 // with two payments a month a lone half month is "½ month". periodsPerMonth is 1 or 2.

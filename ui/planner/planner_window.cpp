@@ -654,6 +654,7 @@ void PlannerWindow::ShowCheck(const PlanCheck& check)
     case PlanField::LumpPeriod:
     case PlanField::LumpAmount: field = w.lumps; break;
     case PlanField::Start: field = w.start; break;
+    default: break;
     }
     const QString message = QString::fromStdString(check.message);
     const QColor colour = MessageColour(palette());
@@ -679,7 +680,7 @@ void PlannerWindow::ShowCheck(const PlanCheck& check)
             QTableWidgetItem* item = w.lumps->item(row, column);
             if (item == nullptr)
                 continue;
-            const bool marked = row == check.lump
+            const bool marked = row == check.row
                 && ((column == 0 && check.field == PlanField::LumpPeriod)
                     || (column == 1 && check.field == PlanField::LumpAmount));
             item->setData(Qt::BackgroundRole,
@@ -729,7 +730,7 @@ void PlannerWindow::ShowComparison()
         const PlanSummary& summary = plan_->Summary();
         w.timeSaved->setText(summary.paymentsSaved == 0
                                  ? QStringLiteral("none")
-                                 : DurationText(summary.paymentsSaved, plan_->Inputs().loan.perMonth));
+                                 : DurationText(summary.paymentsSaved, std::max(1, plan_->Inputs().perYear / 12)));
         w.paymentsSaved->setText(summary.paymentsSaved == 1
                                      ? QStringLiteral("1 payment fewer")
                                      : QStringLiteral("%1 payments fewer").arg(summary.paymentsSaved));
@@ -768,7 +769,7 @@ void PlannerWindow::SizeScheduleColumns()
     const QFontMetrics boldMetrics(bold);
     double widest = 1e6;
     if (plan_)
-        widest = std::max({widest, plan_->Summary().totalPaid, plan_->Inputs().loan.principal});
+        widest = std::max({widest, AmountOf(plan_->Summary().totalPaid), plan_->Inputs().principal});
     const int amount = boldMetrics.horizontalAdvance(MoneyText(widest, separators_)) + 24;
     QHeaderView* header = w.schedule->horizontalHeader();
     for (int column = 0; column < PlanTableModel::ColumnCount; ++column) {

@@ -254,7 +254,7 @@ private slots:
         QTest::newRow("extra from payment 0") << "extraFromEdit" << "0" << "extraFromEditMessage"
                                               << "Invalid First Period of the Extra Payment";
         QTest::newRow("month 13") << "startEdit" << "2027-13" << "startEditMessage"
-                                  << "First payment month should be YYYY-MM";
+                                  << "The first payment date does not exist";
         QTest::newRow("lump of 0") << "" << "0" << "lumpTableMessage" << "Invalid Lump Sum";
     }
 
@@ -303,10 +303,10 @@ private slots:
     void arithmeticFailureIsShownInPlaceOfTheFigures()
     {
         open();
-        Type(*window_, "principalEdit", QStringLiteral("1e308"));
-        Type(*window_, "rateEdit", QStringLiteral("99"));
+        Type(*window_, "principalEdit", QStringLiteral("1000"));
+        Type(*window_, "rateEdit", QStringLiteral("-1200"));
         QTRY_VERIFY(!TextOf(*window_, "statusMessage").isEmpty());
-        QCOMPARE(TextOf(*window_, "statusMessage"), QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(TextOf(*window_, "statusMessage"), QStringLiteral("Floating point division by zero."));
         QVERIFY(window_->Plan() == nullptr);
         QVERIFY(boxes_->shown.isEmpty());
     }
@@ -488,7 +488,7 @@ private slots:
         const QString pdf = folder.filePath(QStringLiteral("cancelled.pdf"));
         PlanTableModel model({'.', ','});
         model.SetPlan(std::make_shared<const LoanPlan>(BuildLoanPlan(
-            LoanPlanInputs{{100000, 6, 360, 1}, 0, 1, {}, false, std::nullopt})));
+            PlanOfMortgage({100000, 6, 360, 1}))));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
