@@ -748,7 +748,6 @@ void ReadOptions(const PlanEntryTexts& texts, char decimal, LoanPlanInputs& in,
                 Rejected(PlanField::RateChangePeriod, kInvalidRateChangePeriod, row));
         else
             readWhole(typed.period, PlanField::RateChangePeriod, row, change.period);
-        change.period = std::max(change.period, 2);
         if (typed.rate.empty()) {
             read.failures.push_back(
                 Rejected(PlanField::RateChangeRate, kInvalidRateChangeRate, row));
