@@ -67,7 +67,7 @@ inline Cents ToCents(double amount)
     const Extended cents = fp::Fresh(amount) * 100;
     if (!(cents >= -0x1p63L && cents < 0x1p63L - 0.5L))
         throw ArithmeticFailure(ArithmeticKind::InvalidOperation);
-    return std::llrint(cents);
+    return RoundToWhole(cents);
 }
 
 // Adds cents to a running total; a total beyond 64 bits is the overflow failure.
@@ -205,14 +205,24 @@ public:
         return false;
     }
 
+    // The last row's amounts in whole cents.
+    struct RowCents {
+        Cents payment = 0, extra = 0, interest = 0, principal = 0;
+    };
+    const RowCents& CentsOfRow() const { return cents_; }
+
     // StepRow with the running totals in whole cents.
     bool Step(PlanRow& row)
     {
         const bool last = StepRow(row);
         PlanState& s = state_;
-        AddCents(s.interestToDate, ToCents(row.interest));
-        AddCents(s.principalToDate, ToCents(row.principal));
-        AddCents(s.totalPaid, ToCents(row.payment));
+        cents_.payment = ToCents(row.payment);
+        cents_.extra = row.extra == 0 ? 0 : ToCents(row.extra);
+        cents_.interest = ToCents(row.interest);
+        cents_.principal = ToCents(row.principal);
+        AddCents(s.interestToDate, cents_.interest);
+        AddCents(s.principalToDate, cents_.principal);
+        AddCents(s.totalPaid, cents_.payment);
         row.interestToDate = s.interestToDate;
         row.principalToDate = s.principalToDate;
         return last;
@@ -232,6 +242,7 @@ private:
     PlanState state_;
     double due_ = 0;
     bool uncovered_ = false;
+    RowCents cents_;
 };
 
 } // namespace tarvello::schedule
