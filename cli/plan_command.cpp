@@ -312,7 +312,7 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
             return "--term-months takes 1 to " + std::string(request.texts[2]) +
                    " months (the loan's term) that make a whole number of payments, not " +
                    Quoted(e.termMonths);
-        return "--term-months takes a number of months from 1 to " +
+        return "--term-months takes 0 (none) or a number of months from 1 to " +
                std::string(kLargestPeriodText) + ", not " + Quoted(e.termMonths);
     }
     case PlanField::Extra:
