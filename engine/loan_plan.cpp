@@ -361,6 +361,12 @@ ScheduleLists ListsOf(const LoanPlanInputs& inputs)
             ++lists.yearlyFrom[static_cast<std::size_t>(lump.period % perYear) + 1];
         for (std::size_t i = 1; i < lists.yearlyFrom.size(); ++i)
             lists.yearlyFrom[i] += lists.yearlyFrom[i - 1];
+        lists.yearlyStarts.reserve(lists.yearlyLumps.size());
+        for (const LumpSum& lump : lists.yearlyLumps)
+            lists.yearlyStarts.push_back(lump.period);
+        for (std::size_t r = 0; r + 1 < lists.yearlyFrom.size(); ++r)
+            std::sort(lists.yearlyStarts.begin() + lists.yearlyFrom[r],
+                      lists.yearlyStarts.begin() + lists.yearlyFrom[r + 1]);
     }
     lists.rateChanges = inputs.rateChanges;
     std::sort(lists.rateChanges.begin(), lists.rateChanges.end(),

@@ -925,6 +925,39 @@ TEST(LoanPlanRules, YearlyLumpSumsComeBackEveryYear)
     EXPECT_EQ(Money(BuildLoanPlan(inputs).Row(28).extra), "750.00");
 }
 
+// A yearly lump sum is the one-off lump sums of its periods: the rows are the same bit
+// for bit, read in one pass or one by one.
+TEST(LoanPlanRules, YearlyLumpSumsAreTheirOneOffLumpSums)
+{
+    LoanPlanInputs yearly = Loan(100000, 3, 120, 26);
+    yearly.extra = 5;
+    yearly.extraUntil = 100;
+    yearly.recast = true;
+    yearly.lumps = {{29, 250}};
+    yearly.yearlyLumps = {{10, 1000}, {3, 500}, {29, 100}, {3, 0.01}, {55, 7}};
+    LoanPlanInputs oneOff = yearly;
+    oneOff.yearlyLumps.clear();
+    for (std::int32_t period = 1; period <= 260; ++period)
+        for (const LumpSum& lump : yearly.yearlyLumps)
+            if (period >= lump.period && (period - lump.period) % 26 == 0)
+                oneOff.lumps.push_back({period, lump.amount});
+
+    const LoanPlan a = BuildLoanPlan(yearly);
+    const LoanPlan b = BuildLoanPlan(oneOff);
+    ASSERT_EQ(a.RowCount(), b.RowCount());
+    std::vector<PlanRow> rows(static_cast<std::size_t>(a.RowCount()));
+    a.ReadRows(0, a.RowCount(), rows.data());
+    for (std::int32_t i = a.RowCount() - 1; i >= 0; --i) {
+        const PlanRow single = a.Row(i);
+        const PlanRow expected = b.Row(i);
+        EXPECT_EQ(std::memcmp(&single, &expected, sizeof single), 0) << "period " << i + 1;
+        EXPECT_EQ(std::memcmp(&rows[static_cast<std::size_t>(i)], &expected, sizeof single), 0)
+            << "period " << i + 1;
+    }
+    EXPECT_EQ(a.Summary().finalRegularPayment, b.Summary().finalRegularPayment);
+    EXPECT_EQ(a.Summary().totalInterest, b.Summary().totalInterest);
+}
+
 struct RateChangeCase {
     const char* name;
     bool keepPayment;
