@@ -45,13 +45,15 @@ Extra payments:
                      falls; without it the payment stays and the term shortens
   --payoff-within K  first print "extra needed: X", the smallest extra per
                      payment in whole cents that pays the loan off within K
-                     payments, then the plan with that extra (not with --extra)
+                     payments (or by the date K, YYYY-MM or YYYY-MM-DD, with
+                     --start), then the plan with that extra (not with --extra)
 Dates, files and output:
   --start DATE       the first payment's date, YYYY-MM or YYYY-MM-DD, for the
                      dates of the summary and the CSV
   --save FILE        also write the plan to the plan file FILE (.tarvello)
   --open FILE        read the plan from the plan file FILE instead of the
-                     options and texts
+                     loan options and texts (--save, --payoff-within, --csv
+                     and --decimal may go with it)
   --csv              write the schedule as CSV (RFC 4180, CR LF) on standard
                      output: period,date,payment,extra,interest,principal,balance,
                      interest_to_date,principal_to_date
@@ -60,10 +62,12 @@ Dates, files and output:
   --help             show this help
 
 Without --csv it prints a summary, one "key: value" line each: regular payment,
-regular payment after recasts (with --recast), payments, last payment, total
-paid, total interest and, with an extra or a lump sum, the comparison with the
-same loan without them: base payments, base total interest, payments saved,
-interest saved. Amounts use "." unless --decimal gives another separator.
+regular payment after recasts (with --recast) or after rate changes, payments,
+last payment date (with --start), last payment, total paid, total interest,
+balance at end of term and interest in term (with --term-months) and, with an
+extra, a lump sum or --accelerated, the comparison with the same loan without
+them: base payments, base last payment date, base total interest, payments
+saved, interest saved. Amounts use "." unless --decimal gives another separator.
 Example: tarvello-calc plan --extra 100 100000 6 360 1
 
 Exit status: 0 the plan printed; 1 an entry rejected (the message on standard
