@@ -329,8 +329,7 @@ void PlannerWindow::Recompute()
     w_->recompute->stop();
     const PlanEntryTexts texts = EntryTexts();
     // A planner opened without a loan waits for one rather than marking empty fields.
-    if (texts.principal.empty() && texts.rate.empty() && texts.months.empty()
-        && texts.perMonth.empty()) {
+    if (texts.principal.empty() && texts.rate.empty() && texts.months.empty()) {
         check_ = PlanCheck{};
         w_->entries->ShowCheck(check_);
         shown_.reset();
@@ -342,7 +341,6 @@ void PlannerWindow::Recompute()
     const std::string* loanEntry = check_.field == PlanField::Principal ? &texts.principal
                                  : check_.field == PlanField::Rate      ? &texts.rate
                                  : check_.field == PlanField::Months    ? &texts.months
-                                 : check_.field == PlanField::PerMonth  ? &texts.perMonth
                                                                         : nullptr;
     if (loanEntry != nullptr && QString::fromStdString(*loanEntry).trimmed().isEmpty()) {
         check_ = PlanCheck{};
@@ -352,7 +350,8 @@ void PlannerWindow::Recompute()
     }
     w_->entries->ShowCheck(check_);
     if (check_.field != PlanField::None) {
-        ShowPlan(nullptr, QString::fromStdString(check_.message));
+        const QString clearer = w_->entries->ClearerMessage(check_);
+        ShowPlan(nullptr, clearer.isEmpty() ? QString::fromStdString(check_.message) : clearer);
         return;
     }
     // An arithmetic failure of the plan is its result while the user types: it is shown

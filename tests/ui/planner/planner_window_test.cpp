@@ -338,7 +338,7 @@ private slots:
         QTest::newRow("extra below 0") << "extraEdit" << "-5" << "Invalid Extra Payment";
         QTest::newRow("extra from payment 0") << "extraFromEdit" << "0"
                                               << "Invalid First Period of the Extra Payment";
-        QTest::newRow("month 13") << "startEdit" << "2027-13" << "The first payment date does not exist";
+        QTest::newRow("month 13") << "startEdit" << "2027-13" << "2027-13: there is no month 13";
         QTest::newRow("lump of 0") << "" << "0" << "Invalid Lump Sum";
     }
 
