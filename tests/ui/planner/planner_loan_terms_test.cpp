@@ -9,6 +9,9 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -150,6 +153,13 @@ private slots:
                  QStringLiteral("From payment 61 the payment no longer covers the interest; "
                                 "the last payment is 113,447.01"));
         QCOMPARE(TextOf(*window_, "planRegularPayment"), QStringLiteral("599.55"));
+        // The balance chart marks the change, and its axis reaches the balloon's height.
+        QChart* chart = Find<QChartView>(*window_, "balanceChart")->chart();
+        QStringList names;
+        for (QAbstractSeries* series : chart->series())
+            names << series->name();
+        QVERIFY2(names.contains(QStringLiteral("Rate change")), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY(chart->axes(Qt::Vertical).value(0)->property("max").toDouble() > 100000);
 
         // With a first payment date, the change can be given from a date.
         Type(*window_, "startEdit", QStringLiteral("2027-01"));
