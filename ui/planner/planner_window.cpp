@@ -232,7 +232,9 @@ void PlannerWindow::ArrangePanels()
     Widgets& w = *w_;
     const bool sideBySide = width() >= kSideBySideWidth;
     w.body->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    w.entries->setMaximumWidth(sideBySide ? w.entries->sizeHint().width() * 3 / 2 : QWIDGETSIZE_MAX);
+    // Stacked, the entries keep a readable width rather than stretching across.
+    w.entries->setMaximumWidth(w.entries->sizeHint().width() * 3 / 2);
+    w.body->setAlignment(w.entries, sideBySide ? Qt::Alignment() : Qt::AlignLeft);
     w.charts->setOrientation(width() >= kSideBySideWidth * 3 / 4 ? Qt::Horizontal : Qt::Vertical);
 }
 
