@@ -293,6 +293,7 @@ void PlanEntriesPanel::SetTexts(const PlanEntryTexts& texts)
         || !texts.termMonths.empty())
         ShowMoreTerms(true);
     extra_->Fill(texts);
+    principal_->selectAll();
 }
 
 void PlanEntriesPanel::SetLoanTexts(const QString& principal, const QString& rate,
@@ -302,6 +303,8 @@ void PlanEntriesPanel::SetLoanTexts(const QString& principal, const QString& rat
     rate_->setText(rate);
     months_->setText(months);
     payments_->setCurrentIndex(perMonth.trimmed() == QLatin1String("2") ? 1 : 0);
+    // A number typed first replaces the amount.
+    principal_->selectAll();
 }
 
 QWidget* PlanEntriesPanel::FieldOf(PlanField field) const
