@@ -203,7 +203,7 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
     }
 
     auto* line = new QLineSeries;
-    line->setName(plan.HasChanges() ? QStringLiteral("With the plan") : QStringLiteral("Balance"));
+    line->setName(plan.HasChanges() ? WithPlanHeading() : QStringLiteral("Balance"));
     line->setPen(QPen(colours.plan, 2.5));
     const std::int32_t rows = plan.RowCount();
     const std::int32_t step = std::max<std::int32_t>(1, (rows + kMaxBalancePoints - 1) / kMaxBalancePoints);
