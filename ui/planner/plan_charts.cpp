@@ -35,11 +35,13 @@ int PeriodsPerYear(const LoanPlan& plan)
 }
 
 // The chart's x of the start of the loan: 0 (years of the loan), or the calendar year
-// with the first payment's month as its fraction.
+// with the first payment's month (and day) as its fraction.
 double StartX(const LoanPlan& plan)
 {
     const auto& start = plan.Inputs().start;
-    return start ? start->year + (start->month - 1) / 12.0 : 0.0;
+    if (!start)
+        return 0.0;
+    return start->year + (start->month - 1) / 12.0 + std::max(0, start->day - 1) / 372.0;
 }
 
 // The x after a number of payments.
@@ -61,6 +63,36 @@ double TickStep(double span)
         step *= 10;
     }
     return step;
+}
+
+// An axis of amounts from 0 past the highest, its labels whole amounts with the
+// window's thousands separator ("250,000"), at 1, 2 or 5 times a power of ten apart.
+QCategoryAxis* NewAmountAxis(double highest, const NumberSeparators& separators)
+{
+    double step = 1;
+    while (highest / step > 6) {
+        if (highest / (step * 2) <= 6) {
+            step *= 2;
+            break;
+        }
+        if (highest / (step * 5) <= 6) {
+            step *= 5;
+            break;
+        }
+        step *= 10;
+    }
+    const double top = std::max(step, std::ceil(highest / step) * step);
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(0);
+    for (int tick = 0; tick * step <= top + step / 2; ++tick) {
+        QString label = MoneyText(tick * step, separators);
+        label.chop(3);  // the decimal separator and the cents
+        axis->append(label, tick * step);
+    }
+    axis->setRange(0, top);
+    axis->setTruncateLabels(false);
+    return axis;
 }
 
 void StyleAxis(QAbstractAxis* axis, const ChartColours& colours)
@@ -143,27 +175,20 @@ ChartColours ChartColours::ForPaper()
     return FromPalette(paper);
 }
 
-QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
+QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
+                        const NumberSeparators& separators)
 {
     auto* chart = new QChart;
     StyleChart(chart, colours);
     chart->setTitle(QStringLiteral("Balance owed"));
 
     const double principal = plan.Inputs().principal;
-    auto* axisX = new QValueAxis;
-    auto* axisY = new QValueAxis;
-    axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
-                                            : QStringLiteral("Years of the loan"));
-    axisX->setLabelFormat(QStringLiteral("%.0f"));
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    StyleAxis(axisX, colours);
-    StyleAxis(axisY, colours);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
+    double highest = principal;
 
     std::int32_t lastBasePeriod = 0;
+    QLineSeries* base = nullptr;
     if (plan.HasChanges()) {
-        auto* base = new QLineSeries;
+        base = new QLineSeries;
         base->setName(QStringLiteral("Without extra payments"));
         QPen pen(colours.base, 2, Qt::DashLine);
         base->setPen(pen);
@@ -171,16 +196,14 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
         points.append({StartX(plan), principal});
         for (const PlanYear& year : plan.BaseYears()) {
             points.append({XAfter(plan, year.lastPeriod), year.balance});
+            highest = std::max(highest, year.balance);
             lastBasePeriod = year.lastPeriod;
         }
         base->replace(points);
-        chart->addSeries(base);
-        base->attachAxis(axisX);
-        base->attachAxis(axisY);
     }
 
     auto* line = new QLineSeries;
-    line->setName(plan.HasChanges() ? QStringLiteral("With the plan") : QStringLiteral("Balance"));
+    line->setName(plan.HasChanges() ? WithPlanHeading() : QStringLiteral("Balance"));
     line->setPen(QPen(colours.plan, 2.5));
     const std::int32_t rows = plan.RowCount();
     const std::int32_t step = std::max<std::int32_t>(1, (rows + kMaxBalancePoints - 1) / kMaxBalancePoints);
@@ -191,10 +214,57 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
         points.append({XAfter(plan, i + 1), plan.Row(i).balance});
     if (rows > 0 && (rows % step) != 0)
         points.append({XAfter(plan, rows), plan.Row(rows - 1).balance});
+    // A balance that grows (a payment that no longer covers the interest) stays on the
+    // chart.
+    for (const QPointF& point : points)
+        highest = std::max(highest, point.y());
     line->replace(points);
-    chart->addSeries(line);
-    line->attachAxis(axisX);
-    line->attachAxis(axisY);
+
+    auto* axisX = new QValueAxis;
+    auto* axisY = NewAmountAxis(highest > 0 ? highest : 1, separators);
+    axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
+                                            : QStringLiteral("Years of the loan"));
+    axisX->setLabelFormat(QStringLiteral("%.0f"));
+    StyleAxis(axisX, colours);
+    StyleAxis(axisY, colours);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QLineSeries* series : {base, line}) {
+        if (series == nullptr)
+            continue;
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    }
+
+    // The rate changes and the end of the term, as upright lines across the chart, each
+    // kind named once in the legend.
+    const double top = axisY->max();
+    const auto mark = [&](double x, const QString& name, const QPen& pen, bool named) {
+        auto* upright = new QLineSeries;
+        upright->setName(name);
+        upright->setPen(pen);
+        upright->append(x, 0);
+        upright->append(x, top);
+        chart->addSeries(upright);
+        upright->attachAxis(axisX);
+        upright->attachAxis(axisY);
+        if (!named) {
+            for (QLegendMarker* marker : chart->legend()->markers(upright))
+                marker->setVisible(false);
+        }
+    };
+    bool first = true;
+    for (const RateChange& change : plan.Inputs().rateChanges) {
+        if (change.period > rows)
+            continue;
+        mark(XAfter(plan, change.period - 1), QStringLiteral("Rate change"),
+             QPen(colours.interest, 1.5, Qt::DotLine), first);
+        first = false;
+    }
+    if (const auto& termEnd = plan.Summary().termEnd; termEnd && termEnd->period <= rows)
+        mark(XAfter(plan, termEnd->period), QStringLiteral("End of term"),
+             QPen(colours.text, 1.5, Qt::DashDotLine), true);
 
     const double x0 = StartX(plan);
     const double x1 = XAfter(plan, std::max<std::int64_t>({rows, lastBasePeriod, 1}));
@@ -205,12 +275,11 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
     axisX->setTickType(QValueAxis::TicksDynamic);
     axisX->setTickAnchor(std::floor(x0 / step_) * step_);
     axisX->setTickInterval(step_);
-    axisY->setRange(0, principal > 0 ? principal : 1);
-    axisY->applyNiceNumbers();
     return chart;
 }
 
-QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
+QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours,
+                       const NumberSeparators& separators)
 {
     auto* chart = new QChart;
     StyleChart(chart, colours);
@@ -254,10 +323,7 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
     axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
                                             : QStringLiteral("Year of the loan"));
     axisX->setTruncateLabels(false);
-    auto* axisY = new QValueAxis;
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    axisY->setRange(0, highest > 0 ? highest : 1);
-    axisY->applyNiceNumbers();
+    auto* axisY = NewAmountAxis(highest > 0 ? highest : 1, separators);
     StyleAxis(axisX, colours);
     StyleAxis(axisY, colours);
     axisX->setGridLineVisible(false);
@@ -298,8 +364,8 @@ void PlanChartView::Rebuild()
     QChart* old = chart();
     QChart* fresh = nullptr;
     if (plan_) {
-        fresh = kind_ == Kind::Balance ? NewBalanceChart(*plan_, colours)
-                                       : NewYearlyChart(*plan_, colours);
+        fresh = kind_ == Kind::Balance ? NewBalanceChart(*plan_, colours, separators_)
+                                       : NewYearlyChart(*plan_, colours, separators_);
     } else {
         fresh = new QChart;
         StyleChart(fresh, colours);

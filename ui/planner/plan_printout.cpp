@@ -198,9 +198,9 @@ double DrawSummaryPage(QPainter& painter, const PlanTableModel& table,
     const double valueWidth = width * 0.25;
     painter.setFont(bold);
     painter.drawText(QRectF(labelWidth, y, valueWidth, line), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Without extra"));
+                     WithoutPlanHeading());
     painter.drawText(QRectF(labelWidth + valueWidth, y, valueWidth, line),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("With the plan"));
+                     Qt::AlignRight | Qt::AlignVCenter, WithPlanHeading());
     y += line;
     painter.drawLine(QPointF(0, y), QPointF(labelWidth + 2 * valueWidth, y));
     for (const ComparisonRow& row : ComparisonRows(plan, separators)) {
@@ -228,9 +228,9 @@ double DrawSummaryPage(QPainter& painter, const PlanTableModel& table,
     const double chartsBottom = page.area.height() - page.footerHeight - 4 * pt;
     const double chartHeight = std::max(60 * pt, (chartsBottom - y - 8 * pt) / 2);
     const ChartColours paper = ChartColours::ForPaper();
-    DrawChart(painter, NewBalanceChart(plan, paper), QRectF(0, y, width, chartHeight), pt);
+    DrawChart(painter, NewBalanceChart(plan, paper, separators), QRectF(0, y, width, chartHeight), pt);
     y += chartHeight + 8 * pt;
-    DrawChart(painter, NewYearlyChart(plan, paper), QRectF(0, y, width, chartHeight), pt);
+    DrawChart(painter, NewYearlyChart(plan, paper, separators), QRectF(0, y, width, chartHeight), pt);
     return y + chartHeight;
 }
 

@@ -38,12 +38,9 @@ void PlanTableModel::ComputeTotals()
     totals_ = {};
     if (!plan_)
         return;
-    // The years hold the sums of their rows; adding them up touches a few thousand
-    // values at most, not every row.
-    for (const PlanYear& year : plan_->Years()) {
-        totals_.extra += year.extra;
-    }
+    // Every total is the engine's, kept in whole cents.
     const PlanSummary& summary = plan_->Summary();
+    totals_.extra = summary.totalExtra;
     totals_.payment = summary.totalPaid;
     totals_.interest = summary.totalInterest;
     if (plan_->RowCount() > 0) {
@@ -124,7 +121,7 @@ QString PlanTableModel::ColumnTitle(int column)
 {
     switch (column) {
     case PeriodColumn: return QStringLiteral("Payment");
-    case DateColumn: return QStringLiteral("Month");
+    case DateColumn: return QStringLiteral("Date");
     case PaymentColumn: return QStringLiteral("Amount paid");
     case ExtraColumn: return QStringLiteral("Extra");
     case InterestColumn: return QStringLiteral("Interest");

@@ -10,6 +10,11 @@
 #include "tests/ui/window_test_support.h"
 
 #include <QAbstractItemModel>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -203,8 +208,7 @@ private slots:
             QCOMPARE(TextOf(*window_, "interestSaved"), interestSaved);
             QCOMPARE(TextOf(*window_, "timeSaved"), timeSaved);
             QCOMPARE(TextOf(*window_, "paymentsSaved"),
-                     timeSaved == QLatin1String("none") ? QStringLiteral("0 payments fewer")
-                                                        : QStringLiteral("108 payments fewer"));
+                     timeSaved == QLatin1String("none") ? QString() : QStringLiteral("108 payments"));
         }
         QCOMPARE(TextOf(*window_, "baseRegularPayment"), QStringLiteral("599.55"));
         QVERIFY(boxes_->shown.isEmpty());
@@ -231,6 +235,90 @@ private slots:
         QCOMPARE(TextOf(*window_, "planPayments"), QStringLiteral("283"));
     }
 
+    // Opened, the keyboard is in the amount field: the first number typed is kept.
+    void keyboardStartsInTheAmount()
+    {
+        open();
+        QApplication::setActiveWindow(window_.get());
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QLineEdit>(*window_, "principalEdit"));
+        // Amount fields take only what a number can hold, as the main window's do.
+        Type(*window_, "extraEdit", QStringLiteral("1x0o0"));
+        QCOMPARE(Find<QLineEdit>(*window_, "extraEdit")->text(), QStringLiteral("100"));
+    }
+
+    // Ctrl+C on the schedule copies the selected rows, with the column titles, as
+    // tab-separated lines.
+    void copyTakesTheSelectedRowsWithTitles()
+    {
+        open();
+        auto* table = Find<QTableView>(*window_, "scheduleTable");
+        table->selectRow(0);
+        table->selectionModel()->select(table->model()->index(1, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QApplication::setActiveWindow(window_.get());
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Payment\t")) && lines[0].contains(QStringLiteral("\tBalance")),
+                 qPrintable(lines[0]));
+        QCOMPARE(lines[1].split(QLatin1Char('\t')).first(), QStringLiteral("1"));
+        QVERIFY2(lines[2].contains(QStringLiteral("\t99,800.40\t")), qPrintable(lines[2]));
+    }
+
+    // A lump sum after the last payment is not paid: its row and the notes say so.
+    void lumpAfterTheLastPaymentIsFlagged()
+    {
+        open();
+        AddLump(*window_, QStringLiteral("400"), QStringLiteral("5000"));
+        QTRY_VERIFY(TextOf(*window_, "planNotes").contains(QStringLiteral("after the last payment (360)")));
+        auto* lumps = Find<QTableWidget>(*window_, "lumpTable");
+        QVERIFY(lumps->item(0, 0)->toolTip().contains(QStringLiteral("not paid")));
+        lumps->item(0, 0)->setText(QStringLiteral("12"));
+        QTRY_VERIFY(TextOf(*window_, "planNotes").isEmpty());
+        QVERIFY(lumps->item(0, 0)->toolTip().isEmpty());
+    }
+
+    // The chart's amounts carry the window's thousands separator.
+    void chartAxesGroupThousands()
+    {
+        open({',', '.'});
+        QChart* chart = Find<QChartView>(*window_, "balanceChart")->chart();
+        auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+        QVERIFY(axis != nullptr);
+        QVERIFY2(axis->categoriesLabels().contains(QStringLiteral("100.000")),
+                 qPrintable(axis->categoriesLabels().join(QLatin1Char('|'))));
+    }
+
+    // What another part of the program uses: the entries read and written as texts, a
+    // signal on each change by the user, and the File menu to add commands to.
+    void entriesAsTextsAndTheFileMenu()
+    {
+        open();
+        QSignalSpy changes(window_.get(), &PlannerWindow::entriesChanged);
+        PlanEntryTexts texts = window_->EntryTexts();
+        QCOMPARE(texts.principal, std::string("100000"));
+        texts.extra = "100";
+        texts.start = "2027-01";
+        texts.lumps = {{"12", "10000"}};
+        window_->SetEntryTexts(texts);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(Find<QLineEdit>(*window_, "extraEdit")->text(), QStringLiteral("100"));
+        QCOMPARE(Find<QTableWidget>(*window_, "lumpTable")->item(0, 1)->text(), QStringLiteral("10000"));
+        QVERIFY(window_->Plan() != nullptr);
+        QCOMPARE(window_->EntryTexts().lumps.size(), std::size_t(1));
+        Type(*window_, "extraEdit", QStringLiteral("50"));
+        QVERIFY(changes.count() >= 1);
+
+        auto* file = Find<QMenu>(*window_, "plannerFileMenu");
+        QCOMPARE(window_->menuBar()->actions().first()->menu(), file);
+        QStringList names;
+        for (const QAction* action : file->actions())
+            if (!action->isSeparator())
+                names << action->objectName();
+        QCOMPARE(names, (QStringList{"exportCsvAction", "printAction", "printPreviewAction", "closeAction"}));
+    }
+
     void entriesReadWithTheWindowsSeparators()
     {
         open({',', '.'});
@@ -242,47 +330,66 @@ private slots:
     {
         QTest::addColumn<QString>("field");      // "" for a lump sum
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");    // its object name
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("principal 0") << "principalEdit" << "0" << "principalEditMessage"
-                                     << "Invalid Principal Value";
-        QTest::newRow("term not a whole number") << "monthsEdit" << "12.5" << "monthsEditMessage"
+        QTest::newRow("principal 0") << "principalEdit" << "0" << "Invalid Principal Value";
+        QTest::newRow("term not a whole number") << "monthsEdit" << "12.5"
                                                  << "'12.5' is not a valid integer value";
-        QTest::newRow("extra below 0") << "extraEdit" << "-5" << "extraEditMessage"
-                                       << "Invalid Extra Payment";
-        QTest::newRow("extra from payment 0") << "extraFromEdit" << "0" << "extraFromEditMessage"
+        QTest::newRow("extra below 0") << "extraEdit" << "-5" << "Invalid Extra Payment";
+        QTest::newRow("extra from payment 0") << "extraFromEdit" << "0"
                                               << "Invalid First Period of the Extra Payment";
-        QTest::newRow("month 13") << "startEdit" << "2027-13" << "startEditMessage"
-                                  << "The first payment date does not exist";
-        QTest::newRow("lump of 0") << "" << "0" << "lumpTableMessage" << "Invalid Lump Sum";
+        QTest::newRow("month 13") << "startEdit" << "2027-13" << "2027-13: there is no month 13";
+        QTest::newRow("lump of 0") << "" << "0" << "Invalid Lump Sum";
     }
 
+    // A bad entry is marked at its field, with its message in the status line (which
+    // keeps its room, so nothing moves); the last good figures stay, dimmed, and nothing
+    // can be exported from them. Mended, the mark goes and the field's own tip is back.
     void badEntryIsMarkedAtItsField()
     {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        QFETCH(QString, message);
         QFETCH(QString, expected);
 
         open();
+        QWidget* marked = field.isEmpty()
+            ? static_cast<QWidget*>(Find<QTableWidget>(*window_, "lumpTable"))
+            : Find<QLineEdit>(*window_, field.toLatin1().constData());
+        const QString ownTip = marked->toolTip();
+        auto* status = Find<QLabel>(*window_, "statusMessage");
+        const int statusHeight = status->height();
+        auto* schedule = Find<QWidget>(*window_, "schedulePanel");
+        // Where the schedule stands once the layout has settled.
+        QPoint tableAt(-1, -1);
+        QTRY_VERIFY([&] {
+            const QPoint now = schedule->mapTo(window_.get(), QPoint());
+            const bool settled = now == tableAt;
+            tableAt = now;
+            return settled;
+        }());
         if (field.isEmpty())
             AddLump(*window_, QStringLiteral("12"), text);
         else
             Type(*window_, field.toLatin1().constData(), text);
 
-        auto* label = Find<QLabel>(*window_, message.toLatin1().constData());
-        QTRY_VERIFY(label->isVisible());
-        QVERIFY2(label->text().startsWith(expected), qPrintable(label->text()));
-        // Only that field is marked, what was typed stays, and no result is shown as
-        // if it were current.
-        for (QLabel* other : window_->findChildren<QLabel*>(QRegularExpression("EditMessage$|TableMessage$")))
-            QCOMPARE(other->isVisible(), other == label);
+        QTRY_VERIFY(marked->property("invalid").toBool());
+        QVERIFY2(status->text().startsWith(expected), qPrintable(status->text()));
+        if (!field.isEmpty())
+            QVERIFY2(marked->toolTip().startsWith(expected), qPrintable(marked->toolTip()));
+        // Only that field is marked, what was typed stays, and the last figures stay.
+        for (QWidget* other : window_->findChildren<QWidget*>())
+            QCOMPARE(other->property("invalid").toBool(), other == marked);
         if (field.isEmpty())
             QCOMPARE(Find<QTableWidget>(*window_, "lumpTable")->item(0, 1)->text(), text);
         else
             QCOMPARE(Find<QLineEdit>(*window_, field.toLatin1().constData())->text(), text);
-        QCOMPARE(TextOf(*window_, "planTotalInterest"), QStringLiteral("–"));
+        QCOMPARE(TextOf(*window_, "planTotalInterest"), QStringLiteral("115,838.42"));
+        QVERIFY(!Find<QLabel>(*window_, "planTotalInterest")->isEnabled());
+        QVERIFY(Find<QWidget>(*window_, "schedulePanelVeil")->isVisible());
+        QVERIFY(Find<QWidget>(*window_, "chartsBoxVeil")->isVisible());
+        QCOMPARE(status->height(), statusHeight);
+        QTest::qWait(100);
+        QCOMPARE(schedule->mapTo(window_.get(), QPoint()), tableAt);
         QVERIFY(!Find<QPushButton>(*window_, "exportCsvButton")->isEnabled());
         QVERIFY(window_->Plan() == nullptr);
         QVERIFY(boxes_->shown.isEmpty());
@@ -296,8 +403,12 @@ private slots:
             Type(*window_, field.toLatin1().constData(), field == QLatin1String("monthsEdit")
                                                              ? QStringLiteral("360")
                                                              : QStringLiteral("1"));
-        QTRY_VERIFY(!label->isVisible());
+        QTRY_VERIFY(!marked->property("invalid").toBool());
         QVERIFY(window_->Plan() != nullptr);
+        QVERIFY(status->text().isEmpty());
+        QVERIFY(Find<QLabel>(*window_, "planTotalInterest")->isEnabled());
+        QVERIFY(!Find<QWidget>(*window_, "schedulePanelVeil")->isVisible());
+        QCOMPARE(marked->toolTip(), ownTip);
     }
 
     void arithmeticFailureIsShownInPlaceOfTheFigures()
@@ -306,7 +417,7 @@ private slots:
         Type(*window_, "principalEdit", QStringLiteral("1000"));
         Type(*window_, "rateEdit", QStringLiteral("-1200"));
         QTRY_VERIFY(!TextOf(*window_, "statusMessage").isEmpty());
-        QCOMPARE(TextOf(*window_, "statusMessage"), QStringLiteral("Floating point division by zero."));
+        QVERIFY(TextOf(*window_, "statusMessage").startsWith(QStringLiteral("Floating point division by zero.\n")));
         QVERIFY(window_->Plan() == nullptr);
         QVERIFY(boxes_->shown.isEmpty());
     }

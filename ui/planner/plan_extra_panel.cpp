@@ -1,0 +1,137 @@
+#include "ui/planner/plan_extra_panel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+
+#include "ui/planner/plan_fields.h"
+
+namespace tarvello::ui {
+
+PlanExtraPanel::PlanExtraPanel(const NumberSeparators& separators, QWidget* parent)
+    : QGroupBox(QStringLiteral("Paying more"), parent)
+{
+    setObjectName(QStringLiteral("extraPanel"));
+    form_ = new QFormLayout(this);
+    form_->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    const auto addField = [&](QLineEdit* field, const QString& label) {
+        auto* caption = new QLabel(label);
+        caption->setBuddy(field);
+        form_->addRow(caption, field);
+        connect(field, &QLineEdit::textEdited, this, &PlanExtraPanel::changed);
+        return field;
+    };
+    extra_ = addField(NewNumberField(QStringLiteral("extraEdit"), QStringLiteral("Extra with each payment"),
+                                     QStringLiteral("Paid on top of every regular payment; empty for none"),
+                                     separators),
+                      QStringLiteral("&Extra with each payment"));
+    extraFrom_ = addField(NewNumberField(QStringLiteral("extraFromEdit"),
+                                         QStringLiteral("Extra from payment number"),
+                                         QStringLiteral("The first payment that carries the extra; "
+                                                        "empty for the first"),
+                                         separators),
+                          QStringLiteral("E&xtra from payment number"));
+    extraUntil_ = addField(NewNumberField(QStringLiteral("extraUntilEdit"),
+                                          QStringLiteral("Extra until payment number"),
+                                          QStringLiteral("The last payment that carries the extra; "
+                                                         "empty for every payment to the end"),
+                                          separators),
+                           QStringLiteral("Extra until payment num&ber"));
+
+    lumps_ = new PairTable(QStringLiteral("lumpTable"), QStringLiteral("Payment number"),
+                           QStringLiteral("Amount"), QStringLiteral("Every year"));
+    lumps_->setAccessibleName(QStringLiteral("Lump sums"));
+    lumps_->setToolTip(QStringLiteral("Amounts paid with a payment; several in one payment add up. "
+                                      "Every year: paid again a year later, and so on, such as a "
+                                      "yearly bonus"));
+    auto* lumpCaption = new QLabel(QStringLiteral("Lump sums:"));
+    lumpCaption->setBuddy(lumps_);
+    form_->addRow(lumpCaption);
+    form_->addRow(lumps_);
+    form_->addRow(NewPairTableButtons(lumps_, QStringLiteral("Lump"), QStringLiteral("&Add"),
+                                      QStringLiteral("&Remove")));
+    connect(lumps_, &PairTable::rowsChanged, this, &PlanExtraPanel::changed);
+
+    recast_ = new QCheckBox(QStringLiteral("Re&cast after each lump sum"));
+    recast_->setObjectName(QStringLiteral("recastCheck"));
+    recast_->setToolTip(QStringLiteral("After a lump sum the regular payment is worked out afresh for "
+                                       "the payments left: the term stays, the payment falls"));
+    form_->addRow(recast_);
+    connect(recast_, &QCheckBox::toggled, this, &PlanExtraPanel::changed);
+}
+
+void PlanExtraPanel::ReadInto(PlanEntryTexts& texts) const
+{
+    texts.extra = extra_->text().toStdString();
+    texts.extraFrom = extraFrom_->text().toStdString();
+    texts.extraUntil = extraUntil_->text().toStdString();
+    texts.lumps.clear();
+    texts.yearlyLumps.clear();
+    lumpRows_.clear();
+    yearlyRows_.clear();
+    int row = 0;
+    for (const PairTable::Row& lump : lumps_->Rows()) {
+        (lump.flag ? texts.yearlyLumps : texts.lumps).push_back({lump.first, lump.second});
+        (lump.flag ? yearlyRows_ : lumpRows_).push_back(row++);
+    }
+    texts.recast = recast_->isChecked();
+}
+
+void PlanExtraPanel::Fill(const PlanEntryTexts& texts)
+{
+    extra_->setText(QString::fromStdString(texts.extra));
+    extraFrom_->setText(QString::fromStdString(texts.extraFrom));
+    extraUntil_->setText(QString::fromStdString(texts.extraUntil));
+    std::vector<PairTable::Row> rows;
+    for (const PlanEntryTexts::Lump& lump : texts.lumps)
+        rows.push_back({lump.period, lump.amount, false});
+    for (const PlanEntryTexts::Lump& lump : texts.yearlyLumps)
+        rows.push_back({lump.period, lump.amount, true});
+    lumps_->SetRows(rows);
+    const QSignalBlocker blocker(recast_);
+    recast_->setChecked(texts.recast);
+}
+
+QWidget* PlanExtraPanel::FieldOf(PlanField field) const
+{
+    switch (field) {
+    case PlanField::Extra: return extra_;
+    case PlanField::ExtraFrom: return extraFrom_;
+    case PlanField::ExtraUntil: return extraUntil_;
+    case PlanField::LumpPeriod:
+    case PlanField::LumpAmount:
+    case PlanField::YearlyLumpPeriod:
+    case PlanField::YearlyLumpAmount: return lumps_;
+    case PlanField::Recast: return recast_;
+    default: return nullptr;
+    }
+}
+
+void PlanExtraPanel::MarkLump(const PlanCheck& check)
+{
+    const bool oneOff = check.field == PlanField::LumpPeriod || check.field == PlanField::LumpAmount;
+    const bool yearly = check.field == PlanField::YearlyLumpPeriod
+                     || check.field == PlanField::YearlyLumpAmount;
+    const std::vector<int>& rows = yearly ? yearlyRows_ : lumpRows_;
+    int row = -1;
+    if ((oneOff || yearly) && check.row >= 0 && std::size_t(check.row) < rows.size())
+        row = rows[std::size_t(check.row)];
+    const bool period = check.field == PlanField::LumpPeriod || check.field == PlanField::YearlyLumpPeriod;
+    lumps_->MarkCell(row, period ? 0 : 1, QString::fromStdString(check.message), palette());
+}
+
+void PlanExtraPanel::FlagLateLumps(const LoanPlan* plan)
+{
+    QList<int> late;
+    if (plan) {
+        for (const std::vector<LumpSum>* list : {&plan->Inputs().lumps, &plan->Inputs().yearlyLumps})
+            for (const LumpSum& lump : *list)
+                if (lump.period > plan->RowCount())
+                    late << lump.period;
+    }
+    lumps_->FlagRowsWithFirst(
+        late, plan ? QStringLiteral("After the last payment (%1): not paid").arg(plan->RowCount()) : QString(),
+        palette());
+}
+
+} // namespace tarvello::ui
