@@ -596,8 +596,11 @@ private slots:
     void previewOfALongScheduleHoldsOnlyItsFirstPages()
     {
         PlanTableModel model({'.', ','});
-        model.SetPlan(std::make_shared<const LoanPlan>(BuildLoanPlan(
-            LoanPlanInputs{{100000, 6, 12000, 1}, 0, 1, {}, false, std::nullopt})));
+        LoanPlanInputs inputs;
+        inputs.principal = 100000;
+        inputs.rate = 6;
+        inputs.months = 12000;
+        model.SetPlan(std::make_shared<const LoanPlan>(BuildLoanPlan(inputs)));
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::A4));
         const int pages = PlanPageCount(printer, model);
