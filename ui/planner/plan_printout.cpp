@@ -177,9 +177,9 @@ double DrawSummaryPage(QPainter& painter, const PlanTableModel& table,
     const double valueWidth = width * 0.25;
     painter.setFont(bold);
     painter.drawText(QRectF(labelWidth, y, valueWidth, line), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Without extra"));
+                     WithoutPlanHeading());
     painter.drawText(QRectF(labelWidth + valueWidth, y, valueWidth, line),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("With the plan"));
+                     Qt::AlignRight | Qt::AlignVCenter, WithPlanHeading());
     y += line;
     painter.drawLine(QPointF(0, y), QPointF(labelWidth + 2 * valueWidth, y));
     for (const ComparisonRow& row : ComparisonRows(plan, separators)) {

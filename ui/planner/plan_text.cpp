@@ -42,6 +42,14 @@ QString DurationText(std::int32_t periods, std::int32_t periodsPerMonth)
 
 namespace tarvello::ui {
 
+QStringList ComparisonKeys()
+{
+    return {QStringLiteral("RegularPayment"), QStringLiteral("FinalRegularPayment"),
+            QStringLiteral("Payments"),       QStringLiteral("PayoffMonth"),
+            QStringLiteral("TotalPaid"),      QStringLiteral("TotalInterest"),
+            QStringLiteral("TermBalance"),    QStringLiteral("TermInterest")};
+}
+
 QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators& separators)
 {
     const PlanSummary& s = plan.Summary();
@@ -63,15 +71,58 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
     return rows;
 }
 
-QString TimeSavedText(const LoanPlan& plan)
+QString WithoutPlanHeading()
+{
+    return QStringLiteral("Without extra");
+}
+
+QString WithPlanHeading()
+{
+    return QStringLiteral("With the plan");
+}
+
+QList<ComparisonRow> EmptyComparisonRows()
+{
+    const QString none = QStringLiteral("–");
+    return {{QStringLiteral("RegularPayment"), QStringLiteral("Regular payment"), none, none},
+            {QStringLiteral("Payments"), QStringLiteral("Number of payments"), none, none},
+            {QStringLiteral("TotalInterest"), QStringLiteral("Total interest"), none, none}};
+}
+
+TimeSaved TimeSavedParts(const LoanPlan& plan)
 {
     const std::int32_t saved = plan.Summary().paymentsSaved;
-    const QString payments = saved == 1 ? QStringLiteral("1 payment")
-                                        : QStringLiteral("%1 payments").arg(saved);
+    const auto payments = [](std::int64_t count) {
+        return count == 1 ? QStringLiteral("1 payment") : QStringLiteral("%1 payments").arg(count);
+    };
     if (saved == 0)
-        return QStringLiteral("none");
-    return QStringLiteral("%1 (%2)").arg(DurationText(saved, plan.Inputs().loan.perMonth),
-                                         payments);
+        return {QStringLiteral("none"), QString()};
+    if (saved < 0)
+        return {QStringLiteral("none"),
+                payments(-std::int64_t(saved)) + QStringLiteral(" more than without the plan")};
+    return {DurationText(saved, plan.Inputs().loan.perMonth), payments(saved)};
+}
+
+QString TimeSavedText(const LoanPlan& plan)
+{
+    const TimeSaved saved = TimeSavedParts(plan);
+    return saved.payments.isEmpty() ? saved.time
+                                    : QStringLiteral("%1 (%2)").arg(saved.time, saved.payments);
+}
+
+QString PlanNotes(const LoanPlan& plan, const NumberSeparators& separators)
+{
+    QStringList notes;
+    const std::int32_t last = plan.RowCount();
+    for (const LumpSum& lump : plan.Inputs().lumps) {
+        if (lump.period > last)
+            notes << QStringLiteral("The lump sum of %1 at payment %2 comes after the last payment "
+                                    "(%3) and is not paid.")
+                         .arg(MoneyText(lump.amount, separators))
+                         .arg(lump.period)
+                         .arg(last);
+    }
+    return notes.join(QLatin1Char('\n'));
 }
 
 QString PlanDescription(const LoanPlanInputs& inputs, const NumberSeparators& separators)

@@ -29,13 +29,35 @@ struct ComparisonRow {
     QString key, label, base, plan;
 };
 
+// Every key a comparison line can have, in the order they are shown.
+QStringList ComparisonKeys();
+
 // The comparison's lines for a plan: the regular payment, the payment after recasts
 // (with recast only), the number of payments, the payoff month (with a start month only)
 // and the total interest.
 QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators& separators);
 
-// The time saved: "9 years (108 payments)".
+// The comparison's column headings, in the window and on paper.
+QString WithoutPlanHeading();
+QString WithPlanHeading();
+
+// The lines the comparison shows before there is a plan, with "–" for their figures.
+QList<ComparisonRow> EmptyComparisonRows();
+
+// The time the plan saves, in two parts: the time ("9 years", "none") and the payments
+// ("108 payments"; "153 payments more than without the plan" when the plan takes longer,
+// as a recast can; empty when there are as many).
+struct TimeSaved {
+    QString time, payments;
+};
+TimeSaved TimeSavedParts(const LoanPlan& plan);
+
+// The time saved in one line: "9 years (108 payments)".
 QString TimeSavedText(const LoanPlan& plan);
+
+// What the user should know about a plan beyond its figures, one sentence a line: lump
+// sums that come after the last payment and so are not paid. Empty when nothing.
+QString PlanNotes(const LoanPlan& plan, const NumberSeparators& separators);
 
 // The plan's entries in one line, for the printed page.
 QString PlanDescription(const LoanPlanInputs& inputs, const NumberSeparators& separators);

@@ -2,7 +2,12 @@
 // The loan planner: a window of its own where the mortgage's loan is planned with a
 // recurring extra payment, lump sums and a recast, compared with the same loan without
 // them, drawn as charts and listed payment by payment. Results follow the entries as
-// they are typed; an entry that fails its check is marked where it was typed.
+// they are typed; an entry that fails its check is marked where it was typed, and the
+// last good figures stay on show, dimmed, until the entries are mended.
+//
+// The window puts together its panels: the entries (plan_entries_panel.h), the
+// comparison (plan_comparison_panel.h), the charts (plan_charts.h) and the schedule
+// (plan_schedule_view.h); it works the plan out, and exports and prints it.
 
 #include <QMainWindow>
 #include <QString>
@@ -14,6 +19,7 @@
 #include "engine/number_text.h"
 
 class QPrinter;
+class QResizeEvent;
 class QPrintPreviewDialog;
 
 namespace tarvello::ui {
@@ -46,11 +52,21 @@ public:
     void SetLoanEntries(const QString& principal, const QString& rate, const QString& months,
                         const QString& perMonth);
 
-    // The plan on show; nullptr while an entry fails its check.
+    // The entries as typed (decimals with the window's separators).
+    PlanEntryTexts EntryTexts() const;
+    // Fills every entry and shows their plan.
+    void SetEntryTexts(const PlanEntryTexts& texts);
+
+    // The plan of the entries; nullptr while an entry fails its check (the window then
+    // still shows the last plan, dimmed).
     std::shared_ptr<const LoanPlan> Plan() const { return plan_; }
 
+signals:
+    // The user changed an entry (not emitted by SetLoanEntries or SetEntryTexts).
+    void entriesChanged();
+
 protected:
-    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Widgets;
@@ -60,14 +76,8 @@ private:
     void ConnectEntries();
     void EntriesChanged();
     void Recompute();
-    PlanEntryTexts EntryTexts() const;
-    void ShowCheck(const PlanCheck& check);
     void ShowPlan(std::shared_ptr<const LoanPlan> plan, const QString& failure);
-    void ShowComparison();
-    void ColourSavings();
-    void SizeScheduleColumns();
-    void AddLump();
-    void RemoveLump();
+    void ArrangePanels();
     void ExportCsv();
     void Print();
     void PrintPreview();
@@ -79,6 +89,7 @@ private:
     std::unique_ptr<Widgets> w_;
     std::unique_ptr<QPrinter> printer_;
     std::shared_ptr<const LoanPlan> plan_;
+    std::shared_ptr<const LoanPlan> shown_;  // the last good plan, on show
     PlanCheck check_;
 };
 

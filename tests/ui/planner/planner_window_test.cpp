@@ -203,8 +203,7 @@ private slots:
             QCOMPARE(TextOf(*window_, "interestSaved"), interestSaved);
             QCOMPARE(TextOf(*window_, "timeSaved"), timeSaved);
             QCOMPARE(TextOf(*window_, "paymentsSaved"),
-                     timeSaved == QLatin1String("none") ? QStringLiteral("0 payments fewer")
-                                                        : QStringLiteral("108 payments fewer"));
+                     timeSaved == QLatin1String("none") ? QString() : QStringLiteral("108 payments"));
         }
         QCOMPARE(TextOf(*window_, "baseRegularPayment"), QStringLiteral("599.55"));
         QVERIFY(boxes_->shown.isEmpty());
@@ -242,47 +241,56 @@ private slots:
     {
         QTest::addColumn<QString>("field");      // "" for a lump sum
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");    // its object name
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("principal 0") << "principalEdit" << "0" << "principalEditMessage"
-                                     << "Invalid Principal Value";
-        QTest::newRow("term not a whole number") << "monthsEdit" << "12.5" << "monthsEditMessage"
+        QTest::newRow("principal 0") << "principalEdit" << "0" << "Invalid Principal Value";
+        QTest::newRow("term not a whole number") << "monthsEdit" << "12.5"
                                                  << "'12.5' is not a valid integer value";
-        QTest::newRow("extra below 0") << "extraEdit" << "-5" << "extraEditMessage"
-                                       << "Invalid Extra Payment";
-        QTest::newRow("extra from payment 0") << "extraFromEdit" << "0" << "extraFromEditMessage"
+        QTest::newRow("extra below 0") << "extraEdit" << "-5" << "Invalid Extra Payment";
+        QTest::newRow("extra from payment 0") << "extraFromEdit" << "0"
                                               << "Invalid First Period of the Extra Payment";
-        QTest::newRow("month 13") << "startEdit" << "2027-13" << "startEditMessage"
-                                  << "First payment month should be YYYY-MM";
-        QTest::newRow("lump of 0") << "" << "0" << "lumpTableMessage" << "Invalid Lump Sum";
+        QTest::newRow("month 13") << "startEdit" << "2027-13" << "First payment month should be YYYY-MM";
+        QTest::newRow("lump of 0") << "" << "0" << "Invalid Lump Sum";
     }
 
+    // A bad entry is marked at its field, with its message in the status line (which
+    // keeps its room, so nothing moves); the last good figures stay, dimmed, and nothing
+    // can be exported from them. Mended, the mark goes and the field's own tip is back.
     void badEntryIsMarkedAtItsField()
     {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        QFETCH(QString, message);
         QFETCH(QString, expected);
 
         open();
+        QWidget* marked = field.isEmpty()
+            ? static_cast<QWidget*>(Find<QTableWidget>(*window_, "lumpTable"))
+            : Find<QLineEdit>(*window_, field.toLatin1().constData());
+        const QString ownTip = marked->toolTip();
+        auto* status = Find<QLabel>(*window_, "statusMessage");
+        QTest::qWait(50);  // the layout settles
+        const int statusHeight = status->height();
+        const QPoint tableAt = Find<QTableView>(*window_, "scheduleTable")->mapTo(window_.get(), QPoint());
         if (field.isEmpty())
             AddLump(*window_, QStringLiteral("12"), text);
         else
             Type(*window_, field.toLatin1().constData(), text);
 
-        auto* label = Find<QLabel>(*window_, message.toLatin1().constData());
-        QTRY_VERIFY(label->isVisible());
-        QVERIFY2(label->text().startsWith(expected), qPrintable(label->text()));
-        // Only that field is marked, what was typed stays, and no result is shown as
-        // if it were current.
-        for (QLabel* other : window_->findChildren<QLabel*>(QRegularExpression("EditMessage$|TableMessage$")))
-            QCOMPARE(other->isVisible(), other == label);
+        QTRY_VERIFY(marked->property("invalid").toBool());
+        QVERIFY2(status->text().startsWith(expected), qPrintable(status->text()));
+        if (!field.isEmpty())
+            QVERIFY2(marked->toolTip().startsWith(expected), qPrintable(marked->toolTip()));
+        // Only that field is marked, what was typed stays, and the last figures stay.
+        for (QWidget* other : window_->findChildren<QWidget*>())
+            QCOMPARE(other->property("invalid").toBool(), other == marked);
         if (field.isEmpty())
             QCOMPARE(Find<QTableWidget>(*window_, "lumpTable")->item(0, 1)->text(), text);
         else
             QCOMPARE(Find<QLineEdit>(*window_, field.toLatin1().constData())->text(), text);
-        QCOMPARE(TextOf(*window_, "planTotalInterest"), QStringLiteral("–"));
+        QCOMPARE(TextOf(*window_, "planTotalInterest"), QStringLiteral("115,838.42"));
+        QVERIFY(!Find<QLabel>(*window_, "planTotalInterest")->isEnabled());
+        QCOMPARE(status->height(), statusHeight);
+        QCOMPARE(Find<QTableView>(*window_, "scheduleTable")->mapTo(window_.get(), QPoint()), tableAt);
         QVERIFY(!Find<QPushButton>(*window_, "exportCsvButton")->isEnabled());
         QVERIFY(window_->Plan() == nullptr);
         QVERIFY(boxes_->shown.isEmpty());
@@ -296,8 +304,11 @@ private slots:
             Type(*window_, field.toLatin1().constData(), field == QLatin1String("monthsEdit")
                                                              ? QStringLiteral("360")
                                                              : QStringLiteral("1"));
-        QTRY_VERIFY(!label->isVisible());
+        QTRY_VERIFY(!marked->property("invalid").toBool());
         QVERIFY(window_->Plan() != nullptr);
+        QVERIFY(status->text().isEmpty());
+        QVERIFY(Find<QLabel>(*window_, "planTotalInterest")->isEnabled());
+        QCOMPARE(marked->toolTip(), ownTip);
     }
 
     void arithmeticFailureIsShownInPlaceOfTheFigures()
@@ -306,7 +317,7 @@ private slots:
         Type(*window_, "principalEdit", QStringLiteral("1e308"));
         Type(*window_, "rateEdit", QStringLiteral("99"));
         QTRY_VERIFY(!TextOf(*window_, "statusMessage").isEmpty());
-        QCOMPARE(TextOf(*window_, "statusMessage"), QStringLiteral("Invalid floating point operation."));
+        QVERIFY(TextOf(*window_, "statusMessage").startsWith(QStringLiteral("Invalid floating point operation.\n")));
         QVERIFY(window_->Plan() == nullptr);
         QVERIFY(boxes_->shown.isEmpty());
     }
