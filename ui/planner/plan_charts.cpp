@@ -63,6 +63,36 @@ double TickStep(double span)
     return step;
 }
 
+// An axis of amounts from 0 past the highest, its labels whole amounts with the
+// window's thousands separator ("250,000"), at 1, 2 or 5 times a power of ten apart.
+QCategoryAxis* NewAmountAxis(double highest, const NumberSeparators& separators)
+{
+    double step = 1;
+    while (highest / step > 6) {
+        if (highest / (step * 2) <= 6) {
+            step *= 2;
+            break;
+        }
+        if (highest / (step * 5) <= 6) {
+            step *= 5;
+            break;
+        }
+        step *= 10;
+    }
+    const double top = std::max(step, std::ceil(highest / step) * step);
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(0);
+    for (int tick = 0; tick * step <= top + step / 2; ++tick) {
+        QString label = MoneyText(tick * step, separators);
+        label.chop(3);  // the decimal separator and the cents
+        axis->append(label, tick * step);
+    }
+    axis->setRange(0, top);
+    axis->setTruncateLabels(false);
+    return axis;
+}
+
 void StyleAxis(QAbstractAxis* axis, const ChartColours& colours)
 {
     axis->setLabelsColor(colours.text);
@@ -143,7 +173,8 @@ ChartColours ChartColours::ForPaper()
     return FromPalette(paper);
 }
 
-QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
+QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
+                        const NumberSeparators& separators)
 {
     auto* chart = new QChart;
     StyleChart(chart, colours);
@@ -151,11 +182,10 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
 
     const double principal = plan.Inputs().loan.principal;
     auto* axisX = new QValueAxis;
-    auto* axisY = new QValueAxis;
+    auto* axisY = NewAmountAxis(principal > 0 ? principal : 1, separators);
     axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
                                             : QStringLiteral("Years of the loan"));
     axisX->setLabelFormat(QStringLiteral("%.0f"));
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
     StyleAxis(axisX, colours);
     StyleAxis(axisY, colours);
     chart->addAxis(axisX, Qt::AlignBottom);
@@ -205,12 +235,11 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours)
     axisX->setTickType(QValueAxis::TicksDynamic);
     axisX->setTickAnchor(std::floor(x0 / step_) * step_);
     axisX->setTickInterval(step_);
-    axisY->setRange(0, principal > 0 ? principal : 1);
-    axisY->applyNiceNumbers();
     return chart;
 }
 
-QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
+QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours,
+                       const NumberSeparators& separators)
 {
     auto* chart = new QChart;
     StyleChart(chart, colours);
@@ -254,10 +283,7 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours)
     axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
                                             : QStringLiteral("Year of the loan"));
     axisX->setTruncateLabels(false);
-    auto* axisY = new QValueAxis;
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    axisY->setRange(0, highest > 0 ? highest : 1);
-    axisY->applyNiceNumbers();
+    auto* axisY = NewAmountAxis(highest > 0 ? highest : 1, separators);
     StyleAxis(axisX, colours);
     StyleAxis(axisY, colours);
     axisX->setGridLineVisible(false);
@@ -298,8 +324,8 @@ void PlanChartView::Rebuild()
     QChart* old = chart();
     QChart* fresh = nullptr;
     if (plan_) {
-        fresh = kind_ == Kind::Balance ? NewBalanceChart(*plan_, colours)
-                                       : NewYearlyChart(*plan_, colours);
+        fresh = kind_ == Kind::Balance ? NewBalanceChart(*plan_, colours, separators_)
+                                       : NewYearlyChart(*plan_, colours, separators_);
     } else {
         fresh = new QChart;
         StyleChart(fresh, colours);

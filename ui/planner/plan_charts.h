@@ -30,9 +30,12 @@ inline constexpr int kMaxBalancePoints = 2000;
 // The most bars the yearly chart shows; more years are put together several to a bar.
 inline constexpr int kMaxYearBars = 40;
 
-// New charts for a plan; the caller owns them.
-QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours);
-QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours);
+// New charts for a plan; the caller owns them. Amounts on the axes are written with
+// the separators.
+QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
+                        const NumberSeparators& separators);
+QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours,
+                       const NumberSeparators& separators);
 
 // A chart of a plan in the window: follows the palette and tells the values under the
 // pointer in a tooltip.

@@ -107,8 +107,9 @@ PairTable::PairTable(const QString& objectName, const QString& firstTitle,
     setItemDelegate(new LiveCellDelegate(this));
     const int header = horizontalHeader()->sizeHint().height();
     const int row = verticalHeader()->defaultSectionSize();
-    setMinimumHeight(header + 2 * row + 4);
-    setMaximumHeight(header + 5 * row + 4);
+    // A height of its own, whatever the window does around it: four rows show, more
+    // scroll.
+    setFixedHeight(header + 4 * row + 2 * frameWidth() + 2);
     connect(this, &QTableWidget::itemChanged, this, &PairTable::rowsChanged);
 }
 

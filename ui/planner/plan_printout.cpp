@@ -207,9 +207,9 @@ double DrawSummaryPage(QPainter& painter, const PlanTableModel& table,
     const double chartsBottom = page.area.height() - page.footerHeight - 4 * pt;
     const double chartHeight = std::max(60 * pt, (chartsBottom - y - 8 * pt) / 2);
     const ChartColours paper = ChartColours::ForPaper();
-    DrawChart(painter, NewBalanceChart(plan, paper), QRectF(0, y, width, chartHeight), pt);
+    DrawChart(painter, NewBalanceChart(plan, paper, separators), QRectF(0, y, width, chartHeight), pt);
     y += chartHeight + 8 * pt;
-    DrawChart(painter, NewYearlyChart(plan, paper), QRectF(0, y, width, chartHeight), pt);
+    DrawChart(painter, NewYearlyChart(plan, paper, separators), QRectF(0, y, width, chartHeight), pt);
     return y + chartHeight;
 }
 

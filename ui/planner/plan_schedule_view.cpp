@@ -34,8 +34,6 @@ PlanScheduleView::PlanScheduleView(const NumberSeparators& separators, QWidget* 
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    table_->horizontalHeader()->setStretchLastSection(true);
     // Room for a dozen rows at least, so the schedule reads as a schedule.
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 8);
 
@@ -83,25 +81,22 @@ void PlanScheduleView::SetYearRowsShown(bool shown)
 void PlanScheduleView::SizeColumns()
 {
     const std::shared_ptr<const LoanPlan>& plan = model_->Plan();
-    // Widths from the widest texts a column can hold, never from its million rows.
+    // The columns share the table's width, each at least as wide as its title and the
+    // widest amount it can hold (never measured over a million rows): the last column
+    // is never cut, and a table too narrow for them all scrolls sideways.
     QFont bold = table_->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
     double widest = 1e6;
     if (plan)
         widest = std::max({widest, plan->Summary().totalPaid, plan->Inputs().loan.principal});
-    const int amount = boldMetrics.horizontalAdvance(MoneyText(widest, separators_)) + 24;
+    int least = boldMetrics.horizontalAdvance(MoneyText(widest, separators_)) + 16;
+    for (int column = 0; column < PlanTableModel::ColumnCount; ++column)
+        least = std::max(least, table_->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                    PlanTableModel::ColumnTitle(column)) + 16);
     QHeaderView* header = table_->horizontalHeader();
-    for (int column = 0; column < PlanTableModel::ColumnCount; ++column) {
-        int width = amount;
-        if (column == PlanTableModel::PeriodColumn)
-            width = boldMetrics.horizontalAdvance(QStringLiteral("Loan year 00000")) + 16;
-        else if (column == PlanTableModel::DateColumn)
-            width = boldMetrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 24;
-        width = std::max(width, header->fontMetrics().horizontalAdvance(
-                                    PlanTableModel::ColumnTitle(column)) + 24);
-        header->resizeSection(column, width);
-    }
+    header->setMinimumSectionSize(least);
+    header->setSectionResizeMode(QHeaderView::Stretch);
     table_->setColumnHidden(PlanTableModel::DateColumn, !plan || !plan->Inputs().start);
 }
 

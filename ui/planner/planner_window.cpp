@@ -338,6 +338,18 @@ void PlannerWindow::Recompute()
         return;
     }
     check_ = CheckPlanEntries(texts, separators_.decimal);
+    // A loan entry not yet typed is waited for, not marked as a mistake.
+    const std::string* loanEntry = check_.field == PlanField::Principal ? &texts.principal
+                                 : check_.field == PlanField::Rate      ? &texts.rate
+                                 : check_.field == PlanField::Months    ? &texts.months
+                                 : check_.field == PlanField::PerMonth  ? &texts.perMonth
+                                                                        : nullptr;
+    if (loanEntry != nullptr && QString::fromStdString(*loanEntry).trimmed().isEmpty()) {
+        check_ = PlanCheck{};
+        w_->entries->ShowCheck(check_);
+        ShowPlan(nullptr, QStringLiteral("Type the loan's entries to see the plan."));
+        return;
+    }
     w_->entries->ShowCheck(check_);
     if (check_.field != PlanField::None) {
         ShowPlan(nullptr, QString::fromStdString(check_.message));

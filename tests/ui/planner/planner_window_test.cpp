@@ -10,6 +10,11 @@
 #include "tests/ui/window_test_support.h"
 
 #include <QAbstractItemModel>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -230,6 +235,90 @@ private slots:
         QCOMPARE(TextOf(*window_, "planPayments"), QStringLiteral("283"));
     }
 
+    // Opened, the keyboard is in the amount field: the first number typed is kept.
+    void keyboardStartsInTheAmount()
+    {
+        open();
+        QApplication::setActiveWindow(window_.get());
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QLineEdit>(*window_, "principalEdit"));
+        // Amount fields take only what a number can hold, as the main window's do.
+        Type(*window_, "extraEdit", QStringLiteral("1x0o0"));
+        QCOMPARE(Find<QLineEdit>(*window_, "extraEdit")->text(), QStringLiteral("100"));
+    }
+
+    // Ctrl+C on the schedule copies the selected rows, with the column titles, as
+    // tab-separated lines.
+    void copyTakesTheSelectedRowsWithTitles()
+    {
+        open();
+        auto* table = Find<QTableView>(*window_, "scheduleTable");
+        table->selectRow(0);
+        table->selectionModel()->select(table->model()->index(1, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QApplication::setActiveWindow(window_.get());
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Payment\t")) && lines[0].contains(QStringLiteral("\tBalance")),
+                 qPrintable(lines[0]));
+        QCOMPARE(lines[1].split(QLatin1Char('\t')).first(), QStringLiteral("1"));
+        QVERIFY2(lines[2].contains(QStringLiteral("\t99,800.40\t")), qPrintable(lines[2]));
+    }
+
+    // A lump sum after the last payment is not paid: its row and the notes say so.
+    void lumpAfterTheLastPaymentIsFlagged()
+    {
+        open();
+        AddLump(*window_, QStringLiteral("400"), QStringLiteral("5000"));
+        QTRY_VERIFY(TextOf(*window_, "planNotes").contains(QStringLiteral("after the last payment (360)")));
+        auto* lumps = Find<QTableWidget>(*window_, "lumpTable");
+        QVERIFY(lumps->item(0, 0)->toolTip().contains(QStringLiteral("not paid")));
+        lumps->item(0, 0)->setText(QStringLiteral("12"));
+        QTRY_VERIFY(TextOf(*window_, "planNotes").isEmpty());
+        QVERIFY(lumps->item(0, 0)->toolTip().isEmpty());
+    }
+
+    // The chart's amounts carry the window's thousands separator.
+    void chartAxesGroupThousands()
+    {
+        open({',', '.'});
+        QChart* chart = Find<QChartView>(*window_, "balanceChart")->chart();
+        auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+        QVERIFY(axis != nullptr);
+        QVERIFY2(axis->categoriesLabels().contains(QStringLiteral("100.000")),
+                 qPrintable(axis->categoriesLabels().join(QLatin1Char('|'))));
+    }
+
+    // What another part of the program uses: the entries read and written as texts, a
+    // signal on each change by the user, and the File menu to add commands to.
+    void entriesAsTextsAndTheFileMenu()
+    {
+        open();
+        QSignalSpy changes(window_.get(), &PlannerWindow::entriesChanged);
+        PlanEntryTexts texts = window_->EntryTexts();
+        QCOMPARE(texts.principal, std::string("100000"));
+        texts.extra = "100";
+        texts.start = "2027-01";
+        texts.lumps = {{"12", "10000"}};
+        window_->SetEntryTexts(texts);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(Find<QLineEdit>(*window_, "extraEdit")->text(), QStringLiteral("100"));
+        QCOMPARE(Find<QTableWidget>(*window_, "lumpTable")->item(0, 1)->text(), QStringLiteral("10000"));
+        QVERIFY(window_->Plan() != nullptr);
+        QCOMPARE(window_->EntryTexts().lumps.size(), std::size_t(1));
+        Type(*window_, "extraEdit", QStringLiteral("50"));
+        QVERIFY(changes.count() >= 1);
+
+        auto* file = Find<QMenu>(*window_, "plannerFileMenu");
+        QCOMPARE(window_->menuBar()->actions().first()->menu(), file);
+        QStringList names;
+        for (const QAction* action : file->actions())
+            if (!action->isSeparator())
+                names << action->objectName();
+        QCOMPARE(names, (QStringList{"exportCsvAction", "printAction", "printPreviewAction", "closeAction"}));
+    }
+
     void entriesReadWithTheWindowsSeparators()
     {
         open({',', '.'});
@@ -268,9 +357,16 @@ private slots:
             : Find<QLineEdit>(*window_, field.toLatin1().constData());
         const QString ownTip = marked->toolTip();
         auto* status = Find<QLabel>(*window_, "statusMessage");
-        QTest::qWait(50);  // the layout settles
         const int statusHeight = status->height();
-        const QPoint tableAt = Find<QTableView>(*window_, "scheduleTable")->mapTo(window_.get(), QPoint());
+        auto* schedule = Find<QWidget>(*window_, "schedulePanel");
+        // Where the schedule stands once the layout has settled.
+        QPoint tableAt(-1, -1);
+        QTRY_VERIFY([&] {
+            const QPoint now = schedule->mapTo(window_.get(), QPoint());
+            const bool settled = now == tableAt;
+            tableAt = now;
+            return settled;
+        }());
         if (field.isEmpty())
             AddLump(*window_, QStringLiteral("12"), text);
         else
@@ -290,7 +386,8 @@ private slots:
         QCOMPARE(TextOf(*window_, "planTotalInterest"), QStringLiteral("115,838.42"));
         QVERIFY(!Find<QLabel>(*window_, "planTotalInterest")->isEnabled());
         QCOMPARE(status->height(), statusHeight);
-        QCOMPARE(Find<QTableView>(*window_, "scheduleTable")->mapTo(window_.get(), QPoint()), tableAt);
+        QTest::qWait(100);
+        QCOMPARE(schedule->mapTo(window_.get(), QPoint()), tableAt);
         QVERIFY(!Find<QPushButton>(*window_, "exportCsvButton")->isEnabled());
         QVERIFY(window_->Plan() == nullptr);
         QVERIFY(boxes_->shown.isEmpty());
