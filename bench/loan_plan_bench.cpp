@@ -20,9 +20,8 @@ using bench::DiscardingSink;
 
 LoanPlanInputs LongestPlan(bool withBase)
 {
-    LoanPlanInputs inputs;
-    inputs.loan = bench::kLongestTerms;
-    inputs.start = PlanMonth{2026, 1};
+    LoanPlanInputs inputs = PlanOfMortgage(bench::kLongestTerms);
+    inputs.start = PlanDate{2026, 1, 0};
     if (withBase) {
         // A lump sum in the last period changes no row but asks for the comparison, so
         // the base schedule runs too: both schedules at full length.

@@ -29,10 +29,9 @@ using namespace tarvello::ui;
 
 LoanPlanInputs LongestPlan()
 {
-    LoanPlanInputs inputs;
-    inputs.loan = {100000, 6, kLongestMortgageTermMonths, 2};
+    LoanPlanInputs inputs = PlanOfMortgage({100000, 6, kLongestMortgageTermMonths, 2});
     inputs.lumps = {{999990, 0.01}};
-    inputs.start = PlanMonth{2027, 1};
+    inputs.start = PlanDate{2027, 1, 0};
     return inputs;
 }
 

@@ -150,7 +150,7 @@ LoanPlanInputs ReadOptions(const PlanRequest& request, char decimal)
     }
     inputs.recast = request.recast;
     if (request.start) {
-        inputs.start = ParsePlanMonth(*request.start);
+        inputs.start = ParsePlanDate(*request.start);
         if (!inputs.start)
             throw UsageError{"--start takes a month YYYY-MM (month 01 to 12), not " +
                              Quoted(*request.start)};
@@ -166,18 +166,19 @@ std::string Summary(const LoanPlan& plan, char decimal)
         text.append(key).append(": ").append(value).push_back('\n');
     };
     auto amount = [decimal](double value) { return FormatFixed(value, 2, decimal); };
+    auto cents = [decimal](Cents value) { return FormatCents(value, decimal); };
     line("regular payment", amount(s.regularPayment));
     if (plan.Inputs().recast)
         line("regular payment after recasts", amount(s.finalRegularPayment));
     line("payments", std::to_string(s.payments));
     line("last payment", amount(s.lastPayment));
-    line("total paid", amount(s.totalPaid));
-    line("total interest", amount(s.totalInterest));
+    line("total paid", cents(s.totalPaid));
+    line("total interest", cents(s.totalInterest));
     if (plan.HasChanges()) {
         line("base payments", std::to_string(s.basePayments));
-        line("base total interest", amount(s.baseTotalInterest));
+        line("base total interest", cents(s.baseTotalInterest));
         line("payments saved", std::to_string(s.paymentsSaved));
-        line("interest saved", amount(s.interestSaved));
+        line("interest saved", cents(s.interestSaved));
     }
     return text;
 }
@@ -220,8 +221,23 @@ int RunPlan(const std::vector<std::string_view>& arguments, char readDecimal,
             PrintError(check.message);
             return kExitNotComputed;
         }
-        inputs.loan = ReadMortgageTerms(t[0], t[1], t[2], t[3], decimal);
-        const LoanPlan plan = BuildLoanPlan(inputs);
+        const MortgageTerms terms = ReadMortgageTerms(t[0], t[1], t[2], t[3], decimal);
+        inputs.principal = terms.principal;
+        inputs.rate = terms.rate;
+        inputs.months = terms.months;
+        inputs.perYear = 12 * terms.perMonth;
+        LoanPlan plan;
+        try {
+            plan = BuildLoanPlan(inputs);
+        } catch (const Failure& failure) {
+            // The planner's own limits of the loan are refused like the mortgage's
+            // entries.
+            const std::string message = failure.what();
+            if (message != kInvalidPrincipal && message != kPlanTooLarge)
+                throw;
+            PrintError(message);
+            return kExitNotComputed;
+        }
         if (request.csv) {
             StandardOutputSink sink;
             WritePlanCsv(plan, CsvDialect::Standard, sink);

@@ -108,6 +108,11 @@ void ClearFlags();
 Extended Ln(Extended x);
 Extended Exp(Extended x);
 
+// ln(1 + x) and exp(x) - 1 in the extended format, checked: exact near 0, where
+// Ln(1 + x) and Exp(x) - 1 would lose the digits of x.
+Extended Log1p(Extended x);
+Extended Expm1(Extended x);
+
 // Rounds to a double; beyond the double range this raises the overflow failure.
 inline double ToDouble(Extended v)
 {

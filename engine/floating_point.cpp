@@ -103,6 +103,22 @@ Extended Exp(Extended x)
     return CheckedAll(result);
 }
 
+Extended Log1p(Extended x)
+{
+    const int savedErrno = errno;
+    const Extended result = log1pl(Fresh(x));
+    errno = savedErrno;
+    return CheckedAll(result);
+}
+
+Extended Expm1(Extended x)
+{
+    const int savedErrno = errno;
+    const Extended result = expm1l(Fresh(x));
+    errno = savedErrno;
+    return CheckedAll(result);
+}
+
 } // namespace fp
 
 } // namespace tarvello

@@ -1,13 +1,25 @@
 #include "loan_plan.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "checked_arithmetic.h"
 #include "failures.h"
 #include "formulas.h"
 #include "number_text.h"
 #include "schedule_arithmetic.h"
+#include "schedule_stepper.h"
+
+// Dates. Without a start the rows have none. With a start month (YYYY-MM), period k
+// falls in the month start + (k - 1) × 12 / P for P = 1, 2, 4, 12, and both periods of
+// a month share it for P = 24. With a start date (YYYY-MM-DD) of day D: for P = 1, 2,
+// 4, 12 the day D of that month, or the month's last day when it has fewer; for P = 24
+// day D for the first payment of a month and day D + 15 (or the last day) for the
+// second; for P = 26 and 52 every 14 or 7 days from the start.
 
 namespace tarvello {
 
@@ -17,206 +29,417 @@ using fp::Fresh;
 using schedule::RoundToCents;
 using schedule::StoreChecked;
 
-// The mortgage check's messages for terms it would reject.
-constexpr const char* kInvalidTerm = "Invalid Term of Loan";
-constexpr const char* kInvalidPerMonth = "Number of payment per month should be 1 or 2";
+// ---- Calendar ------------------------------------------------------------------------
 
-// The lump sums in period order; those of one period stay in the order given, which
-// is the order they are added in.
-std::vector<LumpSum> LumpsByPeriod(std::vector<LumpSum> lumps)
+bool IsLeapYear(std::int64_t year)
 {
-    std::stable_sort(lumps.begin(), lumps.end(),
-                     [](const LumpSum& a, const LumpSum& b) { return a.period < b.period; });
-    return lumps;
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// The regular payment for a balance over the periods left: LoanPayment rounded to
-// cents, or at a rate of 0 the balance divided by the periods (in the extended format,
-// stored as a double), rounded to cents. LoanPayment itself divides zero by zero there.
-double RegularPayment(double balance, double rate, std::int32_t periods,
-                      std::int32_t periodsPerYear)
+std::int32_t DaysInMonth(std::int64_t year, std::int32_t month)
 {
-    if (rate == 0)
-        return RoundToCents(fp::ToDouble(fp::Div(balance, periods)));
-    return RoundToCents(LoanPayment(balance, rate, periods, periodsPerYear));
+    static constexpr std::int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-// Adds rows up into years: calendar years after a first-payment month, else years of
-// the loan counted from 1.
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
+std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day)
+{
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+PlanDate CivilFromDays(std::int64_t days)
+{
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t dayOfEra = days - era * 146097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
+    return PlanDate{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                    static_cast<std::int32_t>(day)};
+}
+
+bool IsValidDate(const PlanDate& date)
+{
+    if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12)
+        return false;
+    return date.day == 0 || (date.day >= 1 && date.day <= DaysInMonth(date.year, date.month));
+}
+
+bool DayBased(std::int32_t perYear) { return perYear == 26 || perYear == 52; }
+
+// The first period whose payment falls in `year` or later (1 when the start does).
+std::int64_t FirstPeriodOfYear(const PlanDate& start, std::int32_t perYear, std::int64_t year)
+{
+    if (DayBased(perYear)) {
+        const std::int64_t from =
+            DaysFromCivil(start.year, start.month, start.day == 0 ? 1 : start.day);
+        const std::int64_t days = DaysFromCivil(year, 1, 1) - from;
+        const std::int64_t step = perYear == 26 ? 14 : 7;
+        return days <= 0 ? 1 : (days + step - 1) / step + 1;
+    }
+    const std::int64_t months = (year - start.year) * 12 - (start.month - 1);
+    if (months <= 0)
+        return 1;
+    if (perYear == 24)
+        return 2 * months + 1;
+    const std::int64_t monthsApart = 12 / perYear;
+    return (months + monthsApart - 1) / monthsApart + 1;
+}
+
+// ---- Yearly subtotals ----------------------------------------------------------------
+
+// Adds rows up into years: calendar years of the payment dates after a start, else
+// years of the loan of perYear payments each, counted from 1.
 class YearTotals {
 public:
-    YearTotals(const std::optional<PlanMonth>& start, std::int32_t perMonth,
+    YearTotals(const std::optional<PlanDate>& start, std::int32_t perYear,
                std::vector<PlanYear>& years)
-        : firstMonth_(start ? start->month - 1 : 0),
-          firstYear_(start ? start->year : 1),
-          perMonth_(perMonth),
-          years_(years)
+        : start_(start), perYear_(perYear), years_(years)
     {
     }
 
     void Add(std::int32_t period, const PlanRow& row)
     {
-        const std::int32_t index = (firstMonth_ + (period - 1) / perMonth_) / 12;
-        if (index != current_) {
-            current_ = index;
-            years_.push_back(PlanYear{firstYear_ + index, period, period, 0, 0, 0, 0, 0});
+        if (period >= nextYearFrom_) {
+            const std::int64_t year = years_.empty() ? (start_ ? start_->year : 1)
+                                                     : std::int64_t{years_.back().year} + 1;
+            nextYearFrom_ = start_ ? FirstPeriodOfYear(*start_, perYear_, year + 1)
+                                   : std::int64_t{perYear_} * year + 1;
+            years_.push_back(PlanYear{static_cast<std::int32_t>(year), period, period, 0, 0, 0,
+                                      0, 0});
         }
         PlanYear& year = years_.back();
         year.lastPeriod = period;
-        year.payment = StoreChecked(Fresh(year.payment) + row.payment);
-        year.extra = StoreChecked(Fresh(year.extra) + row.extra);
-        year.interest = StoreChecked(Fresh(year.interest) + row.interest);
-        year.principal = StoreChecked(Fresh(year.principal) + row.principal);
+        schedule::AddCents(year.payment, schedule::ToCents(row.payment));
+        schedule::AddCents(year.extra, schedule::ToCents(row.extra));
+        schedule::AddCents(year.interest, schedule::ToCents(row.interest));
+        schedule::AddCents(year.principal, schedule::ToCents(row.principal));
         year.balance = row.balance;
     }
 
 private:
-    std::int32_t firstMonth_;
-    std::int32_t firstYear_;
-    std::int32_t perMonth_;
-    std::int32_t current_ = -1;
+    const std::optional<PlanDate>& start_;
+    std::int32_t perYear_;
+    std::int64_t nextYearFrom_ = 1;
     std::vector<PlanYear>& years_;
 };
 
-// One period at a time of the mortgage schedule's loop, with the planner's extra
-// payments and recasts. The plan's build and every later reading of its rows run the
-// very same steps from the same states, so a row read later is the row built.
-class ScheduleStepper {
-public:
-    ScheduleStepper(const LoanPlanInputs& inputs, const std::vector<LumpSum>& lumps,
-                    const PlanState& state)
-        : loan_(inputs.loan),
-          periods_(inputs.loan.months * inputs.loan.perMonth),
-          periodsPerYear_(12 * inputs.loan.perMonth),
-          // The periodic rate stays a percentage: 6 % a year paid monthly gives 0.5.
-          periodicRate_(fp::ToDouble(fp::Div(inputs.loan.rate, periodsPerYear_))),
-          extra_(inputs.extra),
-          extraFrom_(inputs.extraFrom),
-          recast_(inputs.recast),
-          lumps_(lumps),
-          state_(state)
+// ---- The checks of the inputs --------------------------------------------------------
+
+PlanCheck Rejected(PlanField field, std::string message, std::int32_t row = -1,
+                   MessageKind kind = MessageKind::Error)
+{
+    return PlanCheck{field, row, std::move(message), kind};
+}
+
+bool IsPaymentsPerYear(std::int32_t perYear)
+{
+    return std::find(std::begin(kPlanPaymentsPerYear), std::end(kPlanPaymentsPerYear), perYear) !=
+           std::end(kPlanPaymentsPerYear);
+}
+
+bool IsPlanAmount(double amount) { return amount >= 0 && amount <= kPlanLargestAmount; }
+
+// Failures met while reading the texts, each at its field (and row): the ordered checks
+// below report one when they reach that field, so the first failing field decides
+// whether its text did not convert or its value broke a rule.
+struct ReadFailures {
+    std::vector<PlanCheck> failures;
+    // Rows of the lists as typed, for the rows kept (rows with both texts empty are
+    // skipped).
+    std::vector<std::int32_t> rateChangeRows, lumpRows, yearlyLumpRows;
+
+    const PlanCheck* At(PlanField field, std::int32_t row = -1) const
     {
+        for (const PlanCheck& failure : failures)
+            if (failure.field == field && failure.row == row)
+                return &failure;
+        return nullptr;
     }
-
-    const PlanState& State() const { return state_; }
-
-    // Works out the next period's row; true when it is the schedule's last.
-    bool Step(PlanRow& row)
-    {
-        PlanState& s = state_;
-        const std::int32_t period = ++s.period;
-
-        // The product is formed first, then divided, both in the extended format.
-        const double owed = StoreChecked(Fresh(s.balance) * periodicRate_ / 100);
-        const double interest = RoundToCents(owed);
-
-        auto lumpIndex = static_cast<std::size_t>(s.nextLump);
-        const bool lumpHere = lumpIndex < lumps_.size() && lumps_[lumpIndex].period == period;
-        double payment;
-        if (period == periods_) {
-            // The last period repays whatever is still owed, with no extra.
-            payment = StoreChecked(Fresh(s.balance) + interest);
-        } else {
-            double periodExtra = period >= extraFrom_ ? extra_ : 0;
-            if (lumpHere) {
-                // The extra, then the lump sums in the order given, added in the
-                // extended format and stored once.
-                Extended sum = periodExtra;
-                for (; lumpIndex < lumps_.size() && lumps_[lumpIndex].period == period; ++lumpIndex)
-                    sum = fp::Add(sum, lumps_[lumpIndex].amount);
-                periodExtra = StoreChecked(sum);
-            }
-            payment = StoreChecked(Fresh(s.regularPayment) + periodExtra);
-        }
-
-        double amortized = StoreChecked(Fresh(payment) - interest);
-        s.balance = StoreChecked(Fresh(s.balance) - amortized);
-
-        // A payment that overshoots the debt is cut back by the overshoot; this ends
-        // the schedule early.
-        if (s.balance < 0) {
-            payment = StoreChecked(Fresh(payment) + s.balance);
-            amortized = StoreChecked(Fresh(amortized) + s.balance);
-            s.balance = 0;
-        }
-
-        s.totalPaid = StoreChecked(Fresh(s.totalPaid) + payment);
-        s.interestToDate = StoreChecked(Fresh(s.interestToDate) + interest);
-        s.principalToDate = StoreChecked(Fresh(s.principalToDate) + amortized);
-
-        double shownExtra = 0;
-        if (period != periods_) {
-            const double above = StoreChecked(Fresh(payment) - s.regularPayment);
-            if (above > 0)
-                shownExtra = above;
-        }
-
-        row.payment = payment;
-        row.extra = shownExtra;
-        row.interest = interest;
-        row.principal = amortized;
-        row.balance = s.balance;
-        row.interestToDate = s.interestToDate;
-        row.principalToDate = s.principalToDate;
-
-        // Past this period's lump sums (also at period N, which adds none of them).
-        while (lumpIndex < lumps_.size() && lumps_[lumpIndex].period == period)
-            ++lumpIndex;
-        s.nextLump = static_cast<std::int32_t>(lumpIndex);
-        if (period == periods_ || s.balance == 0)
-            return true;
-        // The term stays; the payment is worked out afresh for the periods left.
-        if (recast_ && lumpHere && s.balance > 0)
-            s.regularPayment =
-                RegularPayment(s.balance, loan_.rate, periods_ - period, periodsPerYear_);
-        return false;
-    }
-
-private:
-    const MortgageTerms& loan_;
-    const std::int32_t periods_;
-    const std::int32_t periodsPerYear_;
-    const double periodicRate_;
-    const double extra_;
-    const std::int32_t extraFrom_;
-    const bool recast_;
-    const std::vector<LumpSum>& lumps_;
-    PlanState state_;
 };
 
-PlanState FirstState(const LoanPlanInputs& inputs, double regularPayment)
+std::int32_t TypedRow(const std::vector<std::int32_t>* rows, std::size_t index)
 {
-    PlanState state;
-    state.balance = inputs.loan.principal;
-    state.regularPayment = regularPayment;
-    return state;
+    return rows && index < rows->size() ? (*rows)[index] : static_cast<std::int32_t>(index);
 }
 
-std::optional<PlanMonth> MonthOfPeriod(const std::optional<PlanMonth>& start,
-                                       std::int32_t perMonth, std::int32_t period)
+// The option values, each on its own, in the order of PlanField.
+PlanCheck CheckOptionValues(const LoanPlanInputs& in, const ReadFailures* read)
 {
-    if (!start)
+    auto failed = [read](PlanField field, std::int32_t row = -1) {
+        return read ? read->At(field, row) : nullptr;
+    };
+    if (const PlanCheck* f = failed(PlanField::PerYear))
+        return *f;
+    if (!(read && in.perYear == 0) && !IsPaymentsPerYear(in.perYear))
+        return Rejected(PlanField::PerYear, kInvalidPaymentsPerYear);
+    if (const PlanCheck* f = failed(PlanField::Compounding))
+        return *f;
+    if (in.compounding < 0 || in.compounding > kMostCompoundingsPerYear)
+        return Rejected(PlanField::Compounding, kInvalidCompounding);
+
+    for (std::size_t i = 0; i < in.rateChanges.size(); ++i) {
+        const std::int32_t row = TypedRow(read ? &read->rateChangeRows : nullptr, i);
+        const RateChange& change = in.rateChanges[i];
+        if (const PlanCheck* f = failed(PlanField::RateChangePeriod, row))
+            return *f;
+        bool twice = false;
+        for (std::size_t j = 0; j < i; ++j)
+            twice = twice || in.rateChanges[j].period == change.period;
+        if (change.period < 2 || twice)
+            return Rejected(PlanField::RateChangePeriod, kInvalidRateChangePeriod, row);
+        if (const PlanCheck* f = failed(PlanField::RateChangeRate, row))
+            return *f;
+        if (!(change.rate < 100))
+            return Rejected(PlanField::RateChangeRate, kInvalidRateChangeRate, row);
+    }
+
+    if (const PlanCheck* f = failed(PlanField::InterestOnly))
+        return *f;
+    if (in.interestOnly < 0)
+        return Rejected(PlanField::InterestOnly, kInvalidInterestOnly);
+    if (const PlanCheck* f = failed(PlanField::TermMonths))
+        return *f;
+    if (in.termMonths < 0)
+        return Rejected(PlanField::TermMonths, kInvalidTermMonths);
+    if (const PlanCheck* f = failed(PlanField::Extra))
+        return *f;
+    if (!IsPlanAmount(in.extra))
+        return Rejected(PlanField::Extra, kInvalidExtraPayment);
+    if (const PlanCheck* f = failed(PlanField::ExtraFrom))
+        return *f;
+    if (in.extraFrom < 1)
+        return Rejected(PlanField::ExtraFrom, kInvalidExtraFrom);
+    if (const PlanCheck* f = failed(PlanField::ExtraUntil))
+        return *f;
+    if (in.extraUntil != 0 && in.extraUntil < in.extraFrom)
+        return Rejected(PlanField::ExtraUntil, kInvalidExtraUntil);
+
+    // The extra and all lump sums together stay within the largest amount: added in
+    // the extended format, where sums of amounts this size are exact to the cent.
+    Extended together = in.extra;
+    const struct {
+        const std::vector<LumpSum>& lumps;
+        const std::vector<std::int32_t>* rows;
+        PlanField period, amount;
+    } lists[2] = {
+        {in.lumps, read ? &read->lumpRows : nullptr, PlanField::LumpPeriod, PlanField::LumpAmount},
+        {in.yearlyLumps, read ? &read->yearlyLumpRows : nullptr, PlanField::YearlyLumpPeriod,
+         PlanField::YearlyLumpAmount},
+    };
+    for (const auto& list : lists) {
+        for (std::size_t i = 0; i < list.lumps.size(); ++i) {
+            const std::int32_t row = TypedRow(list.rows, i);
+            if (const PlanCheck* f = failed(list.period, row))
+                return *f;
+            if (list.lumps[i].period < 1)
+                return Rejected(list.period, kInvalidLumpPeriod, row);
+            if (const PlanCheck* f = failed(list.amount, row))
+                return *f;
+            const double amount = list.lumps[i].amount;
+            if (!(amount > 0) || !IsPlanAmount(amount))
+                return Rejected(list.amount, kInvalidLumpAmount, row);
+            together += amount;
+            if (together > kPlanLargestAmount)
+                return Rejected(list.amount, kPlanAmountsTooLarge, row);
+        }
+    }
+
+    if (const PlanCheck* f = failed(PlanField::Start))
+        return *f;
+    if (in.start && !IsValidDate(*in.start))
+        return Rejected(PlanField::Start, kInvalidStartDate);
+    return PlanCheck{};
+}
+
+// Acceleration with what it cannot go with. perYear 0 (the payments a month not read
+// yet) is 12 or 24 payments a year.
+PlanCheck CheckCombinations(const LoanPlanInputs& in)
+{
+    if (!in.accelerated)
+        return PlanCheck{};
+    if (!DayBased(in.perYear))
+        return Rejected(PlanField::Accelerated, kInvalidAccelerated);
+    if (in.recast)
+        return Rejected(PlanField::Recast, kAcceleratedWithRecast);
+    if (in.interestOnly > 0)
+        return Rejected(PlanField::InterestOnly, kAcceleratedWithInterestOnly);
+    if (!in.rateChanges.empty() && !in.keepPayment)
+        return Rejected(PlanField::KeepPayment, kAcceleratedWithRateChange);
+    return PlanCheck{};
+}
+
+// The planner's range of the principal: at least half a cent, at most the largest
+// amount.
+bool IsPlanPrincipal(Extended principal)
+{
+    return principal >= 0.005L && principal <= kPlanLargestAmount;
+}
+
+// The checks that need the number of periods, in order.
+PlanCheck CheckAfterEntries(const LoanPlanInputs& in)
+{
+    if (std::int64_t{in.months} * in.perYear % 12 != 0)
+        return Rejected(PlanField::Months, kInvalidTerm);
+    const std::int32_t periods = PlanPeriods(in);
+    if (fp::Mul(in.principal, periods) > kPlanLargestAmount)
+        return Rejected(PlanField::Principal, kPlanTooLarge);
+    if (in.interestOnly >= periods)
+        return Rejected(PlanField::InterestOnly, kInvalidInterestOnly);
+    if (in.termMonths > in.months || std::int64_t{in.termMonths} * in.perYear % 12 != 0)
+        return Rejected(PlanField::TermMonths, kInvalidTermMonths);
+    if (in.start) {
+        if (DayBased(in.perYear) && in.start->day == 0)
+            return Rejected(PlanField::Start, kStartNeedsDay);
+        if (in.perYear == 24 && in.start->day > 15)
+            return Rejected(PlanField::Start, kStartDayTwiceMonthly);
+        if (DateOfPeriod(*in.start, in.perYear, periods).year > 9999)
+            return Rejected(PlanField::Start, kPlanTooLong);
+    }
+    return PlanCheck{};
+}
+
+// Every check of inputs given as numbers, in the order CheckPlanEntries runs them.
+PlanCheck CheckInputs(const LoanPlanInputs& in)
+{
+    PlanCheck check = CheckOptionValues(in, nullptr);
+    if (check.field == PlanField::None)
+        check = CheckCombinations(in);
+    if (check.field != PlanField::None)
+        return check;
+    if (!(in.principal > 0))
+        return Rejected(PlanField::Principal, kInvalidPrincipal, -1, MessageKind::Information);
+    if (!(in.rate < 100))
+        return Rejected(PlanField::Rate, kInvalidRate);
+    if (in.months < 1 || in.months > kLongestMortgageTermMonths)
+        return Rejected(PlanField::Months, kInvalidTerm);
+    if (!IsPlanPrincipal(in.principal))
+        return Rejected(PlanField::Principal, kInvalidPrincipal, -1, MessageKind::Information);
+    return CheckAfterEntries(in);
+}
+
+// The plan's dates, when it has a start.
+std::optional<PlanDate> DateOf(const LoanPlanInputs& inputs, std::int32_t period)
+{
+    if (!inputs.start)
         return std::nullopt;
-    const std::int64_t months = std::int64_t{start->month} - 1 + (period - 1) / perMonth;
-    return PlanMonth{static_cast<std::int32_t>(start->year + months / 12),
-                     static_cast<std::int32_t>(months % 12 + 1)};
-}
-
-bool IsValidMonth(const PlanMonth& month)
-{
-    return month.year >= 1 && month.year <= 9999 && month.month >= 1 && month.month <= 12;
+    return DateOfPeriod(*inputs.start, inputs.perYear, period);
 }
 
 } // namespace
 
-bool LoanPlan::HasChanges() const
+// ---- The schedule --------------------------------------------------------------------
+
+namespace schedule {
+
+ScheduleLists ListsOf(const LoanPlanInputs& inputs)
 {
-    return inputs_.extra > 0 || !inputs_.lumps.empty();
+    ScheduleLists lists;
+    lists.lumps = inputs.lumps;
+    std::stable_sort(lists.lumps.begin(), lists.lumps.end(),
+                     [](const LumpSum& a, const LumpSum& b) { return a.period < b.period; });
+    if (!inputs.yearlyLumps.empty()) {
+        const std::int32_t perYear = inputs.perYear;
+        lists.yearlyLumps = inputs.yearlyLumps;
+        std::stable_sort(lists.yearlyLumps.begin(), lists.yearlyLumps.end(),
+                         [perYear](const LumpSum& a, const LumpSum& b) {
+                             return a.period % perYear < b.period % perYear;
+                         });
+        lists.yearlyFrom.assign(static_cast<std::size_t>(perYear) + 1, 0);
+        for (const LumpSum& lump : lists.yearlyLumps)
+            ++lists.yearlyFrom[static_cast<std::size_t>(lump.period % perYear) + 1];
+        for (std::size_t i = 1; i < lists.yearlyFrom.size(); ++i)
+            lists.yearlyFrom[i] += lists.yearlyFrom[i - 1];
+    }
+    lists.rateChanges = inputs.rateChanges;
+    std::sort(lists.rateChanges.begin(), lists.rateChanges.end(),
+              [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
+    return lists;
 }
 
-std::optional<PlanMonth> LoanPlan::RowMonth(std::int32_t index) const
+PlanState FirstState(const LoanPlanInputs& inputs, double regularPayment)
 {
-    return MonthOfPeriod(inputs_.start, inputs_.loan.perMonth, index + 1);
+    PlanState state;
+    state.balance = inputs.principal;
+    state.annualRate = RateAtFrequency(inputs.rate, inputs.compounding, inputs.perYear);
+    state.periodicRate = PeriodicRate(state.annualRate, inputs.perYear);
+    state.regularPayment = regularPayment;
+    return state;
+}
+
+} // namespace schedule
+
+LoanPlanInputs PlanOfMortgage(const MortgageTerms& terms)
+{
+    LoanPlanInputs inputs;
+    inputs.principal = terms.principal;
+    inputs.rate = terms.rate;
+    inputs.months = terms.months;
+    inputs.perYear = 12 * terms.perMonth;
+    return inputs;
+}
+
+std::int32_t PlanPeriods(const LoanPlanInputs& inputs)
+{
+    return static_cast<std::int32_t>(std::int64_t{inputs.months} * inputs.perYear / 12);
+}
+
+double RateAtFrequency(double rate, std::int32_t compounding, std::int32_t perYear)
+{
+    if (compounding == 0 || compounding == perYear)
+        return rate;
+    FloatingPointScope scope;
+    const Extended a = fp::Div(rate, 100);
+    const Extended b = fp::Div(a, compounding);
+    const Extended ln = fp::Log1p(b);
+    const Extended q = fp::Div(compounding, perYear);
+    const Extended e = fp::Mul(q, ln);
+    const Extended g = fp::Expm1(e);
+    const Extended h = fp::Mul(g, perYear);
+    return fp::ToDouble(fp::Mul(h, 100));
+}
+
+PlanDate DateOfPeriod(const PlanDate& start, std::int32_t perYear, std::int32_t period)
+{
+    const std::int64_t k = std::int64_t{period} - 1;
+    if (DayBased(perYear)) {
+        const std::int64_t from =
+            DaysFromCivil(start.year, start.month, start.day == 0 ? 1 : start.day);
+        return CivilFromDays(from + k * (perYear == 26 ? 14 : 7));
+    }
+    const std::int64_t monthsOn = perYear == 24 ? k / 2 : k * (12 / perYear);
+    const std::int64_t months = std::int64_t{start.month} - 1 + monthsOn;
+    const std::int64_t year = start.year + months / 12;
+    const auto month = static_cast<std::int32_t>(months % 12 + 1);
+    std::int32_t day = start.day;
+    if (day != 0) {
+        if (perYear == 24 && k % 2 == 1)
+            day += 15;
+        day = std::min(day, DaysInMonth(year, month));
+    }
+    return PlanDate{static_cast<std::int32_t>(year), month, day};
+}
+
+bool LoanPlan::HasChanges() const
+{
+    return inputs_.extra > 0 || !inputs_.lumps.empty() || !inputs_.yearlyLumps.empty() ||
+           inputs_.accelerated;
+}
+
+std::optional<PlanDate> LoanPlan::RowDate(std::int32_t index) const
+{
+    return DateOf(inputs_, index + 1);
 }
 
 PlanRow LoanPlan::Row(std::int32_t index) const
@@ -228,95 +451,124 @@ PlanRow LoanPlan::Row(std::int32_t index) const
 
 void LoanPlan::ReadRows(std::int32_t first, std::int32_t count, PlanRow* out) const
 {
+    assert(first >= 0 && count >= 0 && std::int64_t{first} + count <= rowCount_);
     if (count <= 0)
         return;
-    FloatingPointScope scope;
-    const auto checkpoint = static_cast<std::size_t>(first / kPlanCheckpointInterval);
-    ScheduleStepper stepper(inputs_, lumps_, checkpoints_[checkpoint]);
-    PlanRow skipped;
-    for (std::int32_t i = stepper.State().period; i < first; ++i)
-        stepper.Step(skipped);
-    for (std::int32_t i = 0; i < count; ++i)
-        stepper.Step(out[i]);
+    // Outside the rows (a caller's mistake) the rows read are left empty.
+    std::int32_t skip = 0;
+    if (first < 0) {
+        skip = static_cast<std::int32_t>(std::min<std::int64_t>(count, -std::int64_t{first}));
+        std::fill(out, out + skip, PlanRow{});
+    }
+    const std::int64_t from = std::int64_t{first} + skip;
+    const std::int64_t end = std::min<std::int64_t>(std::int64_t{first} + count, rowCount_);
+    if (from < end) {
+        FloatingPointScope scope;
+        const auto checkpoint = static_cast<std::size_t>(from / kPlanCheckpointInterval);
+        schedule::Stepper stepper(inputs_, PlanPeriods(inputs_), *lists_, checkpoints_[checkpoint]);
+        PlanRow skipped;
+        for (std::int64_t i = stepper.State().period; i < from; ++i)
+            stepper.Step(skipped);
+        for (std::int64_t i = from; i < end; ++i)
+            stepper.Step(out[i - first]);
+    }
+    const std::int64_t done = std::max(from, end) - first;
+    std::fill(out + done, out + count, PlanRow{});
 }
 
 std::int32_t LoanPlan::YearOfRow(std::int32_t index) const
 {
-    const std::int32_t firstMonth = inputs_.start ? inputs_.start->month - 1 : 0;
-    return (firstMonth + index / inputs_.loan.perMonth) / 12;
+    if (inputs_.start)
+        return DateOfPeriod(*inputs_.start, inputs_.perYear, index + 1).year - inputs_.start->year;
+    return index / inputs_.perYear;
 }
 
 LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
 {
     FloatingPointScope scope;
 
-    const MortgageTerms& loan = inputs.loan;
-    // Only terms that pass the entry checks are scheduled, which bounds the schedule at
-    // a million rows and keeps every count far inside 32 bits.
-    if (loan.months < 1 || loan.months > kLongestMortgageTermMonths)
-        throw Failure(kInvalidTerm);
-    if (loan.perMonth != 1 && loan.perMonth != 2)
-        throw Failure(kInvalidPerMonth);
-    if (!(inputs.extra >= 0))
-        throw Failure(kInvalidExtraPayment);
-    if (inputs.extraFrom < 1)
-        throw Failure(kInvalidExtraFrom);
-    for (const LumpSum& lump : inputs.lumps) {
-        if (lump.period < 1)
-            throw Failure(kInvalidLumpPeriod);
-        if (!(lump.amount > 0))
-            throw Failure(kInvalidLumpAmount);
-    }
-    if (inputs.start && !IsValidMonth(*inputs.start))
-        throw Failure(kInvalidStartMonth);
+    // Only inputs that pass the entry checks are scheduled, which bounds the schedule
+    // at 500000 × 52 / 12 rows and every amount at whole cents below 2^53.
+    const PlanCheck check = CheckInputs(inputs);
+    if (check.field != PlanField::None)
+        throw Failure(check.message);
 
     LoanPlan plan;
     plan.inputs_ = inputs;
     // Amounts are whole cents, whoever built the inputs (the readers round already;
     // rounding a whole number of cents again leaves it as it is).
-    plan.inputs_.extra = RoundToCents(inputs.extra);
-    for (LumpSum& lump : plan.inputs_.lumps) {
-        lump.amount = RoundToCents(lump.amount);
-        if (!(lump.amount > 0))
-            throw Failure(kInvalidLumpAmount);
+    LoanPlanInputs& rounded = plan.inputs_;
+    rounded.extra = RoundToCents(inputs.extra);
+    for (std::vector<LumpSum>* list : {&rounded.lumps, &rounded.yearlyLumps}) {
+        for (LumpSum& lump : *list) {
+            lump.amount = RoundToCents(lump.amount);
+            if (!(lump.amount > 0))
+                throw Failure(kInvalidLumpAmount);
+        }
     }
-    const LoanPlanInputs& rounded = plan.inputs_;
-    const std::int32_t periods = loan.months * loan.perMonth;
-    const std::int32_t periodsPerYear = 12 * loan.perMonth;
-    const double regular = RegularPayment(loan.principal, loan.rate, periods, periodsPerYear);
+    plan.lists_ = std::make_shared<const schedule::ScheduleLists>(schedule::ListsOf(rounded));
 
-    plan.lumps_ = LumpsByPeriod(rounded.lumps);
-    plan.checkpoints_.reserve(
-        static_cast<std::size_t>(periods / kPlanCheckpointInterval + 1));
+    const std::int32_t periods = PlanPeriods(rounded);
+    const std::int32_t perYear = rounded.perYear;
+    const double annualRate = RateAtFrequency(rounded.rate, rounded.compounding, perYear);
+    const double baseRegular = schedule::RegularPayment(rounded.principal, annualRate,
+                                                        periods - rounded.interestOnly, perYear);
+    double regular = baseRegular;
+    if (rounded.accelerated) {
+        const double monthlyRate = RateAtFrequency(rounded.rate, rounded.compounding, 12);
+        const double monthly =
+            schedule::RegularPayment(rounded.principal, monthlyRate, rounded.months, 12);
+        regular = RoundToCents(fp::ToDouble(fp::Div(monthly, perYear == 26 ? 2 : 4)));
+    }
 
-    YearTotals years(inputs.start, loan.perMonth, plan.years_);
-    ScheduleStepper stepper(rounded, plan.lumps_, FirstState(rounded, regular));
+    plan.checkpoints_.reserve(static_cast<std::size_t>(periods / kPlanCheckpointInterval + 1));
+    PlanSummary& summary = plan.summary_;
+    summary.regularPayment = regular;
+    const std::int32_t termPeriod =
+        static_cast<std::int32_t>(std::int64_t{rounded.termMonths} * perYear / 12);
+
+    YearTotals years(rounded.start, perYear, plan.years_);
+    schedule::Stepper stepper(rounded, periods, *plan.lists_,
+                              schedule::FirstState(rounded, regular));
     PlanRow row;
     for (bool last = false; !last;) {
         if (stepper.State().period % kPlanCheckpointInterval == 0)
             plan.checkpoints_.push_back(stepper.State());
         last = stepper.Step(row);
-        years.Add(stepper.State().period, row);
+        const std::int32_t period = stepper.State().period;
+        years.Add(period, row);
+        schedule::AddCents(summary.totalExtra, schedule::ToCents(row.extra));
+        if (rounded.interestOnly > 0 && period == rounded.interestOnly + 1)
+            summary.regularPayment = stepper.Due();
+        if (summary.uncoveredFrom == 0 && stepper.Uncovered())
+            summary.uncoveredFrom = period;
+        if (period == termPeriod)
+            summary.termEnd = PlanTermEnd{termPeriod, row.balance, row.interestToDate};
     }
     const PlanState& end = stepper.State();
     plan.rowCount_ = end.period;
 
-    PlanSummary& summary = plan.summary_;
-    summary.regularPayment = regular;
     summary.finalRegularPayment = end.regularPayment;
     summary.payments = end.period;
     summary.lastPayment = row.payment;
     summary.totalPaid = end.totalPaid;
     summary.totalInterest = end.interestToDate;
-    summary.payoffMonth = MonthOfPeriod(inputs.start, loan.perMonth, end.period);
+    summary.payoffDate = DateOf(rounded, end.period);
+    if (termPeriod > 0 && !summary.termEnd)
+        summary.termEnd = PlanTermEnd{termPeriod, 0, end.interestToDate};
 
     if (plan.HasChanges()) {
-        // The same loan with no extra and no lump sum; only its totals are kept.
-        LoanPlanInputs baseInputs;
-        baseInputs.loan = loan;
-        const std::vector<LumpSum> noLumps;
-        YearTotals baseYears(inputs.start, loan.perMonth, plan.baseYears_);
-        ScheduleStepper base(baseInputs, noLumps, FirstState(baseInputs, regular));
+        // The same loan with no extra, no lump sum and no acceleration; only its totals
+        // and years are kept.
+        LoanPlanInputs baseInputs = rounded;
+        baseInputs.extra = 0;
+        baseInputs.lumps.clear();
+        baseInputs.yearlyLumps.clear();
+        baseInputs.accelerated = false;
+        const schedule::ScheduleLists baseLists = schedule::ListsOf(baseInputs);
+        YearTotals baseYears(rounded.start, perYear, plan.baseYears_);
+        schedule::Stepper base(baseInputs, periods, baseLists,
+                               schedule::FirstState(baseInputs, baseRegular));
         for (bool last = false; !last;) {
             last = base.Step(row);
             baseYears.Add(base.State().period, row);
@@ -330,10 +582,9 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
         summary.baseTotalPaid = end.totalPaid;
         summary.baseTotalInterest = end.interestToDate;
     }
-    summary.basePayoffMonth = MonthOfPeriod(inputs.start, loan.perMonth, summary.basePayments);
+    summary.basePayoffDate = DateOf(rounded, summary.basePayments);
     summary.paymentsSaved = summary.basePayments - summary.payments;
-    summary.interestSaved =
-        StoreChecked(Fresh(summary.baseTotalInterest) - summary.totalInterest);
+    summary.interestSaved = summary.baseTotalInterest - summary.totalInterest;
     return plan;
 }
 
@@ -350,76 +601,244 @@ std::int32_t ReadPlanPeriod(std::string_view text)
     return ConvertWhole(text);
 }
 
-std::optional<PlanMonth> ParsePlanMonth(std::string_view text)
+std::optional<PlanDate> ParsePlanDate(std::string_view text)
 {
-    auto digit = [&text](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
-    if (text.size() != 7 || text[4] != '-')
+    if (text.size() != 7 && text.size() != 10)
         return std::nullopt;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6})
-        if (!digit(i))
-            return std::nullopt;
-    auto number = [&text](std::size_t from, std::size_t count) {
-        std::int32_t value = 0;
-        for (std::size_t i = from; i < from + count; ++i)
+    auto digits = [&text](std::size_t from, std::size_t count, std::int32_t& value) {
+        value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
             value = value * 10 + (text[i] - '0');
-        return value;
+        }
+        return true;
     };
-    const PlanMonth month{number(0, 4), number(5, 2)};
-    if (!IsValidMonth(month))
+    PlanDate date;
+    if (text[4] != '-' || !digits(0, 4, date.year) || !digits(5, 2, date.month))
         return std::nullopt;
-    return month;
+    if (text.size() == 10 && (text[7] != '-' || !digits(8, 2, date.day) || date.day == 0))
+        return std::nullopt;
+    if (!IsValidDate(date))
+        return std::nullopt;
+    return date;
 }
 
-std::string FormatPlanMonth(const PlanMonth& month)
+char* WritePlanDate(char* out, const PlanDate& date)
 {
-    char text[32];
-    const int size = std::snprintf(text, sizeof text, "%04d-%02d", static_cast<int>(month.year),
-                                   static_cast<int>(month.month));
-    return std::string(text, static_cast<std::size_t>(size));
+    // The year with at least four digits; later years with all of theirs.
+    char digits[12];
+    std::int32_t count = 0;
+    for (std::int64_t year = date.year < 0 ? 0 : date.year; year > 0 || count < 4; year /= 10)
+        digits[count++] = static_cast<char>('0' + year % 10);
+    while (count > 0)
+        *out++ = digits[--count];
+    auto two = [&out](std::int32_t value) {
+        *out++ = '-';
+        *out++ = static_cast<char>('0' + value / 10);
+        *out++ = static_cast<char>('0' + value % 10);
+    };
+    two(date.month);
+    if (date.day != 0)
+        two(date.day);
+    return out;
+}
+
+std::string FormatPlanDate(const PlanDate& date)
+{
+    char text[kLongestPlanDate];
+    return std::string(text, WritePlanDate(text, date));
+}
+
+char* WriteCents(char* out, Cents cents, char decimal)
+{
+    // The magnitude as unsigned, so the most negative number has one too.
+    std::uint64_t magnitude =
+        cents < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    if (cents < 0)
+        *out++ = '-';
+    char digits[24];
+    std::int32_t count = 0;
+    for (; magnitude > 0 || count < 3; magnitude /= 10)
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+    while (count > 2)
+        *out++ = digits[--count];
+    *out++ = decimal;
+    *out++ = digits[1];
+    *out++ = digits[0];
+    return out;
+}
+
+std::string FormatCents(Cents cents, char decimal)
+{
+    char text[kLongestCents];
+    return std::string(text, WriteCents(text, cents, decimal));
 }
 
 namespace {
 
-PlanCheck Rejected(PlanField field, std::string message, std::int32_t lump = -1,
-                   MessageKind kind = MessageKind::Error)
+// True for a text of the shape YYYY-MM or YYYY-MM-DD, digits and hyphens, whether or
+// not the date exists.
+bool HasDateShape(std::string_view text)
 {
-    return PlanCheck{field, lump, std::move(message), kind};
+    if (text.size() != 7 && text.size() != 10)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool hyphen = i == 4 || i == 7;
+        if (hyphen ? text[i] != '-' : (text[i] < '0' || text[i] > '9'))
+            return false;
+    }
+    return true;
 }
 
 // Runs one reading step; a failure becomes a rejection of the field with its message.
 template <class Read>
-bool Reads(Read&& read, PlanField field, std::int32_t lump, PlanCheck& check)
+bool Reads(Read&& read, PlanField field, std::int32_t row, PlanCheck& check)
 {
     try {
         read();
         return true;
     } catch (const Failure& failure) {
-        check = Rejected(field, failure.what(), lump);
+        check = Rejected(field, failure.what(), row);
         return false;
     }
 }
 
-} // namespace
+// Reads the option texts into inputs. A text that does not read leaves its value as
+// it was and is recorded at its field: the conversion's message for a text that is not
+// a number, the field's own message for a value out of every range (an amount too
+// large for cents, a rate beyond the double range, an empty half of a row).
+void ReadOptions(const PlanEntryTexts& texts, char decimal, LoanPlanInputs& in,
+                 ReadFailures& read)
+{
+    auto readWhole = [&read](const std::string& text, PlanField field, std::int32_t row,
+                             std::int32_t& value) {
+        try {
+            value = ReadPlanPeriod(text);
+        } catch (const Failure& failure) {
+            read.failures.push_back(Rejected(field, failure.what(), row));
+        }
+    };
+    auto readAmount = [&read, decimal](const std::string& text, PlanField field, std::int32_t row,
+                                       const char* message, double& value) {
+        try {
+            value = ReadPlanAmount(text, decimal);
+        } catch (const ConversionFailure& failure) {
+            read.failures.push_back(Rejected(field, failure.what(), row));
+        } catch (const Failure&) {
+            read.failures.push_back(Rejected(field, message, row));
+        }
+    };
 
-PlanCheck CheckPlanEntries(const PlanEntryTexts& texts, char decimal)
+    in.perYear = texts.perYear;
+    if (!texts.compounding.empty()) {
+        readWhole(texts.compounding, PlanField::Compounding, -1, in.compounding);
+        if (in.compounding == 0)
+            in.compounding = -1;  // given as 0: not a number of compoundings a year
+    }
+    in.accelerated = texts.accelerated;
+    for (std::size_t i = 0; i < texts.rateChanges.size(); ++i) {
+        const PlanEntryTexts::RateChange& typed = texts.rateChanges[i];
+        if (typed.period.empty() && typed.rate.empty())
+            continue;
+        const auto row = static_cast<std::int32_t>(i);
+        RateChange change;
+        if (typed.period.empty())
+            read.failures.push_back(
+                Rejected(PlanField::RateChangePeriod, kInvalidRateChangePeriod, row));
+        else
+            readWhole(typed.period, PlanField::RateChangePeriod, row, change.period);
+        change.period = std::max(change.period, 2);
+        if (typed.rate.empty()) {
+            read.failures.push_back(
+                Rejected(PlanField::RateChangeRate, kInvalidRateChangeRate, row));
+        } else {
+            try {
+                FloatingPointScope scope;
+                change.rate = ConvertReal(typed.rate, decimal);
+            } catch (const ConversionFailure& failure) {
+                read.failures.push_back(Rejected(PlanField::RateChangeRate, failure.what(), row));
+            } catch (const Failure&) {
+                read.failures.push_back(
+                    Rejected(PlanField::RateChangeRate, kInvalidRateChangeRate, row));
+            }
+        }
+        in.rateChanges.push_back(change);
+        read.rateChangeRows.push_back(row);
+    }
+    in.keepPayment = texts.keepPayment;
+    if (!texts.interestOnly.empty())
+        readWhole(texts.interestOnly, PlanField::InterestOnly, -1, in.interestOnly);
+    if (!texts.termMonths.empty())
+        readWhole(texts.termMonths, PlanField::TermMonths, -1, in.termMonths);
+    if (!texts.extra.empty())
+        readAmount(texts.extra, PlanField::Extra, -1, kInvalidExtraPayment, in.extra);
+    if (!texts.extraFrom.empty())
+        readWhole(texts.extraFrom, PlanField::ExtraFrom, -1, in.extraFrom);
+    if (!texts.extraUntil.empty())
+        readWhole(texts.extraUntil, PlanField::ExtraUntil, -1, in.extraUntil);
+
+    const struct {
+        const std::vector<PlanEntryTexts::Lump>& typed;
+        std::vector<LumpSum>& lumps;
+        std::vector<std::int32_t>& rows;
+        PlanField period, amount;
+    } lists[2] = {
+        {texts.lumps, in.lumps, read.lumpRows, PlanField::LumpPeriod, PlanField::LumpAmount},
+        {texts.yearlyLumps, in.yearlyLumps, read.yearlyLumpRows, PlanField::YearlyLumpPeriod,
+         PlanField::YearlyLumpAmount},
+    };
+    for (const auto& list : lists) {
+        for (std::size_t i = 0; i < list.typed.size(); ++i) {
+            const PlanEntryTexts::Lump& typed = list.typed[i];
+            if (typed.period.empty() && typed.amount.empty())
+                continue;
+            const auto row = static_cast<std::int32_t>(i);
+            LumpSum lump{1, 0.01};
+            if (typed.period.empty())
+                read.failures.push_back(Rejected(list.period, kInvalidLumpPeriod, row));
+            else
+                readWhole(typed.period, list.period, row, lump.period);
+            if (typed.amount.empty())
+                read.failures.push_back(Rejected(list.amount, kInvalidLumpAmount, row));
+            else
+                readAmount(typed.amount, list.amount, row, kInvalidLumpAmount, lump.amount);
+            list.lumps.push_back(lump);
+            list.rows.push_back(row);
+        }
+    }
+    in.recast = texts.recast;
+    if (!texts.start.empty()) {
+        in.start = ParsePlanDate(texts.start);
+        if (!in.start)
+            read.failures.push_back(Rejected(
+                PlanField::Start, HasDateShape(texts.start) ? kStartDateDoesNotExist : kInvalidStartDate));
+    }
+}
+
+// The mortgage's four entries exactly as ValidateMortgageEntries checks them (the
+// payments a month only without perYear), then read field by field in the same order,
+// so a failure is reported at the field whose text caused it; then the planner's range
+// of the principal.
+PlanCheck CheckLoanEntries(const PlanEntryTexts& texts, char decimal, LoanPlanInputs& in)
 {
     PlanCheck check;
-    const PlanField mortgageFields[4] = {PlanField::Principal, PlanField::Rate,
-                                         PlanField::Months, PlanField::PerMonth};
-    const std::string* mortgageTexts[4] = {&texts.principal, &texts.rate, &texts.months,
-                                           &texts.perMonth};
+    const bool perMonthGiven = texts.perYear == 0;
+    const std::string& perMonth = perMonthGiven ? texts.perMonth : std::string("1");
+    const int fieldCount = perMonthGiven ? 4 : 3;
+    const PlanField fields[4] = {PlanField::Principal, PlanField::Rate, PlanField::Months,
+                                 PlanField::PerMonth};
+    const std::string* typed[4] = {&texts.principal, &texts.rate, &texts.months, &perMonth};
 
-    // The mortgage's checks, then its reading, field by field in the same order, so a
-    // failure is reported at the field whose text caused it.
     MortgageCheck mortgage;
     try {
-        mortgage = ValidateMortgageEntries(texts.principal, texts.rate, texts.months,
-                                           texts.perMonth, decimal);
+        mortgage = ValidateMortgageEntries(texts.principal, texts.rate, texts.months, perMonth,
+                                           decimal);
     } catch (const Failure& failure) {
         // The check converts the entries in order and stops at the first rejection, so
         // the failing entry is the first whose own conversion fails.
-        for (int i = 0; i < 4; ++i) {
-            const std::string& text = *mortgageTexts[i];
+        for (int i = 0; i < fieldCount; ++i) {
+            const std::string& text = *typed[i];
             const bool converts = Reads(
                 [&] {
                     if (!text.empty()) {
@@ -429,83 +848,81 @@ PlanCheck CheckPlanEntries(const PlanEntryTexts& texts, char decimal)
                             ConvertWhole(text);
                     }
                 },
-                mortgageFields[i], -1, check);
+                fields[i], -1, check);
             if (!converts)
                 return check;
         }
         return Rejected(PlanField::Principal, failure.what());
     }
     if (mortgage.entry != 0)
-        return Rejected(mortgageFields[mortgage.entry - 1], mortgage.message, -1, mortgage.kind);
-    for (int i = 0; i < 4; ++i) {
-        const std::string& text = *mortgageTexts[i];
-        if (!Reads([&] { i < 2 ? (void)ConvertReal(text, decimal) : (void)ConvertWhole(text); },
-                   mortgageFields[i], -1, check))
-            return check;
-    }
+        return Rejected(fields[mortgage.entry - 1], mortgage.message, -1, mortgage.kind);
 
-    if (!texts.extra.empty()) {
-        double extra = 0;
-        if (!Reads([&] { extra = ReadPlanAmount(texts.extra, decimal); }, PlanField::Extra, -1,
-                   check))
-            return check;
-        if (!(extra >= 0))
-            return Rejected(PlanField::Extra, kInvalidExtraPayment);
+    {
+        FloatingPointScope scope;
+        if (!IsPlanPrincipal(ConvertRealExtended(texts.principal, decimal)))
+            return Rejected(PlanField::Principal, kInvalidPrincipal, -1, MessageKind::Information);
     }
-    if (!texts.extraFrom.empty()) {
-        std::int32_t from = 0;
-        if (!Reads([&] { from = ReadPlanPeriod(texts.extraFrom); }, PlanField::ExtraFrom, -1,
-                   check))
-            return check;
-        if (from < 1)
-            return Rejected(PlanField::ExtraFrom, kInvalidExtraFrom);
-    }
-    for (std::size_t i = 0; i < texts.lumps.size(); ++i) {
-        const PlanEntryTexts::Lump& lump = texts.lumps[i];
-        const auto index = static_cast<std::int32_t>(i);
-        if (lump.period.empty() && lump.amount.empty())
-            continue;
-        std::int32_t period = 0;
-        if (lump.period.empty())
-            return Rejected(PlanField::LumpPeriod, kInvalidLumpPeriod, index);
-        if (!Reads([&] { period = ReadPlanPeriod(lump.period); }, PlanField::LumpPeriod, index,
-                   check))
-            return check;
-        if (period < 1)
-            return Rejected(PlanField::LumpPeriod, kInvalidLumpPeriod, index);
-        double amount = 0;
-        if (lump.amount.empty())
-            return Rejected(PlanField::LumpAmount, kInvalidLumpAmount, index);
-        if (!Reads([&] { amount = ReadPlanAmount(lump.amount, decimal); },
-                   PlanField::LumpAmount, index, check))
-            return check;
-        if (!(amount > 0))
-            return Rejected(PlanField::LumpAmount, kInvalidLumpAmount, index);
-    }
-    if (!texts.start.empty() && !ParsePlanMonth(texts.start))
-        return Rejected(PlanField::Start, kInvalidStartMonth);
+    std::int32_t perMonthValue = 1;
+    if (!Reads([&] { in.principal = ConvertReal(texts.principal, decimal); },
+               PlanField::Principal, -1, check) ||
+        !Reads([&] { in.rate = ConvertReal(texts.rate, decimal); }, PlanField::Rate, -1, check) ||
+        !Reads([&] { in.months = ConvertWhole(texts.months); }, PlanField::Months, -1, check) ||
+        !Reads([&] { perMonthValue = ConvertWhole(perMonth); }, PlanField::PerMonth, -1, check))
+        return check;
+    if (perMonthGiven)
+        in.perYear = 12 * perMonthValue;
+    // What the text checks above cannot see: a rate just below 100 that rounds to 100
+    // as a double, a principal that rounds out of the range.
+    if (!(in.rate < 100))
+        return Rejected(PlanField::Rate, kInvalidRate);
+    if (!IsPlanPrincipal(in.principal))
+        return Rejected(PlanField::Principal, kInvalidPrincipal, -1, MessageKind::Information);
+    return check;
+}
+
+} // namespace
+
+PlanCheck CheckPlanOptions(const PlanEntryTexts& texts, char decimal)
+{
+    FloatingPointScope scope;
+    LoanPlanInputs in;
+    ReadFailures read;
+    ReadOptions(texts, decimal, in, read);
+    return CheckOptionValues(in, &read);
+}
+
+PlanCheck CheckPlanEntries(const PlanEntryTexts& texts, char decimal)
+{
+    FloatingPointScope scope;
+    LoanPlanInputs in;
+    ReadFailures read;
+    ReadOptions(texts, decimal, in, read);
+    PlanCheck check = CheckOptionValues(in, &read);
+    if (check.field == PlanField::None)
+        check = CheckCombinations(in);
+    if (check.field == PlanField::None)
+        check = CheckLoanEntries(texts, decimal, in);
+    if (check.field == PlanField::None)
+        check = CheckAfterEntries(in);
     return check;
 }
 
 LoanPlanInputs ReadPlanEntries(const PlanEntryTexts& texts, char decimal)
 {
-    LoanPlanInputs inputs;
-    inputs.loan = ReadMortgageTerms(texts.principal, texts.rate, texts.months, texts.perMonth,
-                                    decimal);
-    if (!texts.extra.empty())
-        inputs.extra = ReadPlanAmount(texts.extra, decimal);
-    if (!texts.extraFrom.empty())
-        inputs.extraFrom = ReadPlanPeriod(texts.extraFrom);
-    for (const PlanEntryTexts::Lump& lump : texts.lumps) {
-        if (lump.period.empty() && lump.amount.empty())
-            continue;
-        inputs.lumps.push_back(
-            LumpSum{ReadPlanPeriod(lump.period), ReadPlanAmount(lump.amount, decimal)});
-    }
-    inputs.recast = texts.recast;
-    if (!texts.start.empty())
-        inputs.start = ParsePlanMonth(texts.start);
-    return inputs;
+    FloatingPointScope scope;
+    LoanPlanInputs in;
+    ReadFailures read;
+    ReadOptions(texts, decimal, in, read);
+    if (!read.failures.empty())
+        throw Failure(read.failures.front().message);
+    const std::string& perMonth = texts.perYear == 0 ? texts.perMonth : std::string("1");
+    const MortgageTerms terms =
+        ReadMortgageTerms(texts.principal, texts.rate, texts.months, perMonth, decimal);
+    in.principal = terms.principal;
+    in.rate = terms.rate;
+    in.months = terms.months;
+    in.perYear = texts.perYear == 0 ? 12 * terms.perMonth : texts.perYear;
+    return in;
 }
 
 } // namespace tarvello

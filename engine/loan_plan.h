@@ -1,24 +1,20 @@
 #pragma once
-// The loan planner: the mortgage schedule with a recurring extra payment, lump sums
-// and an optional recast, compared against the same loan without them, with yearly
-// subtotals, payment months and the schedule as CSV.
+// The loan planner: a loan of any payment frequency and compounding, with rate
+// changes, interest-only payments, a contract term, a recurring extra payment, one-off
+// and yearly lump sums and an optional recast, compared against the same loan without
+// the extra, the lump sums and acceleration; with yearly subtotals, payment dates and
+// the schedule as CSV.
 //
-// The arithmetic is the mortgage schedule's (mortgage.h): amounts stored as doubles
-// between steps, each step in the extended format, the same rounding to whole cents,
-// the same order of operations and the same stop rules. With no extra and no lump sum
-// the rows are bit for bit those of BuildMortgageSchedule. The differences:
-//   - a rate of 0 is allowed: the regular payment is principal / N (divided in the
-//     extended format, stored as a double, rounded to cents) and every interest is 0;
-//   - each period's extra is X from period K on, plus that period's lump sums (X first,
-//     then the lump sums in the order given, added in the extended format and stored
-//     once as a double); a payment before period N is the regular payment + the extra;
-//     period N still repays balance + interest;
-//   - with recast, after a period that carried a lump sum and left a balance above 0,
-//     the regular payment is worked out afresh from that balance for the N - period
-//     periods left (LoanPayment rounded to cents; at rate 0 balance / periods left).
+// The arithmetic is the mortgage schedule's (mortgage.h), which runs on the same
+// stepper: amounts stored as doubles between steps, each step one operation in the
+// extended format, the same rounding to whole cents, the same order of operations and
+// the same stop rules; running totals in whole cents. With none of the planner's own
+// inputs the rows are bit for bit those of BuildMortgageSchedule. The rules of each
+// period are written out at the stepper in loan_plan.cpp.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,71 +26,122 @@
 
 namespace tarvello {
 
-// A calendar month; year 1 to 9999 when read, later months may run past 9999.
-struct PlanMonth {
+namespace schedule {
+struct ScheduleLists;
+}
+
+// A calendar date. Day 0 means a month without a day (a start given as YYYY-MM).
+// Year 1 to 9999 when read.
+struct PlanDate {
     std::int32_t year = 0;
     std::int32_t month = 0;  // 1 to 12
+    std::int32_t day = 0;    // 0, or 1 to the month's last day
 
-    friend bool operator==(const PlanMonth& a, const PlanMonth& b)
+    friend bool operator==(const PlanDate& a, const PlanDate& b)
     {
-        return a.year == b.year && a.month == b.month;
+        return a.year == b.year && a.month == b.month && a.day == b.day;
     }
-    friend bool operator!=(const PlanMonth& a, const PlanMonth& b) { return !(a == b); }
+    friend bool operator!=(const PlanDate& a, const PlanDate& b) { return !(a == b); }
 };
+
+// An amount in whole cents. Running totals are kept in cents so that they are exact
+// sums of the rows' whole-cent amounts, whatever their size.
+using Cents = std::int64_t;
 
 struct LumpSum {
     std::int32_t period = 0;  // 1 or more; a period past the schedule's end has no effect
     double amount = 0;        // above 0, in whole cents
 };
 
+// From `period` on (2 or more), the annual rate is `rate` (percent, below 100, 0 allowed).
+struct RateChange {
+    std::int32_t period = 0;
+    double rate = 0;
+};
+
+// Payments a year the planner offers: yearly, twice a year, quarterly, monthly, twice a
+// month, every two weeks, weekly.
+inline constexpr std::int32_t kPlanPaymentsPerYear[] = {1, 2, 4, 12, 24, 26, 52};
+inline constexpr std::int32_t kMostCompoundingsPerYear = 365;
+
 struct LoanPlanInputs {
-    MortgageTerms loan;               // as ReadMortgageTerms gives them
+    double principal = 0;
+    double rate = 0;                  // annual, in percent
+    std::int32_t months = 0;          // the term
+    std::int32_t perYear = 12;        // payments a year, one of kPlanPaymentsPerYear
+    std::int32_t compounding = 0;     // compoundings a year, 1 to 365; 0: with each payment
+    bool accelerated = false;         // perYear 26 or 52: a half or a quarter of the
+                                      // monthly payment
+    std::vector<RateChange> rateChanges;  // any order, at most one per period
+    bool keepPayment = false;         // a rate change keeps the regular payment
+    std::int32_t interestOnly = 0;    // the first periods pay only the interest
+    std::int32_t termMonths = 0;      // contract (renewal) term in months; 0: none
     double extra = 0;                 // recurring extra per period, 0 or more, whole cents
     std::int32_t extraFrom = 1;       // first period that carries the extra, 1 or more
-    std::vector<LumpSum> lumps;       // any order; several in one period add up
+    std::int32_t extraUntil = 0;      // last period that carries it; 0: to the end
+    std::vector<LumpSum> lumps;       // one-off; any order; several in one period add up
+    std::vector<LumpSum> yearlyLumps; // paid with period K and every perYear periods after
     bool recast = false;
-    std::optional<PlanMonth> start;   // month of the first payment
+    std::optional<PlanDate> start;    // date (or month) of the first payment
 };
+
+// The planner's inputs for a mortgage's terms (perYear 12 or 24), nothing else set.
+LoanPlanInputs PlanOfMortgage(const MortgageTerms& terms);
+
+// The schedule's periods: months × perYear / 12 (the checks make it a whole number).
+std::int32_t PlanPeriods(const LoanPlanInputs& inputs);
 
 // One row of the plan; its period is its index + 1.
 struct PlanRow {
     double payment = 0;          // what is paid in this period
-    double extra = 0;            // payment - regular payment when above 0, else 0; 0 at period N
+    double extra = 0;            // payment - payment due when above 0, else 0; 0 at period N
     double interest = 0;         // whole cents
     double principal = 0;        // the part of the payment that reduces the debt
     double balance = 0;          // still owed after this payment
-    double interestToDate = 0;
-    double principalToDate = 0;
+    Cents interestToDate = 0;
+    Cents principalToDate = 0;
 };
 
-// Interest and principal paid in one year of the schedule. With a first-payment month
-// the years are calendar years (the first and last may be partial); without one they
-// are years of the loan (12 months each from the first payment), numbered from 1.
+// Payments, interest and principal of one year of the schedule. With a start date the
+// years are calendar years of the payment dates (the first and last may be partial);
+// without one they are years of the loan (perYear payments each), numbered from 1.
 struct PlanYear {
     std::int32_t year = 0;         // calendar year, or the loan year 1, 2, ...
     std::int32_t firstPeriod = 0;  // periods of the rows in this year, inclusive
     std::int32_t lastPeriod = 0;
-    double payment = 0;            // sums over the year's rows
-    double extra = 0;
-    double interest = 0;
-    double principal = 0;
+    Cents payment = 0;             // sums over the year's rows
+    Cents extra = 0;
+    Cents interest = 0;
+    Cents principal = 0;
     double balance = 0;            // balance after the year's last row
 };
 
+// The balance owed at the end of the contract (renewal) term.
+struct PlanTermEnd {
+    std::int32_t period = 0;       // termMonths × perYear / 12
+    double balance = 0;            // after that period's payment; 0 when paid off before
+    Cents interest = 0;            // interest to date after it, or the total when paid off
+};
+
 struct PlanSummary {
-    double regularPayment = 0;         // the first regular payment
-    double finalRegularPayment = 0;    // the regular payment in effect at the end (recasts)
+    double regularPayment = 0;         // the first regular payment (after interest-only)
+    double finalRegularPayment = 0;    // the regular payment in effect at the end
     std::int32_t payments = 0;         // rows of the schedule
     double lastPayment = 0;
-    double totalPaid = 0;              // sum of the payments in row order
-    double totalInterest = 0;          // interest to date of the last row
-    std::int32_t basePayments = 0;     // the same loan without extra and lump sums
-    double baseTotalInterest = 0;
-    double baseTotalPaid = 0;
-    std::int32_t paymentsSaved = 0;    // basePayments - payments
-    double interestSaved = 0;          // baseTotalInterest - totalInterest
-    std::optional<PlanMonth> payoffMonth;      // month of the last row, with a start month
-    std::optional<PlanMonth> basePayoffMonth;
+    Cents totalPaid = 0;
+    Cents totalInterest = 0;
+    Cents totalExtra = 0;              // the rows' extra column added up
+    std::int32_t basePayments = 0;     // the same loan without extra, lump sums, acceleration
+    Cents baseTotalInterest = 0;
+    Cents baseTotalPaid = 0;
+    std::int32_t paymentsSaved = 0;    // basePayments - payments (below 0: more payments)
+    Cents interestSaved = 0;           // baseTotalInterest - totalInterest
+    std::optional<PlanDate> payoffDate;      // date of the last row, with a start date
+    std::optional<PlanDate> basePayoffDate;
+    std::optional<PlanTermEnd> termEnd;      // with a contract term
+    // The first period whose payment due no longer covers its interest (the balance
+    // grows into a balloon, with keep payment); 0 when every payment covers it.
+    std::int32_t uncoveredFrom = 0;
 };
 
 // The running state of a schedule before a period: what a row needs besides the
@@ -102,12 +149,15 @@ struct PlanSummary {
 // from the nearest one, so a million rows cost a few megabytes, not sixty.
 struct PlanState {
     std::int32_t period = 0;       // periods done
-    std::int32_t nextLump = 0;     // index of the next lump sum, in period order
+    std::int32_t nextLump = 0;     // index of the next one-off lump sum, in period order
+    std::int32_t nextRateChange = 0;
     double balance = 0;
-    double interestToDate = 0;
-    double principalToDate = 0;
-    double totalPaid = 0;
+    double periodicRate = 0;       // in effect for the next period, a percentage
+    double annualRate = 0;         // the rate that periodicRate comes from, after rateAt
     double regularPayment = 0;     // in effect for the next period
+    Cents interestToDate = 0;
+    Cents principalToDate = 0;
+    Cents totalPaid = 0;
 };
 
 inline constexpr std::int32_t kPlanCheckpointInterval = 32;
@@ -119,24 +169,25 @@ public:
     const LoanPlanInputs& Inputs() const { return inputs_; }
     const PlanSummary& Summary() const { return summary_; }
 
-    // True when the plan has a recurring extra above 0 or a lump sum.
+    // True when the plan has a recurring extra above 0, a lump sum or acceleration: then
+    // it differs from its base schedule and the comparison is shown.
     bool HasChanges() const;
 
     std::int32_t RowCount() const { return rowCount_; }
 
     // The row of period index + 1, index 0 to RowCount() - 1. Rows are not stored:
     // each is recomputed, bit for bit as the plan was built, from the nearest
-    // checkpoint before it (at most kPlanCheckpointInterval - 1 rows back; about a
-    // microsecond). For runs of rows ReadRows is faster.
+    // checkpoint before it. For runs of rows ReadRows is faster.
     PlanRow Row(std::int32_t index) const;
 
     // Rows first to first + count - 1 (within 0 to RowCount() - 1) into out, in one
-    // pass.
+    // pass. A range outside the rows is a caller's mistake: debug builds assert, and
+    // otherwise the rows asked for outside 0 to RowCount() - 1 are written as empty
+    // rows (all zero), so out is always filled and nothing is read out of bounds.
     void ReadRows(std::int32_t first, std::int32_t count, PlanRow* out) const;
 
-    // The month of a row's payment; empty without a start month. With two payments a
-    // month, both rows of a month have the same month.
-    std::optional<PlanMonth> RowMonth(std::int32_t index) const;
+    // The date of a row's payment; empty without a start. Day 0 when the start has no day.
+    std::optional<PlanDate> RowDate(std::int32_t index) const;
 
     // Yearly subtotals of the plan and of the base schedule, in order.
     const std::vector<PlanYear>& Years() const { return years_; }
@@ -151,31 +202,75 @@ private:
     LoanPlanInputs inputs_;
     PlanSummary summary_;
     std::int32_t rowCount_ = 0;
-    std::vector<LumpSum> lumps_;           // by period; the order given within one
+    // The lump sums and rate changes in the order the schedule reads them; shared by
+    // copies of the plan, never changed.
+    std::shared_ptr<const schedule::ScheduleLists> lists_;
     std::vector<PlanState> checkpoints_;   // before periods 1, 1 + interval, ...
     std::vector<PlanYear> years_;
     std::vector<PlanYear> baseYears_;
 };
 
-// Builds the plan and the base schedule. The extra and the lump sums are rounded to
+// Builds the plan and, when it has changes, its base schedule. Amounts are rounded to
 // whole cents first (Inputs() holds them rounded). Throws ArithmeticFailure as the
-// mortgage schedule does, when the plan or its base schedule fails (the summary needs
-// both), and Failure with the mortgage check's message for terms that
-// ValidateMortgageEntries would reject (months outside 1 to kLongestMortgageTermMonths,
-// repayments other than 1 or 2). Inputs that break the rules above (extra below 0,
-// extraFrom below 1, a lump with a period below 1 or an amount of 0 cents or less, a
-// start month outside 1 to 12) throw Failure with the message of the matching check
-// below.
+// mortgage schedule does, and Failure with the matching entry check's message for
+// inputs that CheckPlanEntries would reject.
 LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs);
+
+// The annual rate that, divided by `perYear`, gives the periodic rate equivalent to
+// `rate` compounded `compounding` times a year (0: `rate` itself). Stored as a double.
+double RateAtFrequency(double rate, std::int32_t compounding, std::int32_t perYear);
+
+// The date of a period's payment after a start date (see the dates rules in BuildLoanPlan's
+// documentation in loan_plan.cpp): months for perYear 1, 2, 4, 12 and 24 (day kept, or the
+// month's last day), 14 or 7 days for 26 and 52.
+PlanDate DateOfPeriod(const PlanDate& start, std::int32_t perYear, std::int32_t period);
 
 // ---- Reading the planner's entries --------------------------------------------------
 
-// Messages of the planner's own entry checks.
+// Messages of the planner's own entry checks. The mortgage's four entries keep the
+// mortgage's messages ("Invalid Term of Loan" also for a term that is not a whole
+// number of payments).
+inline constexpr const char* kInvalidPaymentsPerYear =
+    "Payments a year should be 1, 2, 4, 12, 24, 26 or 52";
+inline constexpr const char* kInvalidCompounding = "Compounding should be 1 to 365 times a year";
+inline constexpr const char* kInvalidAccelerated =
+    "Accelerated payments need payments every two weeks or every week";
+inline constexpr const char* kAcceleratedWithRecast = "Accelerated payments cannot be recast";
+inline constexpr const char* kAcceleratedWithInterestOnly =
+    "Accelerated payments cannot start with interest-only payments";
+inline constexpr const char* kAcceleratedWithRateChange =
+    "Accelerated payments keep their payment when the rate changes";
+inline constexpr const char* kInvalidRateChangePeriod =
+    "A rate change starts at payment 2 or later, at most one per payment";
+inline constexpr const char* kInvalidRateChangeRate = kInvalidRate;
+inline constexpr const char* kInvalidInterestOnly =
+    "Interest-only payments should be fewer than the payments of the loan";
+inline constexpr const char* kInvalidTermMonths =
+    "The renewal term should be 1 month to the loan's term, a whole number of payments";
 inline constexpr const char* kInvalidExtraPayment = "Invalid Extra Payment";
 inline constexpr const char* kInvalidExtraFrom = "Invalid First Period of the Extra Payment";
+inline constexpr const char* kInvalidExtraUntil =
+    "The last payment with the extra comes before its first";
 inline constexpr const char* kInvalidLumpPeriod = "Invalid Period of Lump Sum";
 inline constexpr const char* kInvalidLumpAmount = "Invalid Lump Sum";
-inline constexpr const char* kInvalidStartMonth = "First payment month should be YYYY-MM";
+inline constexpr const char* kInvalidStartDate =
+    "First payment date should be YYYY-MM or YYYY-MM-DD";
+inline constexpr const char* kStartDateDoesNotExist = "The first payment date does not exist";
+inline constexpr const char* kStartNeedsDay =
+    "Payments every two weeks or every week need a first payment date with its day";
+inline constexpr const char* kStartDayTwiceMonthly =
+    "With two payments a month the first payment falls on day 1 to 15";
+inline constexpr const char* kPlanTooLong = "The last payment would fall after the year 9999";
+inline constexpr const char* kPlanAmountsTooLarge =
+    "The extra payment and the lump sums add up to more than 10000000000000";
+inline constexpr const char* kPlanTooLarge =
+    "Loan too large to keep every cent exact: principal times payments above 10000000000000";
+
+// The planner's bounds for amounts: every cent stays exact in the rows' doubles up to
+// there. The principal is at least half a cent and at most kPlanLargestAmount; the
+// extra, each lump sum, and the extra plus all lump sums at most kPlanLargestAmount;
+// the principal times the periods at most kPlanLargestAmount.
+inline constexpr double kPlanLargestAmount = 1e13;
 
 // Reads an amount entry (the extra or a lump sum) with the mortgage's text-to-real
 // conversion and rounds it to whole cents. Does not check its sign. Throws
@@ -183,48 +278,89 @@ inline constexpr const char* kInvalidStartMonth = "First payment month should be
 // amount whose cents do not fit 64 bits.
 double ReadPlanAmount(std::string_view text, char decimal);
 
-// Reads a period entry (the extra's first period, a lump's period) as a whole number.
-// Throws ConversionFailure for a text that is not a whole number.
+// Reads a period or count entry as a whole number. Throws ConversionFailure for a text
+// that is not a whole number.
 std::int32_t ReadPlanPeriod(std::string_view text);
 
-// Reads "YYYY-MM" (four digits, a hyphen, two digits, month 01 to 12, year not 0000).
-// Empty when the text is anything else.
-std::optional<PlanMonth> ParsePlanMonth(std::string_view text);
+// Reads "YYYY-MM" or "YYYY-MM-DD" (a date that exists; year 0001 to 9999). Empty when
+// the text is anything else.
+std::optional<PlanDate> ParsePlanDate(std::string_view text);
 
-// "YYYY-MM"; a year past 9999 is written with all its digits.
-std::string FormatPlanMonth(const PlanMonth& month);
+// "YYYY-MM", or "YYYY-MM-DD" when the day is not 0; a year past 9999 with all its
+// digits.
+std::string FormatPlanDate(const PlanDate& date);
 
-// The planner's entries as typed.
+// FormatPlanDate's text written at out, which has room for kLongestPlanDate bytes;
+// returns its end.
+inline constexpr std::size_t kLongestPlanDate = 16;
+char* WritePlanDate(char* out, const PlanDate& date);
+
+// Whole cents as text with two decimals, exact: no grouping, "-" before a negative.
+std::string FormatCents(Cents cents, char decimal);
+
+// FormatCents's text written at out, which has room for kLongestCents bytes; returns
+// its end.
+inline constexpr std::size_t kLongestCents = 24;
+char* WriteCents(char* out, Cents cents, char decimal);
+
+// The planner's entries as typed (amounts and rates with the given decimal separator).
 struct PlanEntryTexts {
-    std::string principal, rate, months, perMonth;  // the mortgage's four entries
+    std::string principal, rate, months;
+    std::string perMonth;         // the mortgage's fourth entry; used when perYear is 0
+    std::int32_t perYear = 0;     // one of kPlanPaymentsPerYear; 0: 12 × perMonth
+    std::string compounding;      // compoundings a year; empty: with each payment
+    bool accelerated = false;
+    struct RateChange {
+        std::string period, rate;
+    };
+    std::vector<RateChange> rateChanges;  // a row with both texts empty is skipped
+    bool keepPayment = false;
+    std::string interestOnly;     // empty means 0
+    std::string termMonths;       // empty means no contract term
     std::string extra;            // empty means 0
     std::string extraFrom;        // empty means 1
+    std::string extraUntil;       // empty means to the end
     struct Lump {
         std::string period, amount;
     };
     std::vector<Lump> lumps;      // a row with both texts empty is skipped
+    std::vector<Lump> yearlyLumps;
     bool recast = false;
-    std::string start;            // empty means no start month
+    std::string start;            // empty, YYYY-MM or YYYY-MM-DD
 };
 
 enum class PlanField {
-    None, Principal, Rate, Months, PerMonth, Extra, ExtraFrom, LumpPeriod, LumpAmount, Start
+    None,
+    Principal, Rate, Months, PerMonth,      // the mortgage's four entries
+    PerYear, Compounding, Accelerated,
+    RateChangePeriod, RateChangeRate, KeepPayment,
+    InterestOnly, TermMonths,
+    Extra, ExtraFrom, ExtraUntil,
+    LumpPeriod, LumpAmount, YearlyLumpPeriod, YearlyLumpAmount,
+    Recast, Start
 };
 
 // The result of checking the entries: the first field that fails and its message.
 struct PlanCheck {
     PlanField field = PlanField::None;
-    std::int32_t lump = -1;       // index into PlanEntryTexts::lumps for a lump field
+    std::int32_t row = -1;        // index into the list of a lump or rate change field
     std::string message;          // empty when field is None
     MessageKind kind = MessageKind::Error;
 };
 
-// Checks the entries in order: the four mortgage entries exactly as
-// ValidateMortgageEntries does (then read as ReadMortgageTerms reads them), the extra
-// (a number, 0 or more), its first period (a whole number, 1 or more), each lump (a
-// period of 1 or more, an amount above 0) and the start month. Never throws: a text
-// that is not a number is reported at its field with the conversion's message, an
-// amount too large for cents with the arithmetic failure's message.
+// The first step of CheckPlanEntries alone: each option value on its own (the fields
+// other than the mortgage's four entries), in the order of PlanField.
+PlanCheck CheckPlanOptions(const PlanEntryTexts& texts, char decimal);
+
+// Checks the entries in order, stopping at the first failure: the option values
+// (CheckPlanOptions); the combinations (accelerated only with perYear 26 or 52, and
+// not with recast, interest-only payments, or rate changes without keep payment); the
+// mortgage's four entries exactly as ValidateMortgageEntries checks them (the payments
+// a month only when perYear is 0) and the planner's principal range; a whole number of
+// periods and the size limit; then the checks that need the number of periods (the
+// interest-only count, the contract term, the start date's day for perYear 24, 26, 52,
+// the last payment's year). Never throws: a text that is not a number is reported at
+// its field with the conversion's message.
 PlanCheck CheckPlanEntries(const PlanEntryTexts& texts, char decimal);
 
 // Reads entries that CheckPlanEntries passed. Throws the conversion and arithmetic
@@ -242,7 +378,7 @@ inline constexpr const char* kPlanCsvHeader =
 
 // Writes the header and one line per row, each ended by CR LF (RFC 4180). Amounts have
 // two decimals, no grouping, halves away from zero and no minus sign on a zero; date is
-// the row's YYYY-MM, empty without a start month. Throws what the sink throws.
+// the row's YYYY-MM or YYYY-MM-DD, empty without a start. Throws what the sink throws.
 void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ByteSink& sink);
 
 // Writes the CSV to the named file through ReplaceFile: an earlier file stays as it was

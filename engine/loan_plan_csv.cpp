@@ -1,10 +1,11 @@
 // The loan plan's schedule as CSV (RFC 4180): a header line, one line per row, CR LF
-// after each. No field needs quoting: they are numbers and YYYY-MM months.
+// after each. No field needs quoting: they are numbers and dates.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,10 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// A period, a month (up to 11 digits of year, "-" and 2 digits), seven amounts, eight
-// separators and the line end.
-constexpr std::size_t kLongestLine = kMaxWholeTextSize + 14 + 7 * MaxFixedTextSize(2) + 8 + 2;
+// A period, a date, five amounts, two totals in cents, eight separators and the line
+// end.
+constexpr std::size_t kLongestLine =
+    kMaxWholeTextSize + kLongestPlanDate + 5 * MaxFixedTextSize(2) + 2 * kLongestCents + 8 + 2;
 static_assert(kLongestLine <= BlockWriter::kCapacity);
 
 } // namespace
@@ -38,10 +40,6 @@ void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ByteSink& sink)
     buffer.Commit(out + kLineEnd.size());
 
     const std::int32_t rows = plan.RowCount();
-    const bool dated = plan.Inputs().start.has_value();
-    const std::int32_t perMonth = plan.Inputs().loan.perMonth;
-    PlanMonth month = dated ? *plan.Inputs().start : PlanMonth{};
-    std::string monthText = dated ? FormatPlanMonth(month) : std::string();
 
     // Rows are read in blocks, each recomputed in one pass.
     constexpr std::int32_t kBlock = 4096;
@@ -49,25 +47,21 @@ void WritePlanCsv(const LoanPlan& plan, CsvDialect dialect, ByteSink& sink)
     for (std::int32_t index = 0; index < rows; ++index) {
         if (index % kBlock == 0)
             plan.ReadRows(index, std::min(kBlock, rows - index), block.get());
-        if (dated && index > 0 && index % perMonth == 0) {
-            if (++month.month > 12) {
-                month.month = 1;
-                ++month.year;
-            }
-            monthText = FormatPlanMonth(month);
-        }
         const PlanRow& row = block[static_cast<std::size_t>(index % kBlock)];
         out = buffer.Reserve(kLongestLine);
         out = WriteWhole(out, std::int64_t{index} + 1, 0);
         *out++ = separator;
-        std::memcpy(out, monthText.data(), monthText.size());
-        out += monthText.size();
-        const double amounts[7] = {row.payment,  row.extra,          row.interest,
-                                   row.principal, row.balance,       row.interestToDate,
-                                   row.principalToDate};
+        if (const std::optional<PlanDate> date = plan.RowDate(index))
+            out = WritePlanDate(out, *date);
+        const double amounts[5] = {row.payment, row.extra, row.interest, row.principal,
+                                   row.balance};
         for (const double amount : amounts) {
             *out++ = separator;
             out = WriteFixed(out, amount, 2, decimal, 0);
+        }
+        for (const Cents total : {row.interestToDate, row.principalToDate}) {
+            *out++ = separator;
+            out = WriteCents(out, total, decimal);
         }
         std::memcpy(out, kLineEnd.data(), kLineEnd.size());
         buffer.Commit(out + kLineEnd.size());

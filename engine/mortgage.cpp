@@ -6,16 +6,13 @@
 #include "failures.h"
 #include "formulas.h"
 #include "number_text.h"
+#include "loan_plan.h"
 #include "schedule_arithmetic.h"
+#include "schedule_stepper.h"
 
 namespace tarvello {
 
 namespace {
-
-constexpr const char* kInvalidPrincipal = "Invalid Principal Value";
-constexpr const char* kInvalidRate = "Invalid Interest Rate";
-constexpr const char* kInvalidTerm = "Invalid Term of Loan";
-constexpr const char* kInvalidPerMonth = "Number of payment per month should be 1 or 2";
 
 MortgageCheck Rejected(int entry, const char* message, MessageKind kind)
 {
@@ -88,48 +85,28 @@ MortgageSchedule BuildMortgageSchedule(const MortgageTerms& terms)
     schedule.regularPayment =
         RoundToCents(LoanPayment(terms.principal, terms.rate, periods, periodsPerYear));
 
-    // The periodic rate stays a percentage: 6 % a year paid monthly gives 0.5.
-    const double periodicRate = fp::ToDouble(fp::Div(terms.rate, periodsPerYear));
-
     schedule.rows.reserve(static_cast<std::size_t>(periods));
     AdviseHugePages(schedule.rows.data(), schedule.rows.capacity() * sizeof(MortgageRow));
 
+    // The planner's stepper with none of its extras; the running totals are the
+    // mortgage's own, sums stored as doubles.
     using fp::Fresh;
-    double balance = terms.principal;
+    const LoanPlanInputs plan = PlanOfMortgage(terms);
+    const schedule::ScheduleLists lists;
+    schedule::Stepper stepper(plan, periods, lists,
+                              schedule::FirstState(plan, schedule.regularPayment));
     double interestToDate = 0;
     double amortizedToDate = 0;
     double totalPayments = 0;
-    double payment = schedule.regularPayment;
-
-    for (std::int32_t period = 1;; ++period) {
-        // The product is formed first, then divided, both in the extended format.
-        const double owed = StoreChecked(Fresh(balance) * periodicRate / 100);
-        const double interest = RoundToCents(owed);
-
-        // The last period repays whatever is still owed.
-        if (period == periods)
-            payment = StoreChecked(Fresh(balance) + interest);
-
-        double amortized = StoreChecked(Fresh(payment) - interest);
-        balance = StoreChecked(Fresh(balance) - amortized);
-
-        // A payment that overshoots the debt is cut back by the overshoot; this ends
-        // the schedule early.
-        if (balance < 0) {
-            payment = StoreChecked(Fresh(payment) + balance);
-            amortized = StoreChecked(Fresh(amortized) + balance);
-            balance = 0;
-        }
-
-        totalPayments = StoreChecked(Fresh(totalPayments) + payment);
-        interestToDate = StoreChecked(Fresh(interestToDate) + interest);
-        amortizedToDate = StoreChecked(Fresh(amortizedToDate) + amortized);
-
-        schedule.rows.push_back(MortgageRow{period, balance, interest, interestToDate,
-                                            amortized, amortizedToDate, payment});
-
-        if (period == periods || balance == 0)
-            break;
+    PlanRow row;
+    for (bool last = false; !last;) {
+        last = stepper.StepRow(row);
+        totalPayments = StoreChecked(Fresh(totalPayments) + row.payment);
+        interestToDate = StoreChecked(Fresh(interestToDate) + row.interest);
+        amortizedToDate = StoreChecked(Fresh(amortizedToDate) + row.principal);
+        schedule.rows.push_back(MortgageRow{stepper.State().period, row.balance, row.interest,
+                                            interestToDate, row.principal, amortizedToDate,
+                                            row.payment});
     }
 
     schedule.lastPayment = schedule.rows.back().payment;

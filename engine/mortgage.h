@@ -13,6 +13,13 @@ namespace tarvello {
 
 inline constexpr std::int32_t kLongestMortgageTermMonths = 500000;
 
+// The messages of the mortgage's entry checks, shared by the planner, which checks the
+// same four entries.
+inline constexpr const char* kInvalidPrincipal = "Invalid Principal Value";
+inline constexpr const char* kInvalidRate = "Invalid Interest Rate";
+inline constexpr const char* kInvalidTerm = "Invalid Term of Loan";
+inline constexpr const char* kInvalidPerMonth = "Number of payment per month should be 1 or 2";
+
 enum class MessageKind { Information, Error };
 
 struct MortgageCheck {

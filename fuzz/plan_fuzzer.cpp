@@ -34,7 +34,7 @@ namespace {
 using tarvello::LoanPlan;
 using tarvello::LoanPlanInputs;
 using tarvello::PlanRow;
-using fuzz::Cents;
+using fuzz::Cents;  // rounds a double to whole cents
 using fuzz::FailureText;
 using fuzz::Run;
 using fuzz::SameBits;
@@ -49,8 +49,8 @@ bool SameRow(const PlanRow& a, const PlanRow& b)
 {
     return SameBits(a.payment, b.payment) && SameBits(a.extra, b.extra) &&
            SameBits(a.interest, b.interest) && SameBits(a.principal, b.principal) &&
-           SameBits(a.balance, b.balance) && SameBits(a.interestToDate, b.interestToDate) &&
-           SameBits(a.principalToDate, b.principalToDate);
+           SameBits(a.balance, b.balance) && a.interestToDate == b.interestToDate &&
+           a.principalToDate == b.principalToDate;
 }
 
 std::string RowText(const PlanRow& r)
@@ -58,17 +58,25 @@ std::string RowText(const PlanRow& r)
     char text[400];
     std::snprintf(text, sizeof text,
                   "payment %a extra %a interest %a principal %a balance %a "
-                  "interestToDate %a principalToDate %a",
-                  r.payment, r.extra, r.interest, r.principal, r.balance, r.interestToDate,
-                  r.principalToDate);
+                  "interestToDate %lld principalToDate %lld cents",
+                  r.payment, r.extra, r.interest, r.principal, r.balance,
+                  static_cast<long long>(r.interestToDate),
+                  static_cast<long long>(r.principalToDate));
     return text;
 }
 
 // ---- Reference: the plan, from the schedule rules ---------------------------------------
 
+// A double of whole cents as its number of cents.
+std::int64_t WholeCents(double amount)
+{
+    return std::llrint(static_cast<long double>(amount) * 100);
+}
+
 double Regular(double balance, double rate, std::int32_t periods, std::int32_t perYear)
 {
-    if (rate == 0)
+    // A rate whose effect over the periods is negligible pays as a rate of 0.
+    if (static_cast<long double>(periods) * std::fabs(rate) / 100 / perYear < 1e-8L)
         return Cents(Store(static_cast<long double>(balance) / periods));
     try {
         return Cents(tarvello::LoanPayment(balance, rate, periods, perYear));
@@ -79,18 +87,20 @@ double Regular(double balance, double rate, std::int32_t periods, std::int32_t p
 
 struct ReferencePlan {
     std::vector<PlanRow> rows;
-    double regular = 0, finalRegular = 0, totalPaid = 0;
+    double regular = 0, finalRegular = 0;
+    std::int64_t totalPaid = 0;
 };
 
 ReferencePlan Reference(const LoanPlanInputs& in, bool withChanges)
 {
-    const std::int32_t periods = in.loan.months * in.loan.perMonth;
-    const std::int32_t perYear = 12 * in.loan.perMonth;
+    const std::int32_t periods = in.months * in.perYear / 12;
+    const std::int32_t perYear = in.perYear;
     ReferencePlan plan;
-    double regular = Regular(in.loan.principal, in.loan.rate, periods, perYear);
+    double regular = Regular(in.principal, in.rate, periods, perYear);
     plan.regular = regular;
-    const double p = Store(static_cast<long double>(in.loan.rate) / perYear);
-    double balance = in.loan.principal, interestToDate = 0, principalToDate = 0, total = 0;
+    const double p = Store(static_cast<long double>(in.rate) / perYear);
+    double balance = in.principal;
+    std::int64_t interestToDate = 0, principalToDate = 0, total = 0;
     for (std::int32_t period = 1;; ++period) {
         const double interest = Cents(Store(static_cast<long double>(balance) * p / 100));
         bool lumpHere = false;
@@ -116,9 +126,9 @@ ReferencePlan Reference(const LoanPlanInputs& in, bool withChanges)
             principal = Store(static_cast<long double>(principal) + balance);
             balance = 0;
         }
-        total = Store(static_cast<long double>(total) + payment);
-        interestToDate = Store(static_cast<long double>(interestToDate) + interest);
-        principalToDate = Store(static_cast<long double>(principalToDate) + principal);
+        total += WholeCents(payment);
+        interestToDate += WholeCents(interest);
+        principalToDate += WholeCents(principal);
         double shown = 0;
         if (period != periods) {
             const double above = Store(static_cast<long double>(payment) - regular);
@@ -129,7 +139,7 @@ ReferencePlan Reference(const LoanPlanInputs& in, bool withChanges)
         if (period == periods || balance == 0)
             break;
         if (withChanges && in.recast && lumpHere && balance > 0)
-            regular = Regular(balance, in.loan.rate, periods - period, perYear);
+            regular = Regular(balance, in.rate, periods - period, perYear);
     }
     plan.finalRegular = regular;
     plan.totalPaid = total;
@@ -151,17 +161,25 @@ std::string ReferenceCsv(const LoanPlan& plan, const std::vector<PlanRow>& rows,
         csv += separator;
         if (plan.Inputs().start) {
             const std::int64_t month = plan.Inputs().start->month - 1 +
-                                       static_cast<std::int64_t>(i) / plan.Inputs().loan.perMonth;
+                                       static_cast<std::int64_t>(i) * 12 / plan.Inputs().perYear;
             std::snprintf(field, sizeof field, "%04lld-%02lld",
                           static_cast<long long>(plan.Inputs().start->year + month / 12),
                           static_cast<long long>(month % 12 + 1));
             csv += field;
         }
         const PlanRow& r = rows[i];
-        for (const double v : {r.payment, r.extra, r.interest, r.principal, r.balance,
-                               r.interestToDate, r.principalToDate}) {
+        for (const double v : {r.payment, r.extra, r.interest, r.principal, r.balance}) {
             csv += separator;
             csv.append(field, fuzz::ReferenceCentsInto(v, decimal, field));
+        }
+        for (const std::int64_t v : {r.interestToDate, r.principalToDate}) {
+            csv += separator;
+            const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v)
+                                                  : static_cast<std::uint64_t>(v);
+            std::snprintf(field, sizeof field, "%s%llu%c%02llu", v < 0 ? "-" : "",
+                          static_cast<unsigned long long>(magnitude / 100), decimal,
+                          static_cast<unsigned long long>(magnitude % 100));
+            csv += field;
         }
         csv += "\r\n";
     }
@@ -187,6 +205,10 @@ void CheckAgainstMortgageCheck(const tarvello::PlanCheck& check,
     using tarvello::PlanField;
     const PlanField fields[4] = {PlanField::Principal, PlanField::Rate, PlanField::Months,
                                  PlanField::PerMonth};
+    // The planner's option values are checked before the mortgage's entries.
+    if (check.field != PlanField::None &&
+        std::find(std::begin(fields), std::end(fields), check.field) == std::end(fields))
+        return;
     const std::string what = "ValidateMortgageEntries beside CheckPlanEntries, " + input;
     auto [mortgage, failure] = Run(environment, what, [&] {
         return tarvello::ValidateMortgageEntries(t.principal, t.rate, t.months, t.perMonth,
@@ -207,8 +229,14 @@ void CheckAgainstMortgageCheck(const tarvello::PlanCheck& check,
                        ", the plan's check says " + fuzz::Quoted(check.message));
         return;
     }
-    // The mortgage passes: the plan's check may still reject a mortgage field only for
-    // its reading (an integer term, a principal beyond the double range).
+    // The mortgage passes: the plan's check may still reject a mortgage field for its
+    // own range of the principal and size of loan, or for its reading (an integer
+    // term, a rate that rounds to 100).
+    if (check.field == PlanField::Principal &&
+        (check.message == tarvello::kInvalidPrincipal || check.message == tarvello::kPlanTooLarge))
+        return;
+    if (check.field == PlanField::Rate && check.message == tarvello::kInvalidRate)
+        return;
     if (std::find(std::begin(fields), std::end(fields), check.field) != std::end(fields)) {
         const auto [terms, readFailure] = Run(environment, "ReadMortgageTerms, " + input, [&] {
             return tarvello::ReadMortgageTerms(t.principal, t.rate, t.months, t.perMonth, decimal);
@@ -222,7 +250,7 @@ void CheckAgainstMortgageCheck(const tarvello::PlanCheck& check,
 void CheckPlan(const LoanPlanInputs& inputs, bool semicolon, const fuzz::FpChoice& environment,
                const std::string& input)
 {
-    const std::int64_t periods = static_cast<std::int64_t>(inputs.loan.months) * inputs.loan.perMonth;
+    const std::int64_t periods = static_cast<std::int64_t>(inputs.months) * inputs.perYear / 12;
     if (periods > kLongestFuzzedPlan)
         return;
 
@@ -279,14 +307,12 @@ void CheckPlan(const LoanPlanInputs& inputs, bool semicolon, const fuzz::FpChoic
     FUZZ_CHECK(SameBits(s.regularPayment, expected->regular) &&
                    SameBits(s.finalRegularPayment, expected->finalRegular) &&
                    s.payments == count && SameBits(s.lastPayment, last.payment) &&
-                   SameBits(s.totalPaid, expected->totalPaid) &&
-                   SameBits(s.totalInterest, last.interestToDate) &&
+                   s.totalPaid == expected->totalPaid && s.totalInterest == last.interestToDate &&
                    s.basePayments == static_cast<std::int32_t>(base->rows.size()) &&
-                   SameBits(s.baseTotalInterest, base->rows.back().interestToDate) &&
-                   SameBits(s.baseTotalPaid, base->totalPaid) &&
+                   s.baseTotalInterest == base->rows.back().interestToDate &&
+                   s.baseTotalPaid == base->totalPaid &&
                    s.paymentsSaved == s.basePayments - s.payments &&
-                   SameBits(s.interestSaved,
-                            Store(static_cast<long double>(s.baseTotalInterest) - s.totalInterest)),
+                   s.interestSaved == s.baseTotalInterest - s.totalInterest,
                what + "\nthe summary differs from the reference");
 
     // The years cover the rows in order and add up to their totals' cents.
@@ -300,10 +326,14 @@ void CheckPlan(const LoanPlanInputs& inputs, bool semicolon, const fuzz::FpChoic
     }
     FUZZ_CHECK(next == count + 1, what + "\nthe years do not end with the last row");
 
-    // Without changes the rows are the mortgage schedule's (which cannot take rate 0).
-    if (!plan.HasChanges() && inputs.loan.rate != 0) {
+    // Without changes the rows are the mortgage schedule's (which cannot take rate 0,
+    // and works its payment out with the formula at rates near it).
+    const tarvello::MortgageTerms terms{inputs.principal, inputs.rate, inputs.months,
+                                        inputs.perYear / 12};
+    if (!plan.HasChanges() &&
+        static_cast<long double>(periods) * std::fabs(inputs.rate) / 100 / inputs.perYear >= 1e-8L) {
         const auto mortgage = Run(environment, "BuildMortgageSchedule, " + input, [&] {
-                                  return tarvello::BuildMortgageSchedule(inputs.loan);
+                                  return tarvello::BuildMortgageSchedule(terms);
                               }).first;
         FUZZ_CHECK(mortgage && mortgage->rows.size() == all.size(),
                    what + "\nthe mortgage schedule differs in its rows");
@@ -311,9 +341,7 @@ void CheckPlan(const LoanPlanInputs& inputs, bool semicolon, const fuzz::FpChoic
             const tarvello::MortgageRow& m = mortgage->rows[i];
             FUZZ_CHECK(SameBits(m.payment, all[i].payment) && SameBits(m.balance, all[i].balance) &&
                            SameBits(m.interest, all[i].interest) &&
-                           SameBits(m.amortized, all[i].principal) &&
-                           SameBits(m.interestToDate, all[i].interestToDate) &&
-                           SameBits(m.amortizedToDate, all[i].principalToDate),
+                           SameBits(m.amortized, all[i].principal),
                        what + "\nrow " + std::to_string(i + 1) + " differs from the mortgage's");
         }
     }

@@ -180,7 +180,7 @@ TEST(PlanCommandTest, RejectedEntriesAndFailures)
         // Conversions and arithmetic, with the failure box's full stop.
         {{"1000x", "6", "12", "1"}, 2, "'1000x' is not a valid floating point value.\n"},
         {{"1000", "6", "12.5", "1"}, 2, "'12.5' is not a valid integer value.\n"},
-        {{"1e300", "0", "12", "1"}, 2, "Invalid floating point operation.\n"},
+        {{"1e300", "0", "12", "1"}, 1, "Invalid Principal Value\n"},
         {{"1000", "-1200", "12", "1"}, 2, "Floating point division by zero.\n"},
         {{"--extra", "1e300", "1000", "6", "12", "1"}, 2, "Invalid floating point operation.\n"},
         // A rate of 0 is allowed here.

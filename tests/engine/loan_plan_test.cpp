@@ -22,13 +22,23 @@
 namespace tarvello {
 namespace {
 
-std::string Cents(double value) { return FormatFixed(value, 2, '.'); }
+std::string Money(double value) { return FormatFixed(value, 2, '.'); }
+std::string Money(Cents cents) { return FormatCents(cents, '.'); }
+
+void SetLoan(LoanPlanInputs& inputs, const MortgageTerms& loan)
+{
+    const LoanPlanInputs plan = PlanOfMortgage(loan);
+    inputs.principal = plan.principal;
+    inputs.rate = plan.rate;
+    inputs.months = plan.months;
+    inputs.perYear = plan.perYear;
+}
 
 std::string RowText(const PlanRow& row)
 {
-    return Cents(row.payment) + " " + Cents(row.extra) + " " + Cents(row.interest) + " " +
-           Cents(row.principal) + " " + Cents(row.balance) + " " + Cents(row.interestToDate) +
-           " " + Cents(row.principalToDate);
+    return Money(row.payment) + " " + Money(row.extra) + " " + Money(row.interest) + " " +
+           Money(row.principal) + " " + Money(row.balance) + " " + Money(row.interestToDate) +
+           " " + Money(row.principalToDate);
 }
 
 // Expected schedules worked out independently in exact decimal arithmetic.
@@ -194,7 +204,7 @@ TEST_P(PlanRules, FollowsTheScheduleRules)
 {
     const PlanCase& c = GetParam();
     LoanPlanInputs inputs;
-    inputs.loan = c.loan;
+    SetLoan(inputs, c.loan);
     inputs.extra = c.extra;
     inputs.extraFrom = c.extraFrom;
     inputs.lumps = c.lumps;
@@ -206,17 +216,17 @@ TEST_P(PlanRules, FollowsTheScheduleRules)
         EXPECT_EQ(RowText(plan.Row(i)), c.rows[static_cast<std::size_t>(i)]) << "period " << i + 1;
 
     const PlanSummary& s = plan.Summary();
-    EXPECT_EQ(Cents(s.regularPayment), c.regularPayment);
-    EXPECT_EQ(Cents(s.finalRegularPayment), c.finalRegularPayment);
+    EXPECT_EQ(Money(s.regularPayment), c.regularPayment);
+    EXPECT_EQ(Money(s.finalRegularPayment), c.finalRegularPayment);
     EXPECT_EQ(s.payments, c.payments);
     EXPECT_EQ(s.lastPayment, plan.Row(plan.RowCount() - 1).payment);
-    EXPECT_EQ(Cents(s.totalPaid), c.totalPaid);
-    EXPECT_EQ(Cents(s.totalInterest), c.totalInterest);
+    EXPECT_EQ(Money(s.totalPaid), c.totalPaid);
+    EXPECT_EQ(Money(s.totalInterest), c.totalInterest);
     EXPECT_EQ(s.basePayments, c.basePayments);
-    EXPECT_EQ(Cents(s.baseTotalInterest), c.baseTotalInterest);
+    EXPECT_EQ(Money(s.baseTotalInterest), c.baseTotalInterest);
     EXPECT_EQ(s.paymentsSaved, c.basePayments - c.payments);
-    EXPECT_EQ(Cents(s.interestSaved),
-              Cents(ConvertReal(c.baseTotalInterest, '.') - ConvertReal(c.totalInterest, '.')));
+    EXPECT_EQ(Money(s.interestSaved),
+              Money(ConvertReal(c.baseTotalInterest, '.') - ConvertReal(c.totalInterest, '.')));
 }
 
 INSTANTIATE_TEST_SUITE_P(LoanPlan, PlanRules, ::testing::ValuesIn(kPlanCases),
@@ -239,7 +249,7 @@ TEST_P(MortgageIdentity, RowsAreTheMortgageRowsBitForBit)
     const IdentityCase& c = GetParam();
     const MortgageSchedule mortgage = BuildMortgageSchedule(c.loan);
     LoanPlanInputs inputs;
-    inputs.loan = c.loan;
+    SetLoan(inputs, c.loan);
     inputs.extra = c.extra;
     inputs.extraFrom = c.extraFrom;
     inputs.lumps = c.lumps;
@@ -254,8 +264,8 @@ TEST_P(MortgageIdentity, RowsAreTheMortgageRowsBitForBit)
         ASSERT_TRUE(same(row.payment, expected.payment) && same(row.interest, expected.interest) &&
                     same(row.principal, expected.amortized) &&
                     same(row.balance, expected.balance) &&
-                    same(row.interestToDate, expected.interestToDate) &&
-                    same(row.principalToDate, expected.amortizedToDate))
+                    Money(row.interestToDate) == Money(expected.interestToDate) &&
+                    Money(row.principalToDate) == Money(expected.amortizedToDate))
             << "period " << i + 1;
         EXPECT_EQ(row.extra, 0) << "period " << i + 1;
     }
@@ -263,7 +273,7 @@ TEST_P(MortgageIdentity, RowsAreTheMortgageRowsBitForBit)
     EXPECT_TRUE(same(s.regularPayment, mortgage.regularPayment));
     EXPECT_TRUE(same(s.finalRegularPayment, mortgage.regularPayment));
     EXPECT_TRUE(same(s.lastPayment, mortgage.lastPayment));
-    EXPECT_TRUE(same(s.totalPaid, mortgage.totalPayments));
+    EXPECT_EQ(Money(s.totalPaid), Money(mortgage.totalPayments));
     EXPECT_EQ(s.basePayments, s.payments);
     EXPECT_EQ(s.paymentsSaved, 0);
     EXPECT_EQ(s.interestSaved, 0);
@@ -290,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(LoanPlan, MortgageIdentity, ::testing::ValuesIn(kIdenti
 TEST(LoanPlan, RowsReadAnyWayAreTheSame)
 {
     LoanPlanInputs inputs;
-    inputs.loan = {100000, 6.5, 360, 2};
+    SetLoan(inputs, {100000, 6.5, 360, 2});
     inputs.extra = 20;
     inputs.extraFrom = 30;
     inputs.lumps = {{31, 1000}, {32, 500}, {32, 250}, {64, 3000}, {65, 10}, {200, 7000}};
@@ -316,34 +326,34 @@ TEST(LoanPlan, RowsReadAnyWayAreTheSame)
     EXPECT_EQ(onePass.back().balance, 0);
     // The regular payment fell with each recast and the rows show it.
     EXPECT_LT(plan.Summary().finalRegularPayment, plan.Summary().regularPayment);
-    EXPECT_EQ(Cents(onePass[199].extra), Cents(7020));
+    EXPECT_EQ(Money(onePass[199].extra), Money(7020.0));
 }
 
 TEST(LoanPlan, ExtraAndRecastExamples)
 {
     LoanPlanInputs extra;
-    extra.loan = {100000, 6, 360, 1};
+    SetLoan(extra, {100000, 6, 360, 1});
     extra.extra = 100;
     const PlanSummary s = BuildLoanPlan(extra).Summary();
     EXPECT_EQ(s.payments, 252);
     EXPECT_EQ(s.paymentsSaved, 108);
-    EXPECT_EQ(Cents(s.baseTotalInterest), "115838.42");
-    EXPECT_EQ(Cents(s.interestSaved), "39900.40");
+    EXPECT_EQ(Money(s.baseTotalInterest), "115838.42");
+    EXPECT_EQ(Money(s.interestSaved), "39900.40");
 
     LoanPlanInputs recast;
-    recast.loan = {100000, 6, 360, 1};
+    SetLoan(recast, {100000, 6, 360, 1});
     recast.lumps = {{12, 10000}};
     recast.recast = true;
     const PlanSummary r = BuildLoanPlan(recast).Summary();
-    EXPECT_EQ(Cents(r.regularPayment), "599.55");
-    EXPECT_EQ(Cents(r.finalRegularPayment), "538.85");
+    EXPECT_EQ(Money(r.regularPayment), "599.55");
+    EXPECT_EQ(Money(r.finalRegularPayment), "538.85");
     EXPECT_EQ(r.payments, 360);
-    EXPECT_EQ(Cents(r.interestSaved), "11123.79");
+    EXPECT_EQ(Money(r.interestSaved), "11123.79");
 
     // Without recast the same lump shortens the term instead.
     recast.recast = false;
     const PlanSummary k = BuildLoanPlan(recast).Summary();
-    EXPECT_EQ(Cents(k.finalRegularPayment), "599.55");
+    EXPECT_EQ(Money(k.finalRegularPayment), "599.55");
     EXPECT_LT(k.payments, 360);
     EXPECT_GT(k.interestSaved, r.interestSaved);
 }
@@ -351,42 +361,42 @@ TEST(LoanPlan, ExtraAndRecastExamples)
 TEST(LoanPlan, RoundsAmountsToWholeCents)
 {
     LoanPlanInputs inputs;
-    inputs.loan = {1000, 12, 12, 1};
+    SetLoan(inputs, {1000, 12, 12, 1});
     inputs.extra = 100.004;
     inputs.extraFrom = 3;
     inputs.lumps = {{2, 100.005}};  // the double lies just below the half
     const LoanPlan plan = BuildLoanPlan(inputs);
     EXPECT_EQ(plan.Inputs().extra, 100.0);
     EXPECT_EQ(plan.Inputs().lumps[0].amount, 100.0);
-    EXPECT_EQ(Cents(plan.Row(1).extra), "100.00");
+    EXPECT_EQ(Money(plan.Row(1).extra), "100.00");
     EXPECT_EQ(RowText(plan.Row(2)), "188.85 100.00 7.42 181.43 560.08 26.63 439.92");
 }
 
 TEST(LoanPlan, MonthsAndCalendarYears)
 {
     LoanPlanInputs inputs;
-    inputs.loan = {1000, 12, 12, 1};
-    inputs.start = PlanMonth{2026, 7};
+    SetLoan(inputs, {1000, 12, 12, 1});
+    inputs.start = PlanDate{2026, 7, 0};
     const LoanPlan plan = BuildLoanPlan(inputs);
-    EXPECT_EQ(*plan.RowMonth(0), (PlanMonth{2026, 7}));
-    EXPECT_EQ(*plan.RowMonth(5), (PlanMonth{2026, 12}));
-    EXPECT_EQ(*plan.RowMonth(6), (PlanMonth{2027, 1}));
-    EXPECT_EQ(*plan.Summary().payoffMonth, (PlanMonth{2027, 6}));
-    EXPECT_EQ(*plan.Summary().basePayoffMonth, (PlanMonth{2027, 6}));
+    EXPECT_EQ(*plan.RowDate(0), (PlanDate{2026, 7, 0}));
+    EXPECT_EQ(*plan.RowDate(5), (PlanDate{2026, 12, 0}));
+    EXPECT_EQ(*plan.RowDate(6), (PlanDate{2027, 1, 0}));
+    EXPECT_EQ(*plan.Summary().payoffDate, (PlanDate{2027, 6, 0}));
+    EXPECT_EQ(*plan.Summary().basePayoffDate, (PlanDate{2027, 6, 0}));
 
     const std::vector<PlanYear>& years = plan.Years();
     ASSERT_EQ(years.size(), 2u);
     EXPECT_EQ(years[0].year, 2026);
     EXPECT_EQ(years[0].firstPeriod, 1);
     EXPECT_EQ(years[0].lastPeriod, 6);
-    EXPECT_EQ(Cents(years[0].interest), "48.02");
-    EXPECT_EQ(Cents(years[0].principal), "485.08");
-    EXPECT_EQ(Cents(years[0].balance), "514.92");
+    EXPECT_EQ(Money(years[0].interest), "48.02");
+    EXPECT_EQ(Money(years[0].principal), "485.08");
+    EXPECT_EQ(Money(years[0].balance), "514.92");
     EXPECT_EQ(years[1].year, 2027);
     EXPECT_EQ(years[1].firstPeriod, 7);
     EXPECT_EQ(years[1].lastPeriod, 12);
-    EXPECT_EQ(Cents(years[1].interest), "18.17");
-    EXPECT_EQ(Cents(years[1].principal), "514.92");
+    EXPECT_EQ(Money(years[1].interest), "18.17");
+    EXPECT_EQ(Money(years[1].principal), "514.92");
     EXPECT_EQ(plan.YearOfRow(5), 0);
     EXPECT_EQ(plan.YearOfRow(6), 1);
     EXPECT_EQ(plan.BaseYears().size(), 2u);
@@ -395,16 +405,16 @@ TEST(LoanPlan, MonthsAndCalendarYears)
 TEST(LoanPlan, TwoPaymentsAMonthShareTheirMonthAndLoanYearsWithoutAStart)
 {
     LoanPlanInputs inputs;
-    inputs.loan = {5000, 6, 12, 2};
+    SetLoan(inputs, {5000, 6, 12, 2});
     inputs.extra = 25;
     inputs.extraFrom = 5;
-    inputs.start = PlanMonth{2026, 12};
+    inputs.start = PlanDate{2026, 12, 0};
     const LoanPlan dated = BuildLoanPlan(inputs);
-    EXPECT_EQ(*dated.RowMonth(0), (PlanMonth{2026, 12}));
-    EXPECT_EQ(*dated.RowMonth(1), (PlanMonth{2026, 12}));
-    EXPECT_EQ(*dated.RowMonth(2), (PlanMonth{2027, 1}));
-    EXPECT_EQ(*dated.Summary().payoffMonth, (PlanMonth{2027, 10}));   // 22 rows
-    EXPECT_EQ(*dated.Summary().basePayoffMonth, (PlanMonth{2027, 11}));
+    EXPECT_EQ(*dated.RowDate(0), (PlanDate{2026, 12, 0}));
+    EXPECT_EQ(*dated.RowDate(1), (PlanDate{2026, 12, 0}));
+    EXPECT_EQ(*dated.RowDate(2), (PlanDate{2027, 1, 0}));
+    EXPECT_EQ(*dated.Summary().payoffDate, (PlanDate{2027, 10, 0}));   // 22 rows
+    EXPECT_EQ(*dated.Summary().basePayoffDate, (PlanDate{2027, 11, 0}));
     ASSERT_EQ(dated.Years().size(), 2u);
     EXPECT_EQ(dated.Years()[0].lastPeriod, 2);
     EXPECT_EQ(dated.Years()[1].firstPeriod, 3);
@@ -413,13 +423,13 @@ TEST(LoanPlan, TwoPaymentsAMonthShareTheirMonthAndLoanYearsWithoutAStart)
 
     inputs.start.reset();
     const LoanPlan undated = BuildLoanPlan(inputs);
-    EXPECT_FALSE(undated.RowMonth(0));
-    EXPECT_FALSE(undated.Summary().payoffMonth);
+    EXPECT_FALSE(undated.RowDate(0));
+    EXPECT_FALSE(undated.Summary().payoffDate);
     ASSERT_EQ(undated.Years().size(), 1u);
     EXPECT_EQ(undated.Years()[0].year, 1);
     EXPECT_EQ(undated.Years()[0].lastPeriod, 22);
-    EXPECT_EQ(Cents(undated.Years()[0].interest), "146.46");
-    EXPECT_EQ(Cents(undated.Years()[0].extra), "425.00");
+    EXPECT_EQ(Money(undated.Years()[0].interest), "146.46");
+    EXPECT_EQ(Money(undated.Years()[0].extra), "425.00");
 }
 
 TEST(LoanPlan, FailuresCarryTheirMessages)
@@ -434,24 +444,24 @@ TEST(LoanPlan, FailuresCarryTheirMessages)
     };
     auto with = [](MortgageTerms loan) {
         LoanPlanInputs inputs;
-        inputs.loan = loan;
+        SetLoan(inputs, loan);
         return inputs;
     };
     EXPECT_EQ(message(with({1000, 0, 12, 1})), "built");
     EXPECT_EQ(message(with({1000, 6, 0, 1})), "Invalid Term of Loan");
     EXPECT_EQ(message(with({1000, 6, 500001, 1})), "Invalid Term of Loan");
-    EXPECT_EQ(message(with({1000, 6, 12, 3})), "Number of payment per month should be 1 or 2");
+    EXPECT_EQ(message(with({1000, 6, 12, 3})), kInvalidPaymentsPerYear);
     EXPECT_EQ(message(with({1000, -1200, 12, 1})), kDivisionByZeroMessage);
-    // Cents beyond 64 bits, at rate 0 as at any other.
-    EXPECT_EQ(message(with({1e300, 0, 12, 1})), kInvalidOperationMessage);
-    EXPECT_EQ(message(with({1e300, 6, 12, 1})), kInvalidOperationMessage);
+    // Amounts beyond the planner's range, at rate 0 as at any other.
+    EXPECT_EQ(message(with({1e300, 0, 12, 1})), kInvalidPrincipal);
+    EXPECT_EQ(message(with({1e300, 6, 12, 1})), kInvalidPrincipal);
 
-    // The mortgage of these terms grows until its cents overflow; an extra of 1 would
-    // pay it off, but the comparison needs the base schedule, so the plan fails too.
+    // The mortgage of these terms grows until its cents overflow; the planner refuses
+    // it as too large to keep its cents.
     LoanPlanInputs growing = with({100929949995, 92, 1212, 2});
-    EXPECT_EQ(message(growing), kInvalidOperationMessage);
+    EXPECT_EQ(message(growing), kPlanTooLarge);
     growing.extra = 1;
-    EXPECT_EQ(message(growing), kInvalidOperationMessage);
+    EXPECT_EQ(message(growing), kPlanTooLarge);
 
     LoanPlanInputs bad = with({1000, 6, 12, 1});
     bad.extra = -1;
@@ -467,8 +477,8 @@ TEST(LoanPlan, FailuresCarryTheirMessages)
     bad.lumps = {{1, 0.004}};  // 0 in whole cents
     EXPECT_EQ(message(bad), kInvalidLumpAmount);
     bad = with({1000, 6, 12, 1});
-    bad.start = PlanMonth{2026, 13};
-    EXPECT_EQ(message(bad), kInvalidStartMonth);
+    bad.start = PlanDate{2026, 13, 0};
+    EXPECT_EQ(message(bad), kInvalidStartDate);
 }
 
 TEST(LoanPlanEntries, ReadsAmountsToCentsAndMonths)
@@ -479,19 +489,19 @@ TEST(LoanPlanEntries, ReadsAmountsToCentsAndMonths)
     EXPECT_THROW(ReadPlanAmount("ten", '.'), ConversionFailure);
     EXPECT_THROW(ReadPlanAmount("1e300", '.'), ArithmeticFailure);
 
-    EXPECT_EQ(ParsePlanMonth("2026-01"), (PlanMonth{2026, 1}));
-    EXPECT_EQ(ParsePlanMonth("9999-12"), (PlanMonth{9999, 12}));
+    EXPECT_EQ(ParsePlanDate("2026-01"), (PlanDate{2026, 1, 0}));
+    EXPECT_EQ(ParsePlanDate("9999-12"), (PlanDate{9999, 12, 0}));
     for (const char* bad : {"", "2026-1", "2026-00", "2026-13", "0000-05", "26-05", "2026/05",
-                            "2026-05-01", " 2026-05", "2026-0a"})
-        EXPECT_FALSE(ParsePlanMonth(bad)) << bad;
-    EXPECT_EQ(FormatPlanMonth({2026, 3}), "2026-03");
-    EXPECT_EQ(FormatPlanMonth({12025, 11}), "12025-11");
+                            " 2026-05", "2026-0a"})
+        EXPECT_FALSE(ParsePlanDate(bad)) << bad;
+    EXPECT_EQ(FormatPlanDate({2026, 3, 0}), "2026-03");
+    EXPECT_EQ(FormatPlanDate({12025, 11, 0}), "12025-11");
 }
 
 struct EntryCase {
     PlanEntryTexts texts;
     PlanField field;
-    std::int32_t lump;
+    std::int32_t row;
     const char* message;
 };
 
@@ -531,13 +541,12 @@ TEST(LoanPlanEntries, ChecksReportTheFirstFailingFieldWithItsMessage)
          "'one' is not a valid integer value"},
         {Entries("100000", "6", "12.5", "1"), PlanField::Months, -1,
          "'12.5' is not a valid integer value"},
-        {Entries("1e400", "6", "360", "1"), PlanField::Principal, -1, "Floating point overflow"},
+        {Entries("1e400", "6", "360", "1"), PlanField::Principal, -1, kInvalidPrincipal},
         // The planner's own entries.
         {Entries("100000", "6", "360", "1", "-1"), PlanField::Extra, -1, kInvalidExtraPayment},
         {Entries("100000", "6", "360", "1", "lots"), PlanField::Extra, -1,
          "'lots' is not a valid floating point value"},
-        {Entries("100000", "6", "360", "1", "1e300"), PlanField::Extra, -1,
-         "Invalid floating point operation"},
+        {Entries("100000", "6", "360", "1", "1e300"), PlanField::Extra, -1, kInvalidExtraPayment},
         {Entries("100000", "6", "360", "1", "", "0"), PlanField::ExtraFrom, -1, kInvalidExtraFrom},
         {Entries("100000", "6", "360", "1", "", "1.5"), PlanField::ExtraFrom, -1,
          "'1.5' is not a valid integer value"},
@@ -550,13 +559,13 @@ TEST(LoanPlanEntries, ChecksReportTheFirstFailingFieldWithItsMessage)
         {Entries("100000", "6", "360", "1", "", "", {{"3", "0.004"}}), PlanField::LumpAmount, 0,
          kInvalidLumpAmount},
         {Entries("100000", "6", "360", "1", "", "", {}, "2026-13"), PlanField::Start, -1,
-         kInvalidStartMonth},
+         kStartDateDoesNotExist},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.message);
         const PlanCheck check = CheckPlanEntries(c.texts, '.');
         EXPECT_EQ(check.field, c.field);
-        EXPECT_EQ(check.lump, c.lump);
+        EXPECT_EQ(check.row, c.row);
         EXPECT_EQ(check.message, c.message);
     }
     EXPECT_EQ(CheckPlanEntries(Entries("", "6", "360", "1"), '.').kind, MessageKind::Information);
@@ -565,13 +574,13 @@ TEST(LoanPlanEntries, ChecksReportTheFirstFailingFieldWithItsMessage)
         Entries("1000,5", "6", "12", "2", "10,005", "3", {{"2", "1"}, {"", ""}, {"2", "2,5"}},
                 "2026-05"),
         ',');
-    EXPECT_EQ(inputs.loan.principal, 1000.5);
-    EXPECT_EQ(inputs.loan.perMonth, 2);
+    EXPECT_EQ(inputs.principal, 1000.5);
+    EXPECT_EQ(inputs.perYear, 24);
     EXPECT_EQ(inputs.extra, 10.01);  // 10.005 lies just above the half
     EXPECT_EQ(inputs.extraFrom, 3);
     ASSERT_EQ(inputs.lumps.size(), 2u);
     EXPECT_EQ(inputs.lumps[1].amount, 2.5);
-    EXPECT_EQ(inputs.start, (PlanMonth{2026, 5}));
+    EXPECT_EQ(inputs.start, (PlanDate{2026, 5, 0}));
 }
 
 class StringSink : public ByteSink {
@@ -583,9 +592,9 @@ public:
 TEST(LoanPlanCsv, WritesTheScheduleInBothDialects)
 {
     LoanPlanInputs inputs;
-    inputs.loan = {1000, 12, 3, 1};
+    SetLoan(inputs, {1000, 12, 3, 1});
     inputs.lumps = {{2, 100}};
-    inputs.start = PlanMonth{2026, 12};
+    inputs.start = PlanDate{2026, 12, 0};
     const LoanPlan plan = BuildLoanPlan(inputs);
 
     StringSink standard;
@@ -625,7 +634,7 @@ TEST(LoanPlanCsv, WritesANamedFileWhole)
         earlier << "an earlier, longer file that the plan replaces completely\n";
     }
     LoanPlanInputs inputs;
-    inputs.loan = {1000, 12, 3, 1};
+    SetLoan(inputs, {1000, 12, 3, 1});
     const LoanPlan plan = BuildLoanPlan(inputs);
     WritePlanCsvFile(plan, CsvDialect::Semicolon, name);
 
@@ -651,7 +660,7 @@ TEST(LoanPlanCsv, AmountsMatchTheFormatterAtHalvesAndSigns)
     // The writer formats amounts from their bits; over a long schedule its digits must
     // be FormatFixed's, row by row.
     LoanPlanInputs inputs;
-    inputs.loan = {123456.78, 7.125, 600, 2};
+    SetLoan(inputs, {123456.78, 7.125, 600, 2});
     inputs.extra = 33.33;
     const LoanPlan plan = BuildLoanPlan(inputs);
     StringSink sink;
@@ -660,9 +669,10 @@ TEST(LoanPlanCsv, AmountsMatchTheFormatterAtHalvesAndSigns)
     for (std::int32_t i = 0; i < plan.RowCount(); ++i) {
         const PlanRow r = plan.Row(i);
         expected += std::to_string(i + 1) + ",";
-        for (double v : {r.payment, r.extra, r.interest, r.principal, r.balance, r.interestToDate,
-                         r.principalToDate})
-            expected += "," + Cents(v);
+        for (double v : {r.payment, r.extra, r.interest, r.principal, r.balance})
+            expected += "," + Money(v);
+        for (Cents v : {r.interestToDate, r.principalToDate})
+            expected += "," + Money(v);
         expected += "\r\n";
     }
     EXPECT_EQ(sink.bytes, expected);

@@ -31,7 +31,7 @@ QColor Mix(const QColor& a, const QColor& b, double share)
 
 int PeriodsPerYear(const LoanPlan& plan)
 {
-    return 12 * std::max(1, plan.Inputs().loan.perMonth);
+    return std::max(1, plan.Inputs().perYear);
 }
 
 // The chart's x of the start of the loan: 0 (years of the loan), or the calendar year
@@ -126,8 +126,8 @@ std::vector<YearBucket> YearBuckets(const LoanPlan& plan)
     for (int first = 0; first < count; first += size) {
         YearBucket bucket{first, std::min(count, first + size) - 1, 0, 0};
         for (int y = bucket.first; y <= bucket.last; ++y) {
-            bucket.interest += years[std::size_t(y)].interest;
-            bucket.principal += years[std::size_t(y)].principal;
+            bucket.interest += AmountOf(years[std::size_t(y)].interest);
+            bucket.principal += AmountOf(years[std::size_t(y)].principal);
         }
         buckets.push_back(bucket);
     }
@@ -180,7 +180,7 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
     StyleChart(chart, colours);
     chart->setTitle(QStringLiteral("Balance owed"));
 
-    const double principal = plan.Inputs().loan.principal;
+    const double principal = plan.Inputs().principal;
     auto* axisX = new QValueAxis;
     auto* axisY = NewAmountAxis(principal > 0 ? principal : 1, separators);
     axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
@@ -371,7 +371,7 @@ QString PlanChartView::BalanceTipAt(double x, bool base) const
     if (!plan_)
         return {};
     const LoanPlan& plan = *plan_;
-    const auto money = [&](double value) { return MoneyText(value, separators_); };
+    const auto money = [&](auto value) { return MoneyText(value, separators_); };
     if (base) {
         // The base line has a point at the end of each year: the nearest one.
         const auto& years = plan.BaseYears();
@@ -393,11 +393,11 @@ QString PlanChartView::BalanceTipAt(double x, bool base) const
     std::int64_t done = std::llround((x - StartX(plan)) * PeriodsPerYear(plan));
     done = std::clamp<std::int64_t>(done, 0, rows);
     if (done == 0)
-        return QStringLiteral("Start\nBalance: %1").arg(money(plan.Inputs().loan.principal));
+        return QStringLiteral("Start\nBalance: %1").arg(money(plan.Inputs().principal));
     const auto index = static_cast<std::int32_t>(done - 1);
     const PlanRow row = plan.Row(index);
     QString when = QStringLiteral("Payment %1").arg(done);
-    if (const auto month = plan.RowMonth(index))
+    if (const auto month = plan.RowDate(index))
         when += QStringLiteral(" (%1)").arg(MonthText(month));
     QString text = QStringLiteral("%1\nBalance: %2\nInterest to date: %3")
                        .arg(when, money(row.balance), money(row.interestToDate));

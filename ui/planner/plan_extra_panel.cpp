@@ -88,7 +88,7 @@ QWidget* PlanExtraPanel::FieldOf(PlanField field) const
 void PlanExtraPanel::MarkLump(const PlanCheck& check)
 {
     const bool lump = check.field == PlanField::LumpPeriod || check.field == PlanField::LumpAmount;
-    lumps_->MarkCell(lump ? check.lump : -1, check.field == PlanField::LumpPeriod ? 0 : 1,
+    lumps_->MarkCell(lump ? check.row : -1, check.field == PlanField::LumpPeriod ? 0 : 1,
                      QString::fromStdString(check.message), palette());
 }
 

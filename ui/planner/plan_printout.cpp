@@ -73,7 +73,7 @@ ScheduleLayout LayoutSchedule(const PlanTableModel& table, const PageGeometry& p
     // The widest amount is the total paid, or the principal; the widest title a two-line
     // title's longer half. The font shrinks until the columns fit the page.
     const NumberSeparators separators{'.', ','};
-    const double widest = std::max(plan.Summary().totalPaid, plan.Inputs().loan.principal);
+    const double widest = std::max(AmountOf(plan.Summary().totalPaid), plan.Inputs().principal);
     const QString sample = MoneyText(widest, separators) + QStringLiteral("0");
     const QString periodSample = QString::number(std::max(plan.RowCount(), 1)) + QStringLiteral("00");
     for (double points = 9; points >= 5; points -= 0.5) {

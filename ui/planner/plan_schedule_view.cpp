@@ -89,7 +89,7 @@ void PlanScheduleView::SizeColumns()
     const QFontMetrics boldMetrics(bold);
     double widest = 1e6;
     if (plan)
-        widest = std::max({widest, plan->Summary().totalPaid, plan->Inputs().loan.principal});
+        widest = std::max({widest, AmountOf(plan->Summary().totalPaid), plan->Inputs().principal});
     int least = boldMetrics.horizontalAdvance(MoneyText(widest, separators_)) + 16;
     for (int column = 0; column < PlanTableModel::ColumnCount; ++column)
         least = std::max(least, table_->horizontalHeader()->fontMetrics().horizontalAdvance(

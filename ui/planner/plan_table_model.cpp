@@ -141,14 +141,14 @@ QString PlanTableModel::CellText(int row, int column) const
     if (!plan_)
         return {};
     const RowRef ref = RowAt(row);
-    const auto money = [&](double value) { return MoneyText(value, separators_); };
+    const auto money = [&](auto value) { return MoneyText(value, separators_); };
 
     switch (ref.kind) {
     case RowKind::Payment: {
         const PlanRow& r = PaymentRow(ref.index);
         switch (column) {
         case PeriodColumn: return QString::number(ref.index + 1);
-        case DateColumn: return MonthText(plan_->RowMonth(ref.index));
+        case DateColumn: return MonthText(plan_->RowDate(ref.index));
         case PaymentColumn: return money(r.payment);
         case ExtraColumn: return r.extra > 0 ? money(r.extra) : QString();
         case InterestColumn: return money(r.interest);

@@ -66,7 +66,8 @@ public:
 
 private:
     struct Totals {
-        double payment = 0, extra = 0, interest = 0, principal = 0, balance = 0;
+        Cents payment = 0, extra = 0, interest = 0, principal = 0;
+        double balance = 0;
     };
 
     void ComputeTotals();

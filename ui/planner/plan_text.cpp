@@ -1,5 +1,9 @@
 #include "ui/planner/plan_text.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace tarvello::ui {
 
 QString MoneyText(double value, const NumberSeparators& separators)
@@ -7,40 +11,66 @@ QString MoneyText(double value, const NumberSeparators& separators)
     return QString::fromStdString(FormatMoney(value, separators));
 }
 
-QString MonthText(const std::optional<PlanMonth>& month)
+QString MoneyText(Cents value, const NumberSeparators& separators)
 {
-    return month ? QString::fromStdString(FormatPlanMonth(*month)) : QString();
+    return MoneyText(AmountOf(value), separators);
 }
 
-QString DurationText(std::int32_t periods, std::int32_t periodsPerMonth)
+QString MonthText(const std::optional<PlanDate>& month)
 {
-    if (periodsPerMonth < 1)
-        periodsPerMonth = 1;
+    return month ? QString::fromStdString(FormatPlanDate(*month)) : QString();
+}
+
+QString DurationText(std::int32_t periods, std::int32_t perYear)
+{
     const bool negative = periods < 0;
     const std::int64_t magnitude = negative ? -std::int64_t(periods) : std::int64_t(periods);
-    const std::int64_t months = magnitude / periodsPerMonth;
-    const bool half = magnitude % periodsPerMonth != 0;
-    const std::int64_t years = months / 12;
-    const std::int64_t restMonths = months % 12;
-
     QStringList parts;
-    if (years > 0)
-        parts << (years == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(years));
-    if (half) {
-        // Half a month is the odd payment of two a month: "½ month", "2½ months".
-        const QString number = restMonths > 0 ? QString::number(restMonths) : QString();
-        parts << number + (restMonths > 0 ? QStringLiteral("½ months") : QStringLiteral("½ month"));
-    } else if (restMonths > 0 || years == 0) {
-        parts << (restMonths == 1 ? QStringLiteral("1 month")
-                                  : QStringLiteral("%1 months").arg(restMonths));
+    const auto count = [&](std::int64_t n, const char* one, const char* many) {
+        parts << (n == 1 ? QString::fromLatin1(one) : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many)));
+    };
+    if (perYear == 26 || perYear == 52) {
+        // Weeks: 26 or 52 payments make a year.
+        const std::int64_t years = magnitude / perYear;
+        const std::int64_t weeks = (magnitude % perYear) * (52 / perYear);
+        if (years > 0)
+            count(years, "1 year", "years");
+        if (weeks > 0 || years == 0)
+            count(weeks, "1 week", "weeks");
+    } else {
+        // Months, and the odd half month of two payments a month.
+        const std::int64_t halves = perYear == 24 ? magnitude : magnitude * 24 / std::max(1, perYear);
+        const std::int64_t months = halves / 2;
+        const bool half = halves % 2 != 0;
+        const std::int64_t years = months / 12;
+        const std::int64_t restMonths = months % 12;
+        if (years > 0)
+            count(years, "1 year", "years");
+        if (half) {
+            const QString number = restMonths > 0 ? QString::number(restMonths) : QString();
+            parts << number + (restMonths > 0 ? QStringLiteral("½ months") : QStringLiteral("½ month"));
+        } else if (restMonths > 0 || years == 0) {
+            count(restMonths, "1 month", "months");
+        }
     }
     const QString text = parts.join(QLatin1Char(' '));
     return negative ? QStringLiteral("−") + text : text;
 }
 
-} // namespace tarvello::ui
-
-namespace tarvello::ui {
+QString FrequencyText(std::int32_t perYear, bool accelerated)
+{
+    QString text;
+    switch (perYear) {
+    case 1: text = QStringLiteral("yearly"); break;
+    case 2: text = QStringLiteral("twice a year"); break;
+    case 4: text = QStringLiteral("quarterly"); break;
+    case 24: text = QStringLiteral("twice a month"); break;
+    case 26: text = QStringLiteral("every two weeks"); break;
+    case 52: text = QStringLiteral("weekly"); break;
+    default: text = QStringLiteral("monthly"); break;
+    }
+    return accelerated ? text + QStringLiteral(" (accelerated)") : text;
+}
 
 QStringList ComparisonKeys()
 {
@@ -50,24 +80,76 @@ QStringList ComparisonKeys()
             QStringLiteral("TermBalance"),    QStringLiteral("TermInterest")};
 }
 
+namespace {
+
+// The base schedule's own summary, where the plan's summary lacks a figure of it (its
+// regular payment without acceleration, its balance at the end of the term): the same
+// loan built without the extra, the lump sums and acceleration. Empty when the plan has
+// no changes or the base cannot be built.
+std::optional<PlanSummary> BaseSummary(const LoanPlan& plan)
+{
+    const LoanPlanInputs& inputs = plan.Inputs();
+    if (!plan.HasChanges() || !(inputs.accelerated || inputs.termMonths > 0))
+        return std::nullopt;
+    LoanPlanInputs base = inputs;
+    base.extra = 0;
+    base.extraFrom = 1;
+    base.extraUntil = 0;
+    base.lumps.clear();
+    base.yearlyLumps.clear();
+    base.accelerated = false;
+    base.recast = false;
+    try {
+        return BuildLoanPlan(base).Summary();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators& separators)
 {
     const PlanSummary& s = plan.Summary();
-    const auto money = [&](double value) { return MoneyText(value, separators); };
+    const LoanPlanInputs& inputs = plan.Inputs();
+    const std::optional<PlanSummary> base = BaseSummary(plan);
+    const auto money = [&](auto value) { return MoneyText(value, separators); };
+    const QString none = QStringLiteral("–");
     QList<ComparisonRow> rows;
     rows.append({QStringLiteral("RegularPayment"), QStringLiteral("Regular payment"),
                  money(s.regularPayment), money(s.regularPayment)});
-    if (plan.Inputs().recast)
+    // Without acceleration the payment is that of the plain loan.
+    if (inputs.accelerated)
+        rows.last().base = base ? money(base->regularPayment) : none;
+    const bool afresh = !inputs.rateChanges.empty() && !inputs.keepPayment;
+    if (inputs.recast || afresh)
         rows.append({QStringLiteral("FinalRegularPayment"),
-                     QStringLiteral("Regular payment after recasts"), money(s.regularPayment),
+                     inputs.recast ? QStringLiteral("Regular payment after recasts")
+                                   : QStringLiteral("Regular payment after rate changes"),
+                     afresh && !inputs.recast ? money(s.finalRegularPayment) : money(s.regularPayment),
                      money(s.finalRegularPayment)});
     rows.append({QStringLiteral("Payments"), QStringLiteral("Number of payments"),
                  QString::number(s.basePayments), QString::number(s.payments)});
-    if (s.payoffMonth)
+    if (s.payoffDate)
         rows.append({QStringLiteral("PayoffMonth"), QStringLiteral("Paid off in"),
-                     MonthText(s.basePayoffMonth), MonthText(s.payoffMonth)});
+                     MonthText(s.basePayoffDate), MonthText(s.payoffDate)});
+    rows.append({QStringLiteral("TotalPaid"), QStringLiteral("Total paid"), money(s.baseTotalPaid),
+                 money(s.totalPaid)});
     rows.append({QStringLiteral("TotalInterest"), QStringLiteral("Total interest"),
                  money(s.baseTotalInterest), money(s.totalInterest)});
+    if (s.termEnd) {
+        const PlanTermEnd& own = *s.termEnd;
+        const PlanTermEnd* baseEnd = nullptr;
+        if (!plan.HasChanges())
+            baseEnd = &own;
+        else if (base && base->termEnd)
+            baseEnd = &*base->termEnd;
+        rows.append({QStringLiteral("TermBalance"),
+                     QStringLiteral("Owed at the end of the term"),
+                     baseEnd ? money(baseEnd->balance) : none, money(own.balance)});
+        rows.append({QStringLiteral("TermInterest"), QStringLiteral("Interest in the term"),
+                     baseEnd ? money(baseEnd->interest) : none, money(own.interest)});
+    }
     return rows;
 }
 
@@ -100,7 +182,7 @@ TimeSaved TimeSavedParts(const LoanPlan& plan)
     if (saved < 0)
         return {QStringLiteral("none"),
                 payments(-std::int64_t(saved)) + QStringLiteral(" more than without the plan")};
-    return {DurationText(saved, plan.Inputs().loan.perMonth), payments(saved)};
+    return {DurationText(saved, plan.Inputs().perYear), payments(saved)};
 }
 
 QString TimeSavedText(const LoanPlan& plan)
@@ -113,11 +195,25 @@ QString TimeSavedText(const LoanPlan& plan)
 QString PlanNotes(const LoanPlan& plan, const NumberSeparators& separators)
 {
     QStringList notes;
+    const PlanSummary& s = plan.Summary();
+    if (s.uncoveredFrom > 0)
+        notes << QStringLiteral("From payment %1 the payment no longer covers the interest; "
+                                "the last payment is %2")
+                     .arg(s.uncoveredFrom)
+                     .arg(MoneyText(s.lastPayment, separators));
     const std::int32_t last = plan.RowCount();
     for (const LumpSum& lump : plan.Inputs().lumps) {
         if (lump.period > last)
             notes << QStringLiteral("The lump sum of %1 at payment %2 comes after the last payment "
                                     "(%3) and is not paid.")
+                         .arg(MoneyText(lump.amount, separators))
+                         .arg(lump.period)
+                         .arg(last);
+    }
+    for (const LumpSum& lump : plan.Inputs().yearlyLumps) {
+        if (lump.period > last)
+            notes << QStringLiteral("The yearly lump sum of %1 from payment %2 starts after the last "
+                                    "payment (%3) and is never paid.")
                          .arg(MoneyText(lump.amount, separators))
                          .arg(lump.period)
                          .arg(last);
@@ -128,25 +224,45 @@ QString PlanNotes(const LoanPlan& plan, const NumberSeparators& separators)
 QString PlanDescription(const LoanPlanInputs& inputs, const NumberSeparators& separators)
 {
     const auto money = [&](double value) { return MoneyText(value, separators); };
-    const MortgageTerms& loan = inputs.loan;
-    QString text = QStringLiteral("Loan of %1 at %2 % a year over %3 months, %4 a month")
-                       .arg(money(loan.principal),
-                            QString::fromStdString(FormatRate(loan.rate, separators)))
-                       .arg(loan.months)
-                       .arg(loan.perMonth == 2 ? QStringLiteral("2 payments")
-                                               : QStringLiteral("1 payment"));
+    const auto rate = [&](double value) { return QString::fromStdString(FormatRate(value, separators)); };
+    QString text = QStringLiteral("Loan of %1 at %2 % a year over %3 months, paid %4")
+                       .arg(money(inputs.principal), rate(inputs.rate))
+                       .arg(inputs.months)
+                       .arg(FrequencyText(inputs.perYear, inputs.accelerated));
+    if (inputs.compounding > 0)
+        text += QStringLiteral(", interest compounded %1 times a year").arg(inputs.compounding);
     if (inputs.start)
         text += QStringLiteral(", first payment %1").arg(MonthText(inputs.start));
     text += QLatin1Char('.');
-    if (inputs.extra > 0)
-        text += QStringLiteral(" Extra %1 a payment from payment %2.")
-                    .arg(money(inputs.extra))
-                    .arg(inputs.extraFrom);
+    if (!inputs.rateChanges.empty()) {
+        QStringList changes;
+        for (const RateChange& change : inputs.rateChanges)
+            changes << QStringLiteral("%1 % from payment %2").arg(rate(change.rate)).arg(change.period);
+        text += QStringLiteral(" Rate changes: %1%2.")
+                    .arg(changes.join(QStringLiteral(", ")),
+                         inputs.keepPayment ? QStringLiteral(", keeping the payment") : QString());
+    }
+    if (inputs.interestOnly > 0)
+        text += QStringLiteral(" Interest only for the first %1 payments.").arg(inputs.interestOnly);
+    if (inputs.termMonths > 0)
+        text += QStringLiteral(" Renewal after %1 months.").arg(inputs.termMonths);
+    if (inputs.extra > 0) {
+        text += QStringLiteral(" Extra %1 a payment from payment %2").arg(money(inputs.extra)).arg(inputs.extraFrom);
+        if (inputs.extraUntil > 0)
+            text += QStringLiteral(" to payment %1").arg(inputs.extraUntil);
+        text += QLatin1Char('.');
+    }
     if (!inputs.lumps.empty()) {
         QStringList lumps;
         for (const LumpSum& lump : inputs.lumps)
             lumps << QStringLiteral("%1 at payment %2").arg(money(lump.amount)).arg(lump.period);
         text += QStringLiteral(" Lump sums: %1.").arg(lumps.join(QStringLiteral(", ")));
+    }
+    if (!inputs.yearlyLumps.empty()) {
+        QStringList lumps;
+        for (const LumpSum& lump : inputs.yearlyLumps)
+            lumps << QStringLiteral("%1 from payment %2").arg(money(lump.amount)).arg(lump.period);
+        text += QStringLiteral(" Every year: %1.").arg(lumps.join(QStringLiteral(", ")));
     }
     if (inputs.recast)
         text += QStringLiteral(" The payment is worked out afresh after each lump sum.");

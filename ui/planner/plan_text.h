@@ -15,13 +15,22 @@ namespace tarvello::ui {
 
 // "#,##0.00" with the given separators.
 QString MoneyText(double value, const NumberSeparators& separators);
+QString MoneyText(Cents value, const NumberSeparators& separators);
 
-// "2027-03", or "" for no month.
-QString MonthText(const std::optional<PlanMonth>& month);
+// Whole cents as an amount, for charts and widths.
+inline double AmountOf(Cents cents) { return static_cast<double>(cents) / 100; }
 
-// A number of payments as years and months: "9 years", "1 year 3 months", "5 months";
-// with two payments a month a lone half month is "½ month". periodsPerMonth is 1 or 2.
-QString DurationText(std::int32_t periods, std::int32_t periodsPerMonth);
+// "2027-03" or "2027-03-15", or "" for no date.
+QString MonthText(const std::optional<PlanDate>& month);
+
+// A number of payments as years and months ("9 years", "1 year 3 months", "5 months");
+// with two payments a month a lone half month is "½ month"; with payments every two
+// weeks or every week, years and weeks ("3 years 10 weeks"). perYear is one of
+// kPlanPaymentsPerYear.
+QString DurationText(std::int32_t periods, std::int32_t perYear);
+
+// How often a plan is paid, in words: "monthly", "every two weeks (accelerated)".
+QString FrequencyText(std::int32_t perYear, bool accelerated);
 
 // One line of the comparison of the loan without and with the plan. key names the line
 // ("RegularPayment", "FinalRegularPayment", "Payments", "PayoffMonth", "TotalInterest").
@@ -33,8 +42,9 @@ struct ComparisonRow {
 QStringList ComparisonKeys();
 
 // The comparison's lines for a plan: the regular payment, the payment after recasts
-// (with recast only), the number of payments, the payoff month (with a start month only)
-// and the total interest.
+// (with recast, or after rate changes worked out afresh), the number of payments, the
+// payoff date (with a start date), the total paid, the total interest and, with a term
+// until renewal, the balance owed at its end and the interest paid until then.
 QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators& separators);
 
 // The comparison's column headings, in the window and on paper.
@@ -55,8 +65,9 @@ TimeSaved TimeSavedParts(const LoanPlan& plan);
 // The time saved in one line: "9 years (108 payments)".
 QString TimeSavedText(const LoanPlan& plan);
 
-// What the user should know about a plan beyond its figures, one sentence a line: lump
-// sums that come after the last payment and so are not paid. Empty when nothing.
+// What the user should know about a plan beyond its figures, one sentence a line: a
+// payment that no longer covers the interest (and the balloon that follows), lump sums
+// that come after the last payment and so are not paid. Empty when nothing.
 QString PlanNotes(const LoanPlan& plan, const NumberSeparators& separators);
 
 // The plan's entries in one line, for the printed page.

@@ -359,6 +359,7 @@ private:
             const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(texts, '.'));
             const PlanSummary& s = plan.Summary();
             const auto money = [](double value) { return Text(FormatFixed(value, 2, '.')); };
+            const auto cents = [](Cents value) { return Text(FormatCents(value, '.')); };
             for (const Cell& cell : figures) {
                 QString figure;
                 if (cell.kind == QLatin1String("regular"))
@@ -368,15 +369,15 @@ private:
                 else if (cell.kind == QLatin1String("payments"))
                     figure = QString::number(s.payments);
                 else if (cell.kind == QLatin1String("interest"))
-                    figure = money(s.totalInterest);
+                    figure = cents(s.totalInterest);
                 else if (cell.kind == QLatin1String("base-payments"))
                     figure = QString::number(s.basePayments);
                 else if (cell.kind == QLatin1String("base-interest"))
-                    figure = money(s.baseTotalInterest);
+                    figure = cents(s.baseTotalInterest);
                 else if (cell.kind == QLatin1String("payments-saved"))
                     figure = QString::number(s.paymentsSaved);
                 else if (cell.kind == QLatin1String("interest-saved"))
-                    figure = money(s.interestSaved);
+                    figure = cents(s.interestSaved);
                 else
                     problems_ << QStringLiteral("%1: unknown figure \"%2\"").arg(file, cell.kind);
                 expect(figure == cell.value,

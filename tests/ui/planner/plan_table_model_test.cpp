@@ -2,6 +2,7 @@
 // totals at the end, mapped to the plan's rows without walking them.
 
 #include "ui/planner/plan_table_model.h"
+#include "ui/planner/plan_text.h"
 
 #include <QTest>
 
@@ -10,11 +11,10 @@ using namespace tarvello::ui;
 
 namespace {
 
-LoanPlanInputs Inputs(std::int32_t months, std::int32_t perMonth, std::optional<PlanMonth> start,
+LoanPlanInputs Inputs(std::int32_t months, std::int32_t perMonth, std::optional<PlanDate> start,
                       double extra = 0)
 {
-    LoanPlanInputs inputs;
-    inputs.loan = {100000, 6, months, perMonth};
+    LoanPlanInputs inputs = PlanOfMortgage({100000, 6, months, perMonth});
     inputs.extra = extra;
     inputs.start = start;
     return inputs;
@@ -47,9 +47,9 @@ private slots:
         QFETCH(int, perMonth);
         QFETCH(int, startMonth);
         QFETCH(double, extra);
-        std::optional<PlanMonth> start;
+        std::optional<PlanDate> start;
         if (startMonth > 0)
-            start = PlanMonth{2027, startMonth};
+            start = PlanDate{2027, startMonth, 0};
         auto plan = std::make_shared<const LoanPlan>(
             BuildLoanPlan(Inputs(months, perMonth, start, extra)));
 
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(nextPayment, plan->RowCount());
         QCOMPARE(nextYear, std::int32_t(plan->Years().size()));
         QCOMPARE(model.CellText(rows - 1, PlanTableModel::InterestColumn),
-                 QString::fromStdString(FormatMoney(plan->Summary().totalInterest, {'.', ','})));
+                 QString::fromStdString(FormatMoney(AmountOf(plan->Summary().totalInterest), {'.', ','})));
         QCOMPARE(model.CellText(rows - 1, PlanTableModel::PrincipalColumn),
                  QStringLiteral("100,000.00"));
     }

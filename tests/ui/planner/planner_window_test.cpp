@@ -338,7 +338,7 @@ private slots:
         QTest::newRow("extra below 0") << "extraEdit" << "-5" << "Invalid Extra Payment";
         QTest::newRow("extra from payment 0") << "extraFromEdit" << "0"
                                               << "Invalid First Period of the Extra Payment";
-        QTest::newRow("month 13") << "startEdit" << "2027-13" << "First payment month should be YYYY-MM";
+        QTest::newRow("month 13") << "startEdit" << "2027-13" << "The first payment date does not exist";
         QTest::newRow("lump of 0") << "" << "0" << "Invalid Lump Sum";
     }
 
@@ -411,10 +411,10 @@ private slots:
     void arithmeticFailureIsShownInPlaceOfTheFigures()
     {
         open();
-        Type(*window_, "principalEdit", QStringLiteral("1e308"));
-        Type(*window_, "rateEdit", QStringLiteral("99"));
+        Type(*window_, "principalEdit", QStringLiteral("1000"));
+        Type(*window_, "rateEdit", QStringLiteral("-1200"));
         QTRY_VERIFY(!TextOf(*window_, "statusMessage").isEmpty());
-        QVERIFY(TextOf(*window_, "statusMessage").startsWith(QStringLiteral("Invalid floating point operation.\n")));
+        QVERIFY(TextOf(*window_, "statusMessage").startsWith(QStringLiteral("Floating point division by zero.\n")));
         QVERIFY(window_->Plan() == nullptr);
         QVERIFY(boxes_->shown.isEmpty());
     }
@@ -596,7 +596,7 @@ private slots:
         const QString pdf = folder.filePath(QStringLiteral("cancelled.pdf"));
         PlanTableModel model({'.', ','});
         model.SetPlan(std::make_shared<const LoanPlan>(BuildLoanPlan(
-            LoanPlanInputs{{100000, 6, 360, 1}, 0, 1, {}, false, std::nullopt})));
+            PlanOfMortgage({100000, 6, 360, 1}))));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
