@@ -111,8 +111,9 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
     } else {
         if (positional == 0)
             return fail("missing CODE and the four texts");
-        if (std::string_view(argv[i]) == "plan") {
-            invocation.mode = Invocation::Plan;
+        if (std::string_view(argv[i]) == "plan" || std::string_view(argv[i]) == "compare") {
+            invocation.mode =
+                std::string_view(argv[i]) == "plan" ? Invocation::Plan : Invocation::Compare;
             invocation.planArguments.assign(argv + i + 1, argv + argc);
             return parsed;
         }

@@ -15,14 +15,14 @@ namespace tarvello::cli {
 inline constexpr int kMaxJobs = 256;
 
 struct Invocation {
-    enum Mode { Request, Batch, List, Help, Plan };
+    enum Mode { Request, Batch, List, Help, Plan, Compare };
     Mode mode = Request;
     std::optional<char> decimal;    // --decimal
     std::optional<char> thousands;  // --thousands
     std::optional<int> jobs;        // --jobs: Batch only, 1 to kMaxJobs
     std::int32_t code = 0;          // Request: a transaction code
     EntryTexts texts;               // Request: the four entry texts (views into argv)
-    std::vector<std::string_view> planArguments;  // Plan: all that follows "plan"
+    std::vector<std::string_view> planArguments;  // Plan, Compare: all that follows the word
 };
 
 struct ParsedArguments {
@@ -32,8 +32,8 @@ struct ParsedArguments {
 
 // Options come first; the first argument that is not an option is CODE, and all that
 // follow it are entry texts, so a text such as "-5" is never taken for an option.
-// "--" ends the options. When CODE is "plan", what follows is the plan command's own
-// command line, parsed by it.
+// "--" ends the options. When CODE is "plan" or "compare", what follows is that
+// command's own command line, parsed by it.
 ParsedArguments ParseArguments(int argc, const char* const* argv);
 
 // Why `value` cannot be the separator named by `option` (the decimal separator when

@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/compare_command.h"
 #include "cli/exit_codes.h"
 #include "cli/io.h"
 #include "cli/mortgage_command.h"
@@ -108,6 +109,8 @@ int Run(int argc, const char* const* argv)
     case Invocation::Plan:
         return RunPlan(invocation.planArguments, ChosenSeparators(invocation).decimal,
                        invocation.decimal);
+    case Invocation::Compare:
+        return RunCompare(invocation.planArguments, invocation.decimal);
     case Invocation::Request:
         break;
     }

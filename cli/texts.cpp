@@ -11,9 +11,12 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: tarvello-calc [--decimal C] [--thousands C] CODE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       tarvello-calc [--decimal C] [--thousands C] --batch [--jobs N]\n"
-    "       tarvello-calc plan [--decimal C] [--extra X] [--extra-from K] [--lump K:A]...\n"
-    "                          [--recast] [--start YYYY-MM] [--csv]\n"
-    "                          PRINCIPAL RATE MONTHS PERMONTH\n"
+    "       tarvello-calc plan [--decimal C] [plan options] [--save FILE]\n"
+    "                          [--payoff-within K] [--csv]\n"
+    "                          PRINCIPAL RATE MONTHS PERMONTH  (with --per-year P: no PERMONTH)\n"
+    "       tarvello-calc plan --open FILE [--save FILE] [--payoff-within K] [--csv]\n"
+    "                          [--decimal C]\n"
+    "       tarvello-calc compare FILE FILE [FILE [FILE]] [--csv] [--decimal C]\n"
     "       tarvello-calc --list\n"
     "       tarvello-calc --help\n";
 
@@ -26,27 +29,51 @@ Codes {calculator codes} print the result exactly as the window's result
 field shows it. Code {mortgage code}, the mortgage analysis, writes the repayment
 schedule to MORTGAGE.TXT in the current directory.
 
-The loan planner, "plan", works out the mortgage schedule with extra payments:
-  --extra X        an extra X paid with every regular payment (0 or more)
-  --extra-from K   the extra starts with payment K (default 1)
-  --lump K:A       a lump sum A paid with payment K; may be repeated, and lump
-                   sums of one payment add up
-  --recast         after each lump sum, work the regular payment out afresh for
-                   the payments left, so the term stays and the payment falls;
-                   without it the payment stays and the term shortens
-  --start YYYY-MM  the month of the first payment, for the dates of the CSV
-  --csv            write the schedule as CSV (RFC 4180, CR LF) on standard
-                   output: period,date,payment,extra,interest,principal,balance,
-                   interest_to_date,principal_to_date
-                   (amounts with "." and two decimals; date empty without --start)
+The loan planner, "plan", works out a loan's schedule with its options:
+  --per-year P       payments a year: 1, 2, 4, 12, 24, 26 or 52 (then the
+                     texts are PRINCIPAL RATE MONTHS, without PERMONTH)
+  --compounding C    interest compounded C times a year, 1 to 365 (default:
+                     with each payment; 2 for Canadian mortgages)
+  --accelerated      with --per-year 26 or 52: half or a quarter of the
+                     monthly payment
+  --rate-change K:R  the annual rate is R from payment K (2 or later); may be
+                     repeated
+  --keep-payment     a rate change keeps the payment (a balloon may grow)
+  --interest-only I  the first I payments pay only the interest
+  --term-months T    a renewal term: the balance owed after T months
+  --extra X          an extra X paid with every regular payment (0 or more)
+  --extra-from K     the extra starts with payment K (default 1)
+  --extra-until U    the last payment with the extra (default: to the end)
+  --lump K:A         a lump sum A paid with payment K; may be repeated, and lump
+                     sums of one payment add up
+  --lump-yearly K:A  a lump sum A with payment K and every year after it
+  --recast           after each lump sum, work the regular payment out afresh for
+                     the payments left, so the term stays and the payment falls;
+                     without it the payment stays and the term shortens
+  --start DATE       the first payment's month YYYY-MM or date YYYY-MM-DD
+  --payoff-within K  find the smallest extra that pays the loan off within K
+                     payments: prints "extra needed: X", then the summary
+  --save FILE        write the plan to the plan file FILE, then print
+  --open FILE        read the plan from the plan file FILE (no plan options or
+                     texts with it)
+  --csv              write the schedule as CSV (RFC 4180, CR LF) on standard
+                     output: period,date,payment,extra,interest,principal,balance,
+                     interest_to_date,principal_to_date
+                     (amounts with "." and two decimals; date empty without --start)
 PRINCIPAL RATE MONTHS PERMONTH are the mortgage's four entries, checked as code 14
 checks them (a rate of 0 is allowed here). Amounts are rounded to whole cents.
 Without --csv it prints a summary, one "key: value" line each: regular payment,
-regular payment after recasts (with --recast), payments, last payment, total
-paid, total interest and, with an extra or a lump sum, the comparison with the
-same loan without them: base payments, base total interest, payments saved,
-interest saved. Amounts use "." unless --decimal gives another separator.
+regular payment after recasts (with --recast) or after rate changes, payments,
+last payment date (with --start), last payment, total paid, total interest,
+balance at end of term and interest in term (with --term-months) and, with an
+extra, a lump sum or --accelerated, the comparison with the same loan without
+them: base payments, base last payment date, base total interest, payments
+saved, interest saved. Amounts use "." unless --decimal gives another separator.
 Example: tarvello-calc plan --extra 100 100000 6 360 1
+
+"compare" prints two to four plan files side by side: the plans' names, then
+each summary line with one column per plan; with --csv as CSV ("measure", the
+names, then one row per summary line).
 
 Options:
   --decimal C    the decimal separator for reading entries and writing results

@@ -9,6 +9,8 @@ packages=(
   # the window
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   qt6-charts-dev libqt6charts6 libqt6opengl6-dev
+  # plan files (JSON)
+  nlohmann-json3-dev
   # fonts metric-compatible with Arial, Times New Roman and Courier New
   fonts-liberation fonts-dejavu-core
   # tests and benchmarks
@@ -18,7 +20,7 @@ packages=(
   # accessibility tests: a private D-Bus session, the AT-SPI registry and its Python client
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # install checks
-  desktop-file-utils appstream
+  desktop-file-utils appstream shared-mime-info
   # looking at the program as a user would
   xvfb xdotool imagemagick
 )

@@ -147,6 +147,38 @@ TEST(PlanCommandTest, WrongUseIsOneLineAndStatus64)
         {"1000", "6", "12", "1", "--csv"},
         {"1000", "6", "12", "1", "5"},
         {"--extra"},
+        // The planner's new options.
+        {"--per-year", "5", "1000", "6", "12"},
+        {"--per-year", "0", "1000", "6", "12"},
+        {"--per-year", "12", "1000", "6", "12", "1"},
+        {"--per-year", "12", "1000", "6"},
+        {"--compounding", "0", "1000", "6", "12", "1"},
+        {"--compounding", "366", "1000", "6", "12", "1"},
+        {"--rate-change", "61", "1000", "6", "12", "1"},
+        {"--rate-change", "1:8", "1000", "6", "12", "1"},
+        {"--rate-change", "6:100", "1000", "6", "12", "1"},
+        {"--rate-change", "6:8", "--rate-change", "6:7", "1000", "6", "12", "1"},
+        {"--accelerated", "1000", "6", "12", "1"},
+        {"--accelerated", "--per-year", "26", "--recast", "1000", "6", "12"},
+        {"--accelerated", "--per-year", "26", "--interest-only", "2", "1000", "6", "12"},
+        {"--accelerated", "--per-year", "26", "--rate-change", "3:7", "1000", "6", "12"},
+        {"--keep-payment=1", "1000", "6", "12", "1"},
+        {"--interest-only", "-1", "1000", "6", "12", "1"},
+        {"--interest-only", "12", "1000", "6", "12", "1"},
+        {"--term-months", "13", "1000", "6", "12", "1"},
+        {"--term-months", "0", "1000", "6", "12", "1"},
+        {"--term-months", "5", "--per-year", "26", "1000", "6", "12"},
+        {"--per-year", "26", "--start", "2027-01", "1000", "6", "12"},
+        {"--per-year", "24", "--start", "2027-01-16", "1000", "6", "12"},
+        {"--start", "2027-02-29", "1000", "6", "12", "1"},
+        {"--start", "9999-01", "1000", "6", "12", "1"},
+        {"--extra-from", "10", "--extra-until", "5", "1000", "6", "12", "1"},
+        {"--lump-yearly", "0:100", "1000", "6", "12", "1"},
+        {"--lump-yearly", "3", "1000", "6", "12", "1"},
+        {"--extra", "1e309", "1000", "6", "12", "1"},
+        {"--extra", "10000000000000.01", "1000", "6", "12", "1"},
+        {"--lump", "3:10000000000000.01", "1000", "6", "12", "1"},
+        {"--extra", "5000000000000", "--lump", "3:5000000000000.01", "1000", "6", "12", "1"},
     };
     for (const auto& args : cases) {
         std::string shown;
@@ -159,8 +191,136 @@ TEST(PlanCommandTest, WrongUseIsOneLineAndStatus64)
         EXPECT_EQ(run.err.rfind("tarvello-calc: ", 0), 0u) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
-    // Wrong use wins over a rejected entry.
+    // Wrong use wins over a rejected entry, except the checks that need the number of
+    // payments, which come after the entries'.
     EXPECT_EQ(Plan({"--extra", "-1", "0", "6", "12", "1"}).status, 64);
+    EXPECT_EQ(Plan({"--interest-only", "400", "0", "6", "360", "1"}).status, 1);
+    EXPECT_EQ(Plan({"--per-year", "26", "--start", "2027-01", "0", "6", "12"}).status, 1);
+}
+
+TEST(PlanCommandTest, WrongUseNamesTheOptionAndItsLimits)
+{
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--lump", "100000", "6", "360", "1"},
+         "--lump needs PERIOD:AMOUNT, not '100000'"},
+        {{"--extra", "x", "1000", "6", "12", "1"},
+         "--extra takes an amount from 0 to 10000000000000, not 'x'"},
+        {{"--extra", "1e309", "1000", "6", "12", "1"},
+         "--extra takes an amount from 0 to 10000000000000, not '1e309'"},
+        {{"--extra-from", "0", "1000", "6", "12", "1"},
+         "--extra-from takes a period from 1 to 2147483647, not '0'"},
+        {{"--lump", "0:100", "1000", "6", "12", "1"},
+         "--lump takes PERIOD:AMOUNT with a period from 1 to 2147483647, not '0:100'"},
+        {{"--lump", "1:5", "--lump", "3:0", "1000", "6", "12", "1"},
+         "--lump takes PERIOD:AMOUNT with an amount from 0.01 to 10000000000000, not '3:0'"},
+        {{"--per-year", "5", "1000", "6", "12"},
+         "--per-year takes 1, 2, 4, 12, 24, 26 or 52, not '5'"},
+        {{"--compounding", "366", "1000", "6", "12", "1"},
+         "--compounding takes a number of compoundings a year from 1 to 365, not '366'"},
+        {{"--rate-change", "1:8", "1000", "6", "12", "1"},
+         "--rate-change takes PERIOD:RATE with a period from 2 to 2147483647, not '1:8'"},
+        {{"--rate-change", "6:8", "--rate-change", "6:7", "1000", "6", "12", "1"},
+         "--rate-change: two rate changes at payment 6 ('6:7')"},
+        {{"--rate-change", "6:100", "1000", "6", "12", "1"},
+         "--rate-change takes PERIOD:RATE with a rate from 0 to below 100, not '6:100'"},
+        {{"--accelerated", "1000", "6", "12", "1"}, "--accelerated needs --per-year 26 or 52"},
+        {{"--interest-only", "12", "1000", "6", "12", "1"},
+         "--interest-only takes a count from 0 to 11, fewer than the loan's 12 payments, not "
+         "'12'"},
+        {{"--term-months", "5", "--per-year", "26", "1000", "6", "12"},
+         "--term-months takes 1 to 12 months (the loan's term) that make a whole number of "
+         "payments, not '5'"},
+        {{"--per-year", "26", "--start", "2027-01", "1000", "6", "12"},
+         "--start needs a day (YYYY-MM-DD) with --per-year 26 or 52, not '2027-01'"},
+        {{"--start", "2027-13", "1000", "6", "12", "1"},
+         "--start takes a date YYYY-MM or YYYY-MM-DD that exists, not '2027-13'"},
+        {{"--extra-from", "10", "--extra-until", "5", "1000", "6", "12", "1"},
+         "--extra-until takes 0 (to the end) or a period from 10 (the extra's first payment) "
+         "to 2147483647, not '5'"},
+        {{"1000", "6", "12"}, "plan takes four texts (PRINCIPAL RATE MONTHS PERMONTH), not 3"},
+        {{"--per-year", "12", "1000", "6", "12", "1"},
+         "plan takes three texts (PRINCIPAL RATE MONTHS) with --per-year, not 4"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::string shown;
+        for (const std::string& arg : args)
+            shown += arg + " ";
+        SCOPED_TRACE(shown);
+        const CalcRun run = Plan(args);
+        EXPECT_EQ(run.status, 64);
+        EXPECT_EQ(run.err, std::string("tarvello-calc: ") + message + "\n");
+    }
+}
+
+// The value of the summary line "key: value", or "(none)".
+std::string Value(const std::string& summary, const std::string& key)
+{
+    const std::string marker = key + ": ";
+    for (std::size_t at = 0; at < summary.size(); at = summary.find('\n', at) + 1) {
+        if (summary.compare(at, marker.size(), marker) == 0)
+            return summary.substr(at + marker.size(),
+                                  summary.find('\n', at) - at - marker.size());
+        if (summary.find('\n', at) == std::string::npos)
+            break;
+    }
+    return "(none)";
+}
+
+// The figures of the planner's examples for real loans.
+TEST(PlanCommandTest, RealLoanExamples)
+{
+    struct Example {
+        std::vector<std::string> args;
+        std::vector<std::pair<const char*, const char*>> figures;
+    };
+    const Example examples[] = {
+        {{"--per-year", "12", "--compounding", "2", "100000", "5", "300"},
+         {{"regular payment", "581.60"}, {"total interest", "74482.96"}}},
+        {{"--per-year", "26", "--accelerated", "--compounding", "2", "--start", "2027-01-15",
+          "100000", "5", "300"},
+         {{"regular payment", "290.80"}, {"payments", "559"},
+          {"last payment date", "2048-06-05"}, {"interest saved", "11889.76"}}},
+        {{"--per-year", "26", "--accelerated", "200000", "6", "360"},
+         {{"regular payment", "599.55"}, {"payments", "638"}, {"base payments", "780"},
+          {"interest saved", "49411.12"}}},
+        {{"--rate-change", "61:8", "--term-months", "60", "100000", "6", "360", "1"},
+         {{"regular payment after rate changes", "718.21"},
+          {"balance at end of term", "93054.36"}, {"interest in term", "29027.36"}}},
+        {{"--rate-change", "61:8", "--keep-payment", "100000", "6", "360", "1"},
+         {{"last payment", "113447.01"}, {"regular payment after rate changes", "(none)"}}},
+        {{"--interest-only", "24", "--start", "2027-03", "100000", "6", "360", "1"},
+         {{"regular payment", "615.12"}, {"last payment date", "2057-02"}}},
+        {{"--lump-yearly", "12:5000", "--extra", "100", "--extra-until", "60", "--start",
+          "2027-01", "300000", "6.5", "360", "1"},
+         {{"payments", "221"}, {"last payment date", "2045-05"},
+          {"interest saved", "169238.15"}}},
+    };
+    for (const Example& example : examples) {
+        std::string shown;
+        for (const std::string& arg : example.args)
+            shown += arg + " ";
+        SCOPED_TRACE(shown);
+        const CalcRun run = Plan(example.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const auto& [key, value] : example.figures)
+            EXPECT_EQ(Value(run.out, key), value) << key << "\n" << run.out;
+    }
+}
+
+TEST(PlanCommandTest, SummaryLinesInTheirOrder)
+{
+    const CalcRun run = Plan({"--rate-change", "61:8", "--term-months", "60", "--extra", "50",
+                              "--start", "2027-01", "100000", "6", "360", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> keys;
+    for (std::size_t at = 0; at < run.out.size(); at = run.out.find('\n', at) + 1)
+        keys.push_back(run.out.substr(at, run.out.find(": ", at) - at));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "regular payment", "regular payment after rate changes", "payments",
+                        "last payment date", "last payment", "total paid", "total interest",
+                        "balance at end of term", "interest in term", "base payments",
+                        "base last payment date", "base total interest", "payments saved",
+                        "interest saved"}));
 }
 
 TEST(PlanCommandTest, RejectedEntriesAndFailures)
@@ -181,8 +341,16 @@ TEST(PlanCommandTest, RejectedEntriesAndFailures)
         {{"1000x", "6", "12", "1"}, 2, "'1000x' is not a valid floating point value.\n"},
         {{"1000", "6", "12.5", "1"}, 2, "'12.5' is not a valid integer value.\n"},
         {{"1e300", "0", "12", "1"}, 1, "Invalid Principal Value\n"},
+        // The planner keeps every cent exact: principals up to 1e13, principal times
+        // payments too.
+        {{"10000000000000.01", "0", "1", "1"}, 1, "Invalid Principal Value\n"},
+        {{"0.004", "0", "1", "1"}, 1, "Invalid Principal Value\n"},
+        {{"100000000000", "6", "360", "1"}, 1,
+         "Loan too large to keep every cent exact: principal times payments above "
+         "10000000000000\n"},
+        {{"--per-year", "26", "1000", "6", "7"}, 1, "Invalid Term of Loan\n"},
+        {{"--per-year", "52", "1000", "6", "12.5"}, 2, "'12.5' is not a valid integer value.\n"},
         {{"1000", "-1200", "12", "1"}, 2, "Floating point division by zero.\n"},
-        {{"--extra", "1e300", "1000", "6", "12", "1"}, 2, "Invalid floating point operation.\n"},
         // A rate of 0 is allowed here.
         {{"1200", "0", "12", "1"}, 0, ""},
     };
@@ -191,8 +359,9 @@ TEST(PlanCommandTest, RejectedEntriesAndFailures)
         const CalcRun run = Plan(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err, c.err);
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_EQ(run.out, "");
+        }
     }
 }
 
@@ -214,8 +383,12 @@ TEST(PlanCommandTest, HelpDescribesPlan)
 {
     const CalcRun run = RunCalc({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* text : {"tarvello-calc plan [--decimal C] [--extra X]", "--extra-from K",
-                             "--lump K:A", "--recast", "--start YYYY-MM", "--csv"})
+    for (const char* text :
+         {"tarvello-calc plan [--decimal C]", "--extra-from K", "--lump K:A", "--recast",
+          "--start DATE", "--csv", "--per-year P", "--compounding C", "--accelerated",
+          "--rate-change K:R", "--keep-payment", "--interest-only I", "--term-months T",
+          "--extra-until U", "--lump-yearly K:A", "--payoff-within K", "--save FILE",
+          "--open FILE", "tarvello-calc compare FILE FILE [FILE [FILE]] [--csv]"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 

@@ -46,10 +46,12 @@ set(metainfo_file ${share}/metainfo/${APP_ID}.metainfo.xml)
 set(man_page ${STAGING_DIR}/${MANDIR}/man1/tarvello-calc.1)
 set(help ${STAGING_DIR}/${HELP_DIR})
 
+set(mime_package ${share}/mime/packages/tarvello-plan.xml)
+set(mime_icon ${share}/icons/hicolor/scalable/mimetypes/application-x-tarvello-plan.svg)
 foreach(file IN ITEMS
         ${bin}/tarvello ${bin}/tarvello-calc ${desktop_file} ${metainfo_file} ${man_page}
         ${share}/icons/hicolor/scalable/apps/${APP_ID}.svg ${help}/help.map
-        ${share}/doc/tarvello/copyright)
+        ${share}/doc/tarvello/copyright ${mime_package} ${mime_icon})
     if(NOT EXISTS ${file})
         fail("not installed: ${file}")
     endif()
@@ -74,6 +76,38 @@ if(NOT icon STREQUAL APP_ID)
     fail("the desktop entry names icon '${icon}', not '${APP_ID}'")
 endif()
 validate(desktop-file-validate ${desktop_file})
+if(NOT "${desktop_lines}" MATCHES "(^|;)MimeType=([^;]*;)*application/x-tarvello-plan;")
+    fail("the desktop entry does not name the plan files' type application/x-tarvello-plan")
+endif()
+if(NOT "${desktop_lines}" MATCHES "(^|;)Exec=[^;]* %[fF]")
+    fail("the desktop entry's Exec does not take a file (%f)")
+endif()
+
+# --- plan files' MIME type ----------------------------------------------------------------
+# update-mime-database builds the database of the staged share/mime as a desktop's would
+# be built, refusing a package it cannot read; the glob must then name the type.
+find_program(update_mime update-mime-database)
+if(update_mime)
+    execute_process(COMMAND ${update_mime} -V ${share}/mime
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0 OR err MATCHES "[Ee]rror|[Ww]arning")
+        fail("update-mime-database ${share}/mime failed (${result}):\n${out}${err}")
+    endif()
+    file(STRINGS ${share}/mime/globs2 globs REGEX "application/x-tarvello-plan")
+    if(NOT globs MATCHES ":application/x-tarvello-plan:\\*\\.tarvello")
+        fail("the staged MIME database does not map *.tarvello to application/x-tarvello-plan "
+             "(globs2: '${globs}')")
+    endif()
+    if(NOT EXISTS ${share}/mime/application/x-tarvello-plan.xml)
+        fail("the staged MIME database has no application/x-tarvello-plan")
+    endif()
+else()
+    message(STATUS "update-mime-database not installed: the MIME type is not checked")
+endif()
+file(READ ${mime_icon} mime_icon_text LIMIT 400)
+if(NOT mime_icon_text MATCHES "<svg")
+    fail("${mime_icon} is not an SVG picture")
+endif()
 
 # --- metainfo ---------------------------------------------------------------------------
 file(READ ${metainfo_file} metainfo)

@@ -1,0 +1,80 @@
+#include "cli/plan_summary.h"
+
+#include "engine/number_text.h"
+
+namespace tarvello::cli {
+
+namespace {
+
+constexpr const char* kRegularPayment = "regular payment";
+constexpr const char* kAfterRecasts = "regular payment after recasts";
+constexpr const char* kAfterRateChanges = "regular payment after rate changes";
+constexpr const char* kPayments = "payments";
+constexpr const char* kLastPaymentDate = "last payment date";
+constexpr const char* kLastPayment = "last payment";
+constexpr const char* kTotalPaid = "total paid";
+constexpr const char* kTotalInterest = "total interest";
+constexpr const char* kTermBalance = "balance at end of term";
+constexpr const char* kTermInterest = "interest in term";
+constexpr const char* kBasePayments = "base payments";
+constexpr const char* kBaseLastPaymentDate = "base last payment date";
+constexpr const char* kBaseTotalInterest = "base total interest";
+constexpr const char* kPaymentsSaved = "payments saved";
+constexpr const char* kInterestSaved = "interest saved";
+
+} // namespace
+
+const char* const kPlanSummaryKeys[] = {
+    kRegularPayment, kAfterRecasts,   kAfterRateChanges,    kPayments,
+    kLastPaymentDate, kLastPayment,   kTotalPaid,           kTotalInterest,
+    kTermBalance,    kTermInterest,   kBasePayments,        kBaseLastPaymentDate,
+    kBaseTotalInterest, kPaymentsSaved, kInterestSaved,
+};
+const std::size_t kPlanSummaryKeyCount = std::size(kPlanSummaryKeys);
+
+std::vector<SummaryLine> PlanSummaryLines(const LoanPlan& plan, char decimal)
+{
+    const PlanSummary& s = plan.Summary();
+    const LoanPlanInputs& in = plan.Inputs();
+    std::vector<SummaryLine> lines;
+    const auto amount = [decimal](double value) { return FormatFixed(value, 2, decimal); };
+    const auto cents = [decimal](Cents value) { return FormatCents(value, decimal); };
+    const auto date = [](const std::optional<PlanDate>& d) {
+        return d ? FormatPlanDate(*d) : std::string();
+    };
+
+    lines.push_back({kRegularPayment, amount(s.regularPayment)});
+    if (in.recast)
+        lines.push_back({kAfterRecasts, amount(s.finalRegularPayment)});
+    else if (!in.rateChanges.empty() && !in.keepPayment)
+        lines.push_back({kAfterRateChanges, amount(s.finalRegularPayment)});
+    lines.push_back({kPayments, std::to_string(s.payments)});
+    if (in.start)
+        lines.push_back({kLastPaymentDate, date(s.payoffDate)});
+    lines.push_back({kLastPayment, amount(s.lastPayment)});
+    lines.push_back({kTotalPaid, cents(s.totalPaid)});
+    lines.push_back({kTotalInterest, cents(s.totalInterest)});
+    if (s.termEnd) {
+        lines.push_back({kTermBalance, amount(s.termEnd->balance)});
+        lines.push_back({kTermInterest, cents(s.termEnd->interest)});
+    }
+    if (plan.HasChanges()) {
+        lines.push_back({kBasePayments, std::to_string(s.basePayments)});
+        if (in.start)
+            lines.push_back({kBaseLastPaymentDate, date(s.basePayoffDate)});
+        lines.push_back({kBaseTotalInterest, cents(s.baseTotalInterest)});
+        lines.push_back({kPaymentsSaved, std::to_string(s.paymentsSaved)});
+        lines.push_back({kInterestSaved, cents(s.interestSaved)});
+    }
+    return lines;
+}
+
+std::string PlanSummaryText(const std::vector<SummaryLine>& lines)
+{
+    std::string text;
+    for (const SummaryLine& line : lines)
+        text.append(line.key).append(": ").append(line.value).push_back('\n');
+    return text;
+}
+
+} // namespace tarvello::cli
