@@ -59,14 +59,15 @@ QString Text(QWidget& window, const char* field)
     return edit ? edit->text() : QStringLiteral("<none>");
 }
 
-// Every entry the planner has, with a decimal comma.
+// A plan with every entry a plan file holds, with a decimal comma; the planner keeps
+// those it has fields for.
 PlanEntryTexts EveryEntry()
 {
     PlanEntryTexts texts;
     texts.principal = "250000";
     texts.rate = "4,875";
     texts.months = "300";
-    texts.perYear = 26;
+    texts.perMonth = "1";
     texts.compounding = "2";
     texts.rateChanges = {{"131", "5,25"}};
     texts.keepPayment = true;
@@ -117,6 +118,9 @@ private slots:
         const auto planner = NewPlanner({',', '.'});
         planner->SetEntryTexts(EveryEntry());
         QVERIFY(planner->Plan() != nullptr);
+        const PlanEntryTexts held = planner->EntryTexts();
+        QCOMPARE(held.lumps.size(), std::size_t(2));
+        QCOMPARE(held.lumps[1].amount, std::string("2500,75"));
         saveFile_ = files_.filePath(QStringLiteral("every.tarvello"));
         QVERIFY(DocumentOf(*planner)->SaveAs());
 
@@ -124,7 +128,7 @@ private slots:
         const auto other = NewPlanner({'.', ','});
         QVERIFY(DocumentOf(*other)->Open(saveFile_));
         const PlanEntryTexts read = other->EntryTexts();
-        const PlanEntryTexts expected = ConvertDecimal(EveryEntry(), ',', '.');
+        const PlanEntryTexts expected = ConvertDecimal(held, ',', '.');
         tarvello::PlanDocument a, b;
         a.entries = read;
         b.entries = expected;

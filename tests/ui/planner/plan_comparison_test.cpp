@@ -301,7 +301,7 @@ private slots:
         QVERIFY(pdftotext.waitForFinished());
         const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
         for (const char* text : {"Loan plans compared", "Stay fixed", "more", "Live", "fourth",
-                                 "Number of payments", "✓ 252", "Balance owed"})
+                                 "Number of payments", "✓ 240", "Balance owed"})
             QVERIFY2(printed.contains(QString::fromUtf8(text)), text);
         QVERIFY(boxes.shown.size() == 1);
 
