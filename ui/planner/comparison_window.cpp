@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -304,12 +305,21 @@ void ComparisonWindow::ShowPlans()
             notes << QStringLiteral("%1: %2").arg(compared.name, compared.failure);
     }
     w.note->setText(notes.join(QLatin1Char('\n')));
+
+    // As tall as its lines, so that the chart has the rest.
+    int height = w.table->horizontalHeader()->sizeHint().height() + 2 * w.table->frameWidth();
+    for (int row = 0; row < w.table->rowCount(); ++row)
+        height += w.table->verticalHeader()->sectionSizeHint(row);
+    if (w.table->horizontalScrollBar()->isVisible())
+        height += w.table->horizontalScrollBar()->sizeHint().height();
+    w.table->setMaximumHeight(height);
+    w.table->setMinimumHeight(std::min(height, w.table->horizontalHeader()->sizeHint().height() * 4));
 }
 
 void ComparisonWindow::ShowChart()
 {
     QChart* old = w_->chart->chart();
-    w_->chart->setChart(NewComparisonChart(shown_, ChartColours::FromPalette(palette())));
+    w_->chart->setChart(NewComparisonChart(shown_, ChartColours::FromPalette(palette()), separators_));
     delete old;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/planner/plan_comparison.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -145,6 +146,36 @@ QColor LineColour(const ChartColours& colours, int index)
     return QColor::fromHsl(hue, 170, dark ? 160 : 100);
 }
 
+// An axis of amounts from 0 past the highest, labelled with whole amounts grouped by
+// the window's thousands separator ("250,000"), 1, 2 or 5 times a power of ten apart.
+QCategoryAxis* NewAmountAxis(double highest, const NumberSeparators& separators)
+{
+    double step = 1;
+    while (highest / step > 6) {
+        if (highest / (step * 2) <= 6) {
+            step *= 2;
+            break;
+        }
+        if (highest / (step * 5) <= 6) {
+            step *= 5;
+            break;
+        }
+        step *= 10;
+    }
+    const double top = std::max(step, std::ceil(highest / step) * step);
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(0);
+    for (int tick = 0; tick * step <= top + step / 2; ++tick) {
+        QString label = CentsText(static_cast<Cents>(std::llround(tick * step)) * 100, separators);
+        label.chop(3);  // the decimal separator and the cents
+        axis->append(label, tick * step);
+    }
+    axis->setRange(0, top);
+    axis->setTruncateLabels(false);
+    return axis;
+}
+
 constexpr Qt::PenStyle kLineStyles[kMostComparedPlans] = {Qt::SolidLine, Qt::DashLine,
                                                           Qt::DotLine, Qt::DashDotLine};
 
@@ -253,7 +284,8 @@ QByteArray ComparisonCsv(const QList<ComparedPlan>& plans)
     return csv.toUtf8();
 }
 
-QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours& colours)
+QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours& colours,
+                           const NumberSeparators& separators)
 {
     auto* chart = new QChart;
     chart->setBackgroundBrush(colours.background);
@@ -276,11 +308,15 @@ QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours&
         }
         calendar = true;
     }
+    double top = 1;
+    for (const ComparedPlan& compared : plans) {
+        if (compared.plan)
+            top = std::max(top, compared.plan->Inputs().principal);
+    }
     auto* axisX = new QValueAxis;
-    auto* axisY = new QValueAxis;
+    QCategoryAxis* axisY = NewAmountAxis(top, separators);
     axisX->setTitleText(calendar ? QStringLiteral("Year") : QStringLiteral("Years from the first payment"));
     axisX->setLabelFormat(QStringLiteral("%.0f"));
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(axisX), static_cast<QAbstractAxis*>(axisY)}) {
         axis->setLabelsColor(colours.text);
         axis->setTitleBrush(colours.text);
@@ -290,7 +326,7 @@ QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours&
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
 
-    double x0 = 0, x1 = 1, top = 1;
+    double x0 = 0, x1 = 1;
     bool first = true;
     for (int index = 0; index < plans.size() && index < kMostComparedPlans; ++index) {
         const ComparedPlan& compared = plans[index];
@@ -315,13 +351,10 @@ QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours&
         const double end = start + std::max(1, plan.RowCount()) / perYear;
         x0 = first ? start : std::min(x0, start);
         x1 = first ? end : std::max(x1, end);
-        top = std::max(top, plan.Inputs().principal);
         first = false;
     }
     axisX->setRange(x0, std::max(x1, x0 + 1));
-    axisY->setRange(0, top);
     axisX->applyNiceNumbers();
-    axisY->applyNiceNumbers();
     return chart;
 }
 
@@ -349,8 +382,8 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
 
     // The figures: a label column, then one column per plan.
     const QList<ComparisonLine> lines = CompareLines(plans, separators);
-    const QFont normal = PrintFont(10);
-    const QFont bold = PrintFont(10, true);
+    const QFont normal = PrintFont(11);
+    const QFont bold = PrintFont(11, true);
     const QFontMetricsF metrics(bold, device);
     const double line = metrics.lineSpacing() * 1.4;
     const int columns = std::max<int>(1, int(plans.size()));
@@ -401,7 +434,7 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
     const double chartHeight = std::min(height - y, width * 0.75);
     if (chartHeight > 60 * pt) {
         QGraphicsScene scene;
-        QChart* chart = NewComparisonChart(plans, ChartColours::ForPaper());
+        QChart* chart = NewComparisonChart(plans, ChartColours::ForPaper(), separators);
         scene.addItem(chart);
         const QSizeF size(width / pt, chartHeight / pt);
         chart->setGeometry(QRectF(QPointF(0, 0), size));

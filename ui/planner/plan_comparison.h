@@ -59,7 +59,8 @@ QByteArray ComparisonCsv(const QList<ComparedPlan>& plans);
 
 // A balance chart with a line per plan, each in its own colour and dash pattern; the
 // caller owns it.
-QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours& colours);
+QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours& colours,
+                           const NumberSeparators& separators);
 
 // Prints the comparison on one page: the figures with the best marked, and the chart.
 // Throws tarvello::Failure "I/O error while printing: ..." when the printer fails.

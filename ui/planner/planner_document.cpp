@@ -97,7 +97,8 @@ void PlannerDocument::BuildActions(QMenu* fileMenu)
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { RunReportingFailures([this] { FillRecentMenu(); }); });
     FillRecentMenu();
     add("planSaveAction", QStringLiteral("&Save"), QKeySequence::Save, [this] { Save(); });
-    add("planSaveAsAction", QStringLiteral("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
+    add("planSaveAsAction", QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        [this] { SaveAs(); });
     fileMenu->insertSeparator(first);
     if (host_.newWindow)
         add("planDuplicateAction", QStringLiteral("&Duplicate as New Scenario"), QKeySequence(),
@@ -276,7 +277,16 @@ bool PlannerDocument::SaveAs()
     const QString chosen = dialogs_.chooseSaveFile(window_, suggested);
     if (chosen.isEmpty())
         return false;
-    return WriteTo(QFileInfo(chosen).absoluteFilePath());
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    // Saved under a new file name, the plan is named by that file, as a copy of it.
+    if (path == fileName_)
+        return WriteTo(path);
+    const std::string name = name_;
+    name_.clear();
+    if (WriteTo(path))
+        return true;
+    name_ = name;
+    return false;
 }
 
 PlannerDocument* PlannerDocument::Duplicate()

@@ -272,11 +272,13 @@ private slots:
                                        {"100000", "6", "360", "1"});
         QVERIFY(window.document->Open(file));
         QCOMPARE(window.windowTitle(), QStringLiteral("Stay fixed[*] - Loan Planner"));
-        // Saved elsewhere, the plan keeps its own name in the file and the title.
+        // Saved again, it keeps its name; saved under a new file name, that names it.
+        QVERIFY(window.document->Save());
+        QVERIFY(Contents(file).contains("Stay fixed"));
         answers_.saveFile = path("b.tarvello");
         QVERIFY(window.document->SaveAs());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Stay fixed[*] - Loan Planner"));
-        QVERIFY(Contents(answers_.saveFile).contains("Stay fixed"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("b[*] - Loan Planner"));
+        QVERIFY(!Contents(answers_.saveFile).contains("Stay fixed"));
     }
 
     void theModifiedMarkFollowsTheEntries()
