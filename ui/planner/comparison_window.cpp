@@ -206,6 +206,9 @@ bool ComparisonWindow::AddLivePlan(QObject* planner, std::function<QString()> na
     source.liveName = std::move(name);
     source.liveEntries = std::move(entries);
     source.decimal = decimal;
+    // As it is now, which it stays once the planner is gone.
+    source.name = source.liveName ? source.liveName() : QString();
+    source.entries = source.liveEntries ? source.liveEntries() : PlanEntryTexts{};
     sources_.push_back(std::move(source));
     Refresh();
     return true;
@@ -249,6 +252,19 @@ void ComparisonWindow::Refresh()
             source.name = source.liveName ? source.liveName() : source.name;
         }
         shown_.append(PlanOf(source.name, source.entries, source.decimal));
+    }
+    // Two plans of one name (a plan file and the same plan open in a planner) are told
+    // apart by their file, or as the open one.
+    for (int i = 0; i < shown_.size(); ++i) {
+        const QString name = sources_[std::size_t(i)].name;
+        int same = 0;
+        for (const Source& other : sources_)
+            same += other.name == name ? 1 : 0;
+        if (same < 2)
+            continue;
+        const QString& file = sources_[std::size_t(i)].fileName;
+        shown_[i].name = QStringLiteral("%1 (%2)").arg(
+            name, file.isEmpty() ? QStringLiteral("open") : QFileInfo(file).fileName());
     }
     ShowPlans();
     ShowChart();
@@ -312,8 +328,7 @@ void ComparisonWindow::ShowPlans()
         height += w.table->verticalHeader()->sectionSizeHint(row);
     if (w.table->horizontalScrollBar()->isVisible())
         height += w.table->horizontalScrollBar()->sizeHint().height();
-    w.table->setMaximumHeight(height);
-    w.table->setMinimumHeight(std::min(height, w.table->horizontalHeader()->sizeHint().height() * 4));
+    w.table->setFixedHeight(height);
 }
 
 void ComparisonWindow::ShowChart()

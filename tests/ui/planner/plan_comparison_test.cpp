@@ -282,8 +282,17 @@ private slots:
         const int withFifty = window.Plans()[2].plan->Summary().payments;
         QCOMPARE(table->item(1, 2)->text(), QString::number(withFifty));
 
-        // Four at most; one file once.
+        // Four at most; one file once; plans of one name told apart.
         QVERIFY(!window.AddPlanFile(fixed));
+        live.extra = "50";
+        QVERIFY(window.AddLivePlan(nullptr, [] { return QStringLiteral("Stay fixed"); },
+                                   [&live] { return live; }, '.'));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Stay fixed (fixed.tarvello)"));
+        QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Stay fixed (open)"));
+        table->selectColumn(3);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("compareRemoveButton")),
+                          Qt::LeftButton);
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Stay fixed"));
         QVERIFY(window.AddPlanFile(WritePlan("fourth.tarvello", "", Loan("90000", "5", "240"))));
         QVERIFY(!window.AddPlanFile(WritePlan("fifth.tarvello", "", Loan("90000", "5", "240"))));
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("compareAddFilesButton"))->isEnabled());
