@@ -5,6 +5,10 @@
 // table model is measured with the planner window's benchmarks). Also measured:
 // writing the plan's CSV, and the peak memory of building and writing it (in a child
 // process, printed before the timings).
+//
+// A weekly plan of 499998 months (2,166,658 payments; 500000 months are not a whole
+// number of weeks) with three rate changes, built with its base schedule and its CSV
+// written. Target: under 1 s for building both schedules, under 30 MB of memory.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +25,8 @@ using bench::DiscardingSink;
 LoanPlanInputs LongestPlan(bool withBase)
 {
     LoanPlanInputs inputs = PlanOfMortgage(bench::kLongestTerms);
-    inputs.start = PlanDate{2026, 1, 0};
+    // No start month: the last of 500000 months falls some 41,000 years on, past the
+    // year 9999 that dates stop at.
     if (withBase) {
         // A lump sum in the last period changes no row but asks for the comparison, so
         // the base schedule runs too: both schedules at full length.
@@ -29,6 +34,27 @@ LoanPlanInputs LongestPlan(bool withBase)
         inputs.recast = true;
     }
     return inputs;
+}
+
+// Weekly, with three rate changes; a lump sum in the last period changes no row but
+// asks for the comparison, so the base schedule runs too, at full length. No start
+// date: the last payment would fall some 41,000 years on.
+LoanPlanInputs WeeklyPlan()
+{
+    LoanPlanInputs inputs;
+    inputs.principal = 100000;
+    inputs.rate = 6;
+    inputs.months = 499998;
+    inputs.perYear = 52;
+    inputs.rateChanges = {{261, 8}, {1041, 4.5}, {5201, 6.25}};
+    inputs.lumps = {{PlanPeriods(inputs), 1}};
+    return inputs;
+}
+
+const LoanPlan& Weekly()
+{
+    static const LoanPlan plan = BuildLoanPlan(WeeklyPlan());
+    return plan;
 }
 
 const LoanPlan& Longest()
@@ -101,7 +127,32 @@ void BM_BuildAndWriteCsvFile(benchmark::State& state)
         WritePlanCsvFile(BuildLoanPlan(inputs), CsvDialect::Standard, "PLAN.CSV");
 }
 
+void BM_BuildWeeklyWithRateChangesAndBase(benchmark::State& state)
+{
+    const LoanPlanInputs inputs = WeeklyPlan();
+    for (auto _ : state) {
+        LoanPlan plan = BuildLoanPlan(inputs);
+        benchmark::DoNotOptimize(plan.RowCount());
+    }
+    state.counters["rows"] = Weekly().RowCount();
+    state.counters["base_rows"] = Weekly().Summary().basePayments;
+}
+
+void BM_FormatWeeklyCsv(benchmark::State& state)
+{
+    const LoanPlan& plan = Weekly();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        DiscardingSink sink;
+        WritePlanCsv(plan, CsvDialect::Standard, sink);
+        bytes = sink.bytes;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
 BENCHMARK(BM_BuildPlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildWeeklyWithRateChangesAndBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatWeeklyCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildPlanWithBase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildPlanWithExtra)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatCsv)->Unit(benchmark::kMillisecond);
@@ -122,6 +173,13 @@ int main(int argc, char** argv)
         WritePlanCsv(plan, CsvDialect::Standard, sink);
     });
     std::printf("Peak memory, plan with base and its CSV: %.1f MB\n", peakKiB / 1024.0);
+    const long weeklyKiB = bench::PeakMemoryKiB([] {
+        const LoanPlan plan = BuildLoanPlan(WeeklyPlan());
+        DiscardingSink sink;
+        WritePlanCsv(plan, CsvDialect::Standard, sink);
+    });
+    std::printf("Peak memory, weekly plan with rate changes, base and CSV: %.1f MB\n",
+                weeklyKiB / 1024.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -31,7 +31,8 @@ LoanPlanInputs LongestPlan()
 {
     LoanPlanInputs inputs = PlanOfMortgage({100000, 6, kLongestMortgageTermMonths, 2});
     inputs.lumps = {{999990, 0.01}};
-    inputs.start = PlanDate{2027, 1, 0};
+    // No start month: the last of 500000 months falls some 41,000 years on, past the
+    // year 9999 that dates stop at.
     return inputs;
 }
 

@@ -109,7 +109,7 @@ public:
     {
     }
 
-    void Add(std::int32_t period, const PlanRow& row)
+    void Add(std::int32_t period, const PlanRow& row, const schedule::Stepper::RowCents& cents)
     {
         if (period >= nextYearFrom_) {
             const std::int64_t year = years_.empty() ? (start_ ? start_->year : 1)
@@ -121,10 +121,10 @@ public:
         }
         PlanYear& year = years_.back();
         year.lastPeriod = period;
-        schedule::AddCents(year.payment, schedule::ToCents(row.payment));
-        schedule::AddCents(year.extra, schedule::ToCents(row.extra));
-        schedule::AddCents(year.interest, schedule::ToCents(row.interest));
-        schedule::AddCents(year.principal, schedule::ToCents(row.principal));
+        schedule::AddCents(year.payment, cents.payment);
+        schedule::AddCents(year.extra, cents.extra);
+        schedule::AddCents(year.interest, cents.interest);
+        schedule::AddCents(year.principal, cents.principal);
         year.balance = row.balance;
     }
 
@@ -361,6 +361,12 @@ ScheduleLists ListsOf(const LoanPlanInputs& inputs)
             ++lists.yearlyFrom[static_cast<std::size_t>(lump.period % perYear) + 1];
         for (std::size_t i = 1; i < lists.yearlyFrom.size(); ++i)
             lists.yearlyFrom[i] += lists.yearlyFrom[i - 1];
+        lists.yearlyStarts.reserve(lists.yearlyLumps.size());
+        for (const LumpSum& lump : lists.yearlyLumps)
+            lists.yearlyStarts.push_back(lump.period);
+        for (std::size_t r = 0; r + 1 < lists.yearlyFrom.size(); ++r)
+            std::sort(lists.yearlyStarts.begin() + lists.yearlyFrom[r],
+                      lists.yearlyStarts.begin() + lists.yearlyFrom[r + 1]);
     }
     lists.rateChanges = inputs.rateChanges;
     std::sort(lists.rateChanges.begin(), lists.rateChanges.end(),
@@ -412,13 +418,19 @@ double RateAtFrequency(double rate, std::int32_t compounding, std::int32_t perYe
 
 PlanDate DateOfPeriod(const PlanDate& start, std::int32_t perYear, std::int32_t period)
 {
-    const std::int64_t k = std::int64_t{period} - 1;
+    // Outside its domain (a month that does not exist, a period before the first) the
+    // start itself, so that no table is read out of bounds.
+    if (start.month < 1 || start.month > 12)
+        return start;
+    const std::int64_t k = std::max<std::int64_t>(period, 1) - 1;
     if (DayBased(perYear)) {
         const std::int64_t from =
             DaysFromCivil(start.year, start.month, start.day == 0 ? 1 : start.day);
         return CivilFromDays(from + k * (perYear == 26 ? 14 : 7));
     }
-    const std::int64_t monthsOn = perYear == 24 ? k / 2 : k * (12 / perYear);
+    if (perYear <= 0)
+        return start;
+    const std::int64_t monthsOn = perYear == 24 ? k / 2 : k * 12 / perYear;
     const std::int64_t months = std::int64_t{start.month} - 1 + monthsOn;
     const std::int64_t year = start.year + months / 12;
     const auto month = static_cast<std::int32_t>(months % 12 + 1);
@@ -536,8 +548,8 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
             plan.checkpoints_.push_back(stepper.State());
         last = stepper.Step(row);
         const std::int32_t period = stepper.State().period;
-        years.Add(period, row);
-        schedule::AddCents(summary.totalExtra, schedule::ToCents(row.extra));
+        years.Add(period, row, stepper.CentsOfRow());
+        schedule::AddCents(summary.totalExtra, stepper.CentsOfRow().extra);
         if (rounded.interestOnly > 0 && period == rounded.interestOnly + 1)
             summary.regularPayment = stepper.Due();
         if (summary.uncoveredFrom == 0 && stepper.Uncovered())
@@ -571,7 +583,7 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
                                schedule::FirstState(baseInputs, baseRegular));
         for (bool last = false; !last;) {
             last = base.Step(row);
-            baseYears.Add(base.State().period, row);
+            baseYears.Add(base.State().period, row, base.CentsOfRow());
         }
         summary.basePayments = base.State().period;
         summary.baseTotalPaid = base.State().totalPaid;
@@ -748,7 +760,6 @@ void ReadOptions(const PlanEntryTexts& texts, char decimal, LoanPlanInputs& in,
                 Rejected(PlanField::RateChangePeriod, kInvalidRateChangePeriod, row));
         else
             readWhole(typed.period, PlanField::RateChangePeriod, row, change.period);
-        change.period = std::max(change.period, 2);
         if (typed.rate.empty()) {
             read.failures.push_back(
                 Rejected(PlanField::RateChangeRate, kInvalidRateChangeRate, row));

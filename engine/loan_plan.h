@@ -220,9 +220,10 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs);
 // `rate` compounded `compounding` times a year (0: `rate` itself). Stored as a double.
 double RateAtFrequency(double rate, std::int32_t compounding, std::int32_t perYear);
 
-// The date of a period's payment after a start date (see the dates rules in BuildLoanPlan's
-// documentation in loan_plan.cpp): months for perYear 1, 2, 4, 12 and 24 (day kept, or the
-// month's last day), 14 or 7 days for 26 and 52.
+// The date of a period's payment after a start date (the rules of the dates are written
+// out at the top of loan_plan.cpp): months for perYear 1, 2, 4, 12 and 24 (day kept, or the
+// month's last day), 14 or 7 days for 26 and 52. Years past 9999 are counted on. For a
+// start month outside 1 to 12 or perYear 0 or less, the start itself.
 PlanDate DateOfPeriod(const PlanDate& start, std::int32_t perYear, std::int32_t period);
 
 // ---- Reading the planner's entries --------------------------------------------------

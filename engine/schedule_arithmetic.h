@@ -13,6 +13,15 @@
 
 namespace tarvello::schedule {
 
+// Rounds a value inside the 64-bit range to the nearest integer, ties to even (the
+// scope's rounding), as llrint does, in one instruction rather than a library call.
+inline long long RoundToWhole(Extended value)
+{
+    long long whole;
+    asm("fistpll %0" : "=m"(whole) : "t"(value) : "st");
+    return whole;
+}
+
 // Rounds an amount to whole cents: the product with 100 stays in the extended format
 // (a product rounded to double first can land exactly on a half cent and round the
 // other way), is rounded to the nearest integer with ties to even, and the whole
@@ -27,7 +36,7 @@ inline double RoundToCents(double amount)
     if (!(cents >= -0x1p63L && cents < 0x1p63L - 0.5L))
         throw ArithmeticFailure(ArithmeticKind::InvalidOperation);
     // The scope runs with round-to-nearest, ties to even.
-    const long long whole = std::llrint(cents);
+    const long long whole = RoundToWhole(cents);
     return static_cast<double>(static_cast<Extended>(whole) / 100);
 }
 

@@ -23,6 +23,7 @@
 //      out afresh over the N - k periods left.
 //   4. The row's extra is payment - payment due when above 0; 0 at period N.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +68,7 @@ inline Cents ToCents(double amount)
     const Extended cents = fp::Fresh(amount) * 100;
     if (!(cents >= -0x1p63L && cents < 0x1p63L - 0.5L))
         throw ArithmeticFailure(ArithmeticKind::InvalidOperation);
-    return std::llrint(cents);
+    return RoundToWhole(cents);
 }
 
 // Adds cents to a running total; a total beyond 64 bits is the overflow failure.
@@ -82,6 +83,8 @@ struct ScheduleLists {
     std::vector<LumpSum> lumps;             // one-off, by period; the order given within one
     std::vector<LumpSum> yearlyLumps;       // by period % perYear; the order given within one
     std::vector<std::int32_t> yearlyFrom;   // perYear + 1 offsets into yearlyLumps, or empty
+    std::vector<std::int32_t> yearlyStarts; // each residue's first periods, ascending, at the
+                                            // same offsets
     std::vector<RateChange> rateChanges;    // by period
 };
 
@@ -106,6 +109,8 @@ public:
           extraUntil_(inputs.extraUntil == 0 ? periods : inputs.extraUntil),
           state_(state)
     {
+        if (!lists_.yearlyFrom.empty())
+            yearlySums_.resize(static_cast<std::size_t>(perYear_));
     }
 
     const PlanState& State() const { return state_; }
@@ -152,16 +157,8 @@ public:
                 sum = fp::Add(sum, lists_.lumps[lump].amount);
                 lumpHere = true;
             }
-            if (!lists_.yearlyFrom.empty()) {
-                const auto residue = static_cast<std::size_t>(period % perYear_);
-                const auto end = static_cast<std::size_t>(lists_.yearlyFrom[residue + 1]);
-                for (auto i = static_cast<std::size_t>(lists_.yearlyFrom[residue]); i < end; ++i) {
-                    if (lists_.yearlyLumps[i].period <= period) {
-                        sum = fp::Add(sum, lists_.yearlyLumps[i].amount);
-                        lumpHere = true;
-                    }
-                }
-            }
+            if (!lists_.yearlyFrom.empty())
+                lumpHere = AddYearlyLumps(period, sum) || lumpHere;
             if (lumpHere)
                 periodExtra = StoreChecked(sum);
             payment = periodExtra == 0 ? due : StoreChecked(fp::Fresh(due) + periodExtra);
@@ -205,20 +202,66 @@ public:
         return false;
     }
 
+    // The last row's amounts in whole cents.
+    struct RowCents {
+        Cents payment = 0, extra = 0, interest = 0, principal = 0;
+    };
+    const RowCents& CentsOfRow() const { return cents_; }
+
     // StepRow with the running totals in whole cents.
     bool Step(PlanRow& row)
     {
         const bool last = StepRow(row);
         PlanState& s = state_;
-        AddCents(s.interestToDate, ToCents(row.interest));
-        AddCents(s.principalToDate, ToCents(row.principal));
-        AddCents(s.totalPaid, ToCents(row.payment));
+        cents_.payment = ToCents(row.payment);
+        cents_.extra = row.extra == 0 ? 0 : ToCents(row.extra);
+        cents_.interest = ToCents(row.interest);
+        cents_.principal = ToCents(row.principal);
+        AddCents(s.interestToDate, cents_.interest);
+        AddCents(s.principalToDate, cents_.principal);
+        AddCents(s.totalPaid, cents_.payment);
         row.interestToDate = s.interestToDate;
         row.principalToDate = s.principalToDate;
         return last;
     }
 
 private:
+    // The sum of the yearly lump sums of a period after `sum`, in the order given. The
+    // lump sums of one residue of period % perYear that have begun by a period are
+    // those whose first period is at most it, so their number names them; a residue
+    // keeps its last sum and reuses it while the same lump sums follow the same value,
+    // which spares adding thousands of them every year of a long loan.
+    bool AddYearlyLumps(std::int32_t period, Extended& sum)
+    {
+        const auto residue = static_cast<std::size_t>(period % perYear_);
+        const auto* starts = lists_.yearlyStarts.data();
+        const auto begin = static_cast<std::size_t>(lists_.yearlyFrom[residue]);
+        const auto end = static_cast<std::size_t>(lists_.yearlyFrom[residue + 1]);
+        const auto begun =
+            static_cast<std::size_t>(std::upper_bound(starts + begin, starts + end, period) -
+                                     (starts + begin));
+        if (begun == 0)
+            return false;
+        YearlySum& last = yearlySums_[residue];
+        if (last.begun == begun && last.after == sum) {
+            sum = last.sum;
+            return true;
+        }
+        last.begun = begun;
+        last.after = sum;
+        for (std::size_t i = begin; i < end; ++i)
+            if (lists_.yearlyLumps[i].period <= period)
+                sum = fp::Add(sum, lists_.yearlyLumps[i].amount);
+        last.sum = sum;
+        return true;
+    }
+
+    struct YearlySum {
+        std::size_t begun = 0;  // 0: none kept
+        Extended after = 0;
+        Extended sum = 0;
+    };
+
     const ScheduleLists& lists_;
     const std::int32_t periods_;
     const std::int32_t perYear_;
@@ -232,6 +275,8 @@ private:
     PlanState state_;
     double due_ = 0;
     bool uncovered_ = false;
+    RowCents cents_;
+    std::vector<YearlySum> yearlySums_;  // by residue, with yearly lump sums only
 };
 
 } // namespace tarvello::schedule

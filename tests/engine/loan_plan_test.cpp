@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -676,6 +677,909 @@ TEST(LoanPlanCsv, AmountsMatchTheFormatterAtHalvesAndSigns)
         expected += "\r\n";
     }
     EXPECT_EQ(sink.bytes, expected);
+}
+
+
+// ---- Real loans: frequencies, compounding, acceleration, rate changes, terms ----------
+//
+// The figures below were worked out independently, with a decimal model of the same
+// steps that rounds each one as the engine stores it (to the extended format, then to
+// a double, then to cents).
+
+LoanPlanInputs Loan(double principal, double rate, std::int32_t months, std::int32_t perYear = 12,
+                    std::int32_t compounding = 0)
+{
+    LoanPlanInputs inputs;
+    inputs.principal = principal;
+    inputs.rate = rate;
+    inputs.months = months;
+    inputs.perYear = perYear;
+    inputs.compounding = compounding;
+    return inputs;
+}
+
+// The running totals of the rows are the sums of their whole-cent amounts, and the
+// summary's totals and years are those sums.
+void ExpectTotalsAreSumsOfRows(const LoanPlan& plan)
+{
+    std::vector<PlanRow> rows(static_cast<std::size_t>(plan.RowCount()));
+    plan.ReadRows(0, plan.RowCount(), rows.data());
+    auto cents = [](double amount) { return static_cast<Cents>(std::llrint(static_cast<long double>(amount) * 100)); };
+    Cents paid = 0, interest = 0, principal = 0, extra = 0;
+    for (const PlanRow& row : rows) {
+        paid += cents(row.payment);
+        interest += cents(row.interest);
+        principal += cents(row.principal);
+        extra += cents(row.extra);
+        ASSERT_EQ(row.interestToDate, interest);
+        ASSERT_EQ(row.principalToDate, principal);
+        ASSERT_EQ(cents(row.payment), cents(row.interest) + cents(row.principal));
+    }
+    const PlanSummary& s = plan.Summary();
+    EXPECT_EQ(s.totalPaid, paid);
+    EXPECT_EQ(s.totalInterest, interest);
+    EXPECT_EQ(s.totalExtra, extra);
+    EXPECT_EQ(paid, interest + principal);
+    Cents yearsPaid = 0, yearsInterest = 0, yearsPrincipal = 0, yearsExtra = 0;
+    for (const PlanYear& year : plan.Years()) {
+        yearsPaid += year.payment;
+        yearsInterest += year.interest;
+        yearsPrincipal += year.principal;
+        yearsExtra += year.extra;
+    }
+    EXPECT_EQ(yearsPaid, paid);
+    EXPECT_EQ(yearsInterest, interest);
+    EXPECT_EQ(yearsPrincipal, principal);
+    EXPECT_EQ(yearsExtra, extra);
+}
+
+struct RateCase {
+    double rate;
+    std::int32_t compounding, perYear;
+    const char* expected;  // ten decimals
+};
+
+TEST(LoanPlanRates, RateAtAFrequencyIsTheEquivalentRate)
+{
+    const RateCase cases[] = {
+        {5, 0, 12, "5.0000000000"},    // compounded with each payment: the rate itself
+        {5, 12, 12, "5.0000000000"},   // the same frequency: the rate itself
+        {5, 2, 12, "4.9486985582"},    // Canada: twice a year, paid monthly
+        {5, 2, 26, "4.9432156823"},
+        {5, 2, 52, "4.9408683572"},
+        {6, 365, 12, "6.0145294631"},  // daily, paid monthly
+        {6, 12, 26, "5.9919437215"},
+        {6, 1, 12, "5.8410606784"},
+        {8, 4, 1, "8.2432160000"},     // quarterly, paid yearly
+        {3.5, 2, 24, "3.4722370031"},
+        {-2, 2, 12, "-2.0083846228"},
+        {99, 365, 52, "99.8118208861"},
+        {0, 2, 12, "0.0000000000"},
+    };
+    for (const RateCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " " + std::to_string(c.compounding) + " " +
+                     std::to_string(c.perYear));
+        EXPECT_EQ(FormatFixed(RateAtFrequency(c.rate, c.compounding, c.perYear), 10, '.'),
+                  c.expected);
+    }
+    EXPECT_EQ(RateAtFrequency(5, 0, 12), 5.0);  // bit for bit
+    EXPECT_EQ(RateAtFrequency(5, 12, 12), 5.0);
+
+    // Each step is checked: ln(1 + b) of 0 and of a negative number.
+    auto message = [](double rate) -> std::string {
+        try {
+            RateAtFrequency(rate, 2, 12);
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+        return "converted";
+    };
+    EXPECT_EQ(message(-200), kDivisionByZeroMessage);
+    EXPECT_EQ(message(-300), kInvalidOperationMessage);
+}
+
+struct SummaryCase {
+    const char* name;
+    LoanPlanInputs inputs;
+    std::int32_t payments;
+    const char* regular;
+    const char* last;
+    const char* interest;
+    std::int32_t basePayments;
+    const char* baseInterest;
+};
+
+class PlanSummaries : public ::testing::TestWithParam<SummaryCase> {};
+
+TEST_P(PlanSummaries, MatchTheWorkedFigures)
+{
+    const SummaryCase& c = GetParam();
+    const LoanPlan plan = BuildLoanPlan(c.inputs);
+    const PlanSummary& s = plan.Summary();
+    EXPECT_EQ(s.payments, c.payments);
+    EXPECT_EQ(Money(s.regularPayment), c.regular);
+    EXPECT_EQ(Money(s.lastPayment), c.last);
+    EXPECT_EQ(Money(s.totalInterest), c.interest);
+    EXPECT_EQ(s.basePayments, c.basePayments);
+    EXPECT_EQ(Money(s.baseTotalInterest), c.baseInterest);
+    EXPECT_EQ(s.interestSaved, s.baseTotalInterest - s.totalInterest);
+    EXPECT_EQ(plan.Row(plan.RowCount() - 1).balance, 0);
+    ExpectTotalsAreSumsOfRows(plan);
+}
+
+LoanPlanInputs Accelerated(double principal, double rate, std::int32_t months,
+                           std::int32_t perYear, std::int32_t compounding = 0)
+{
+    LoanPlanInputs inputs = Loan(principal, rate, months, perYear, compounding);
+    inputs.accelerated = true;
+    return inputs;
+}
+
+// 100000 at 6 % over ten years at each frequency, compounded with each payment, twice a
+// year and daily.
+const SummaryCase kFrequencyCases[] = {
+    {"Yearly", Loan(100000, 6, 120, 1), 10, "13586.80", "13586.74", "35867.94", 10, "35867.94"},
+    {"YearlyTwiceCompounded", Loan(100000, 6, 120, 1, 2), 10, "13644.79", "13644.78", "36447.89",
+     10, "36447.89"},
+    {"YearlyDaily", Loan(100000, 6, 120, 1, 365), 10, "13704.92", "13704.97", "37049.25", 10,
+     "37049.25"},
+    {"TwiceAYear", Loan(100000, 6, 120, 2), 20, "6721.57", "6721.60", "34431.43", 20, "34431.43"},
+    {"TwiceAYearCompoundedSo", Loan(100000, 6, 120, 2, 2), 20, "6721.57", "6721.60", "34431.43",
+     20, "34431.43"},
+    {"TwiceAYearDaily", Loan(100000, 6, 120, 2, 365), 20, "6749.69", "6749.71", "34993.82", 20,
+     "34993.82"},
+    {"Quarterly", Loan(100000, 6, 120, 4), 40, "3342.71", "3342.69", "33708.38", 40, "33708.38"},
+    {"QuarterlyTwiceCompounded", Loan(100000, 6, 120, 4, 2), 40, "3335.95", "3335.96",
+     "33438.01", 40, "33438.01"},
+    {"QuarterlyDaily", Loan(100000, 6, 120, 4, 365), 40, "3349.54", "3349.36", "33981.42", 40,
+     "33981.42"},
+    {"Monthly", Loan(100000, 6, 120, 12), 120, "1110.21", "1109.34", "33224.33", 120, "33224.33"},
+    {"MonthlyTwiceCompounded", Loan(100000, 6, 120, 12, 2), 120, "1106.51", "1106.48", "32781.17",
+     120, "32781.17"},
+    {"MonthlyDaily", Loan(100000, 6, 120, 12, 365), 120, "1110.93", "1111.71", "33312.38", 120,
+     "33312.38"},
+    {"TwiceAMonth", Loan(100000, 6, 120, 24), 240, "554.60", "553.84", "33103.24", 240,
+     "33103.24"},
+    {"TwiceAMonthTwiceCompounded", Loan(100000, 6, 120, 24, 2), 240, "552.57", "553.76",
+     "32617.99", 240, "32617.99"},
+    {"TwiceAMonthDaily", Loan(100000, 6, 120, 24, 365), 240, "554.77", "555.84", "33145.87", 240,
+     "33145.87"},
+    {"EveryTwoWeeks", Loan(100000, 6, 120, 26), 260, "511.90", "511.94", "33094.04", 260,
+     "33094.04"},
+    {"EveryTwoWeeksTwiceCompounded", Loan(100000, 6, 120, 26, 2), 260, "510.02", "509.92",
+     "32605.10", 260, "32605.10"},
+    {"EveryTwoWeeksDaily", Loan(100000, 6, 120, 26, 365), 260, "512.05", "511.74", "33132.69",
+     260, "33132.69"},
+    {"Weekly", Loan(100000, 6, 120, 52), 520, "255.84", "257.56", "33038.52", 520, "33038.52"},
+    {"WeeklyTwiceCompounded", Loan(100000, 6, 120, 52, 2), 520, "254.86", "258.29", "32530.63",
+     520, "32530.63"},
+    {"WeeklyDaily", Loan(100000, 6, 120, 52, 365), 520, "255.88", "253.55", "33055.27", 520,
+     "33055.27"},
+    // Canada: 100000 at 5 % over 25 years, compounded twice a year.
+    {"Canadian", Loan(100000, 5, 300, 12, 2), 300, "581.60", "584.56", "74482.96", 300,
+     "74482.96"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, PlanSummaries, ::testing::ValuesIn(kFrequencyCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Half the monthly payment every two weeks, a quarter of it every week, against the same
+// loan paid every two weeks or every week without acceleration.
+const SummaryCase kAcceleratedCases[] = {
+    {"EveryTwoWeeks", Accelerated(200000, 6, 360, 26), 638, "599.55", "139.59", "182052.94", 780,
+     "231464.06"},
+    {"EveryTwoWeeksCanadian", Accelerated(100000, 5, 300, 26, 2), 559, "290.80", "129.06",
+     "62395.46", 650, "74285.22"},
+    {"EveryTwoWeeksRate0", Accelerated(100000, 0, 120, 26), 240, "416.67", "415.87", "0.00", 260,
+     "0.00"},
+    {"Weekly", Accelerated(200000, 6, 360, 52), 1274, "299.77", "233.68", "181840.89", 1560,
+     "231370.30"},
+    {"WeeklyCanadian", Accelerated(100000, 5, 300, 52, 2), 1116, "145.40", "137.32", "62258.32",
+     1300, "74210.73"},
+    {"WeeklyRate0", Accelerated(100000, 0, 120, 52), 481, "208.33", "1.60", "0.00", 520, "0.00"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accelerated, PlanSummaries, ::testing::ValuesIn(kAcceleratedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(LoanPlanRules, AnExtraThatStops)
+{
+    LoanPlanInputs inputs = Loan(100000, 6, 360);
+    inputs.extra = 100;
+    inputs.extraFrom = 13;
+    inputs.extraUntil = 60;
+    const LoanPlan plan = BuildLoanPlan(inputs);
+    EXPECT_EQ(plan.Row(11).extra, 0);
+    EXPECT_EQ(Money(plan.Row(12).extra), "100.00");
+    EXPECT_EQ(Money(plan.Row(59).extra), "100.00");
+    EXPECT_EQ(plan.Row(60).extra, 0);
+    EXPECT_EQ(Money(plan.Row(60).payment), "599.55");
+    const PlanSummary& s = plan.Summary();
+    EXPECT_EQ(s.payments, 324);
+    EXPECT_EQ(Money(s.totalInterest), "98577.72");
+    EXPECT_EQ(Money(s.totalExtra), "4800.00");
+    ExpectTotalsAreSumsOfRows(plan);
+}
+
+TEST(LoanPlanRules, YearlyLumpSumsComeBackEveryYear)
+{
+    // Every two weeks: 1000 with payment 10, 36, 62, ... and 500 with payment 3, 29, ...
+    LoanPlanInputs inputs = Loan(100000, 6, 120, 26);
+    inputs.yearlyLumps = {{10, 1000}, {3, 500}};
+    const LoanPlan plan = BuildLoanPlan(inputs);
+    for (const std::int32_t period : {3, 29, 55, 211})
+        EXPECT_EQ(Money(plan.Row(period - 1).extra), "500.00") << period;
+    for (const std::int32_t period : {10, 36, 62, 218})
+        EXPECT_EQ(Money(plan.Row(period - 1).extra), "1000.00") << period;
+    for (const std::int32_t period : {1, 2, 4, 9, 11, 28, 30, 35, 37})
+        EXPECT_EQ(plan.Row(period - 1).extra, 0) << period;
+    const PlanSummary& s = plan.Summary();
+    EXPECT_EQ(s.payments, 224);
+    EXPECT_EQ(Money(s.totalInterest), "28129.34");
+    EXPECT_EQ(Money(s.totalExtra), "13500.00");
+    EXPECT_TRUE(plan.HasChanges());
+    ExpectTotalsAreSumsOfRows(plan);
+
+    // One-off and yearly lump sums of one period add up.
+    inputs.lumps = {{29, 250}};
+    EXPECT_EQ(Money(BuildLoanPlan(inputs).Row(28).extra), "750.00");
+}
+
+// A yearly lump sum is the one-off lump sums of its periods: the rows are the same bit
+// for bit, read in one pass or one by one.
+TEST(LoanPlanRules, YearlyLumpSumsAreTheirOneOffLumpSums)
+{
+    LoanPlanInputs yearly = Loan(100000, 3, 120, 26);
+    yearly.extra = 5;
+    yearly.extraUntil = 100;
+    yearly.recast = true;
+    yearly.lumps = {{29, 250}};
+    yearly.yearlyLumps = {{10, 1000}, {3, 500}, {29, 100}, {3, 0.01}, {55, 7}};
+    LoanPlanInputs oneOff = yearly;
+    oneOff.yearlyLumps.clear();
+    for (std::int32_t period = 1; period <= 260; ++period)
+        for (const LumpSum& lump : yearly.yearlyLumps)
+            if (period >= lump.period && (period - lump.period) % 26 == 0)
+                oneOff.lumps.push_back({period, lump.amount});
+
+    const LoanPlan a = BuildLoanPlan(yearly);
+    const LoanPlan b = BuildLoanPlan(oneOff);
+    ASSERT_EQ(a.RowCount(), b.RowCount());
+    std::vector<PlanRow> rows(static_cast<std::size_t>(a.RowCount()));
+    a.ReadRows(0, a.RowCount(), rows.data());
+    for (std::int32_t i = a.RowCount() - 1; i >= 0; --i) {
+        const PlanRow single = a.Row(i);
+        const PlanRow expected = b.Row(i);
+        EXPECT_EQ(std::memcmp(&single, &expected, sizeof single), 0) << "period " << i + 1;
+        EXPECT_EQ(std::memcmp(&rows[static_cast<std::size_t>(i)], &expected, sizeof single), 0)
+            << "period " << i + 1;
+    }
+    EXPECT_EQ(a.Summary().finalRegularPayment, b.Summary().finalRegularPayment);
+    EXPECT_EQ(a.Summary().totalInterest, b.Summary().totalInterest);
+}
+
+struct RateChangeCase {
+    const char* name;
+    bool keepPayment;
+    std::int32_t payments;
+    const char* finalRegular;
+    const char* last;
+    const char* interest;
+    std::int32_t uncoveredFrom;
+};
+
+TEST(LoanPlanRules, RateChangesWithAndWithoutKeepingThePayment)
+{
+    const RateChangeCase cases[] = {
+        // The payment is worked out afresh at each change.
+        {"afresh", false, 360, "394.50", "394.86", "82669.16", 0},
+        // The payment stays; at 8 % it no longer covers the interest, the balance grows
+        // until 4.5 % and 0 % bring it down, and the loan ends early.
+        {"kept", true, 311, "599.55", "200.71", "86061.21", 61},
+    };
+    for (const RateChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanPlanInputs inputs = Loan(100000, 6, 360);
+        inputs.rateChanges = {{121, 4.5}, {61, 8}, {181, 0}};  // any order
+        inputs.keepPayment = c.keepPayment;
+        const LoanPlan plan = BuildLoanPlan(inputs);
+        const PlanSummary& s = plan.Summary();
+        EXPECT_EQ(s.payments, c.payments);
+        EXPECT_EQ(Money(s.regularPayment), "599.55");
+        EXPECT_EQ(Money(s.finalRegularPayment), c.finalRegular);
+        EXPECT_EQ(Money(s.lastPayment), c.last);
+        EXPECT_EQ(Money(s.totalInterest), c.interest);
+        EXPECT_EQ(s.uncoveredFrom, c.uncoveredFrom);
+        EXPECT_FALSE(plan.HasChanges());
+        ExpectTotalsAreSumsOfRows(plan);
+        if (!c.keepPayment) {
+            EXPECT_EQ(Money(plan.Row(60).payment), "718.21");
+            EXPECT_EQ(Money(plan.Row(120).payment), "543.22");
+            EXPECT_EQ(Money(plan.Row(180).payment), "394.50");
+            EXPECT_EQ(plan.Row(180).interest, 0);
+        }
+    }
+}
+
+TEST(LoanPlanRules, ABalloonWhenTheKeptPaymentStopsCoveringTheInterest)
+{
+    LoanPlanInputs inputs = Loan(100000, 6, 360);
+    inputs.rateChanges = {{61, 8}};
+    inputs.keepPayment = true;
+    const LoanPlan plan = BuildLoanPlan(inputs);
+    const PlanSummary& s = plan.Summary();
+    EXPECT_EQ(s.uncoveredFrom, 61);
+    EXPECT_EQ(s.payments, 360);
+    EXPECT_EQ(Money(s.lastPayment), "113447.01");
+    EXPECT_GT(plan.Row(100).balance, plan.Row(60).balance);
+    EXPECT_LT(plan.Row(60).principal, 0);  // the payment adds to the debt
+    ExpectTotalsAreSumsOfRows(plan);
+}
+
+TEST(LoanPlanRules, InterestOnlyPaymentsThenTheRegularPayment)
+{
+    // A lump sum inside the interest-only payments lowers the balance the regular
+    // payment is worked out for.
+    LoanPlanInputs inputs = Loan(100000, 6, 360);
+    inputs.interestOnly = 24;
+    inputs.lumps = {{12, 10000}};
+    const LoanPlan plan = BuildLoanPlan(inputs);
+    for (std::int32_t period = 1; period <= 11; ++period) {
+        EXPECT_EQ(Money(plan.Row(period - 1).payment), "500.00") << period;
+        EXPECT_EQ(plan.Row(period - 1).balance, 100000) << period;
+    }
+    EXPECT_EQ(RowText(plan.Row(11)), "10500.00 10000.00 500.00 10000.00 90000.00 6000.00 10000.00");
+    EXPECT_EQ(RowText(plan.Row(23)), "450.00 0.00 450.00 0.00 90000.00 11400.00 10000.00");
+    EXPECT_EQ(Money(plan.Row(24).payment), "553.61");
+    const PlanSummary& s = plan.Summary();
+    EXPECT_EQ(Money(s.regularPayment), "553.61");
+    EXPECT_EQ(s.payments, 360);
+    EXPECT_EQ(Money(s.totalInterest), "107414.42");
+    ExpectTotalsAreSumsOfRows(plan);
+
+    // A rate change inside the interest-only payments: the regular payment afterwards
+    // follows the new rate.
+    LoanPlanInputs changed = Loan(100000, 6, 360);
+    changed.interestOnly = 24;
+    changed.rateChanges = {{13, 7}};
+    const LoanPlan changedPlan = BuildLoanPlan(changed);
+    EXPECT_EQ(Money(changedPlan.Row(11).payment), "500.00");
+    EXPECT_EQ(Money(changedPlan.Row(12).payment), "583.33");
+    EXPECT_EQ(Money(changedPlan.Summary().regularPayment), "679.61");
+    EXPECT_EQ(Money(changedPlan.Summary().totalInterest), "141347.61");
+}
+
+TEST(LoanPlanRules, TheBalanceAtTheEndOfTheTerm)
+{
+    // Canadian accelerated payments every two weeks with a five-year renewal term.
+    LoanPlanInputs inputs = Accelerated(100000, 5, 300, 26, 2);
+    inputs.termMonths = 60;
+    const PlanSummary s = BuildLoanPlan(inputs).Summary();
+    ASSERT_TRUE(s.termEnd);
+    EXPECT_EQ(s.termEnd->period, 130);
+    EXPECT_EQ(Money(s.termEnd->balance), "85168.66");
+    EXPECT_EQ(Money(s.termEnd->interest), "22972.66");
+
+    // Paid off before the term ends: nothing owed, and the interest is the total.
+    LoanPlanInputs early = Loan(100000, 6, 360);
+    early.extra = 2000;
+    early.termMonths = 120;
+    const PlanSummary e = BuildLoanPlan(early).Summary();
+    EXPECT_EQ(e.payments, 43);
+    ASSERT_TRUE(e.termEnd);
+    EXPECT_EQ(e.termEnd->period, 120);
+    EXPECT_EQ(e.termEnd->balance, 0);
+    EXPECT_EQ(e.termEnd->interest, e.totalInterest);
+    EXPECT_EQ(Money(e.totalInterest), "11339.07");
+
+    EXPECT_FALSE(BuildLoanPlan(Loan(100000, 6, 360)).Summary().termEnd);
+}
+
+// The examples of tarvello-calc plan, at the engine.
+TEST(LoanPlanRules, TheCommandLineExamples)
+{
+    {
+        const PlanSummary s = BuildLoanPlan(Loan(100000, 5, 300, 12, 2)).Summary();
+        EXPECT_EQ(Money(s.regularPayment), "581.60");
+        EXPECT_EQ(Money(s.totalInterest), "74482.96");
+    }
+    {
+        LoanPlanInputs inputs = Accelerated(100000, 5, 300, 26, 2);
+        inputs.start = PlanDate{2027, 1, 15};
+        const PlanSummary s = BuildLoanPlan(inputs).Summary();
+        EXPECT_EQ(Money(s.regularPayment), "290.80");
+        EXPECT_EQ(s.payments, 559);
+        EXPECT_EQ(FormatPlanDate(*s.payoffDate), "2048-06-05");
+        EXPECT_EQ(Money(s.interestSaved), "11889.76");
+    }
+    {
+        const PlanSummary s = BuildLoanPlan(Accelerated(200000, 6, 360, 26)).Summary();
+        EXPECT_EQ(Money(s.regularPayment), "599.55");
+        EXPECT_EQ(s.payments, 638);
+        EXPECT_EQ(s.basePayments, 780);
+        EXPECT_EQ(Money(s.interestSaved), "49411.12");
+    }
+    {
+        LoanPlanInputs inputs = Loan(100000, 6, 360);
+        inputs.rateChanges = {{61, 8}};
+        inputs.termMonths = 60;
+        const PlanSummary s = BuildLoanPlan(inputs).Summary();
+        EXPECT_EQ(Money(s.finalRegularPayment), "718.21");
+        EXPECT_EQ(Money(s.termEnd->balance), "93054.36");
+        EXPECT_EQ(Money(s.termEnd->interest), "29027.36");
+    }
+    {
+        LoanPlanInputs inputs = Loan(100000, 6, 360);
+        inputs.interestOnly = 24;
+        inputs.start = PlanDate{2027, 3, 0};
+        const PlanSummary s = BuildLoanPlan(inputs).Summary();
+        EXPECT_EQ(Money(s.regularPayment), "615.12");
+        EXPECT_EQ(FormatPlanDate(*s.payoffDate), "2057-02");
+    }
+    {
+        LoanPlanInputs inputs = Loan(300000, 6.5, 360);
+        inputs.yearlyLumps = {{12, 5000}};
+        inputs.extra = 100;
+        inputs.extraUntil = 60;
+        inputs.start = PlanDate{2027, 1, 0};
+        const LoanPlan plan = BuildLoanPlan(inputs);
+        const PlanSummary& s = plan.Summary();
+        EXPECT_EQ(s.payments, 221);
+        EXPECT_EQ(FormatPlanDate(*s.payoffDate), "2045-05");
+        EXPECT_EQ(Money(s.interestSaved), "169238.15");
+        ExpectTotalsAreSumsOfRows(plan);
+    }
+}
+
+// ---- Dates ---------------------------------------------------------------------------
+
+struct DateCase {
+    PlanDate start;
+    std::int32_t perYear, period;
+    const char* expected;
+};
+
+TEST(LoanPlanDates, EachPaymentFallsOnItsDay)
+{
+    const DateCase cases[] = {
+        // A start month: months apart, no day.
+        {{2027, 3, 0}, 12, 13, "2028-03"},
+        {{2027, 11, 0}, 1, 3, "2029-11"},
+        {{2027, 11, 0}, 2, 2, "2028-05"},
+        {{2027, 11, 0}, 4, 2, "2028-02"},
+        {{2027, 12, 0}, 24, 1, "2027-12"},   // two payments a month share their month
+        {{2027, 12, 0}, 24, 2, "2027-12"},
+        {{2027, 12, 0}, 24, 3, "2028-01"},
+        // The day of the month, or its last day when it has fewer days.
+        {{2027, 1, 31}, 12, 2, "2027-02-28"},
+        {{2028, 1, 31}, 12, 2, "2028-02-29"},
+        {{2027, 1, 31}, 12, 3, "2027-03-31"},  // back to the 31st, not the 28th
+        {{2027, 1, 30}, 12, 4, "2027-04-30"},
+        {{2024, 2, 29}, 1, 2, "2025-02-28"},
+        {{2024, 2, 29}, 1, 5, "2028-02-29"},
+        {{2100, 1, 31}, 12, 2, "2100-02-28"},  // not a leap year
+        {{2400, 1, 31}, 12, 2, "2400-02-29"},  // a leap year
+        {{2027, 11, 30}, 4, 2, "2028-02-29"},
+        {{2027, 8, 31}, 2, 2, "2028-02-29"},
+        // Twice a month: day D and day D + 15, or the month's last day.
+        {{2027, 3, 15}, 24, 2, "2027-03-30"},
+        {{2027, 3, 15}, 24, 3, "2027-04-15"},
+        {{2027, 2, 15}, 24, 2, "2027-02-28"},
+        {{2028, 2, 14}, 24, 2, "2028-02-29"},
+        {{2027, 1, 1}, 24, 2, "2027-01-16"},
+        // Every two weeks and every week from the start.
+        {{2027, 1, 15}, 26, 2, "2027-01-29"},
+        {{2027, 12, 24}, 26, 2, "2028-01-07"},
+        {{2028, 2, 22}, 52, 2, "2028-02-29"},
+        {{2028, 2, 22}, 52, 3, "2028-03-07"},
+        {{2027, 1, 15}, 26, 559, "2048-06-05"},
+        // Past the year 9999 (the checks refuse such a last payment).
+        {{9999, 12, 31}, 52, 2, "10000-01-07"},
+        {{9999, 12, 0}, 12, 2, "10000-01"},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(FormatPlanDate(c.start) + " " + std::to_string(c.perYear) + " " +
+                     std::to_string(c.period));
+        EXPECT_EQ(FormatPlanDate(DateOfPeriod(c.start, c.perYear, c.period)), c.expected);
+    }
+}
+
+TEST(LoanPlanDates, YearsAreCalendarYearsOfThePaymentDates)
+{
+    // Weekly from 2027-12-24: two payments in 2027, then 52 or 53 a year.
+    LoanPlanInputs inputs = Loan(10000, 6, 36, 52);
+    inputs.start = PlanDate{2027, 12, 24};
+    const LoanPlan plan = BuildLoanPlan(inputs);
+    const std::vector<PlanYear>& years = plan.Years();
+    ASSERT_EQ(years.size(), 4u);
+    EXPECT_EQ(years[0].year, 2027);
+    EXPECT_EQ(years[0].lastPeriod, 2);
+    EXPECT_EQ(years[1].year, 2028);
+    EXPECT_EQ(years[1].firstPeriod, 3);
+    EXPECT_EQ(years[1].lastPeriod, 54);  // 2028-01-07 to 2028-12-29
+    EXPECT_EQ(years[2].year, 2029);
+    EXPECT_EQ(years[3].year, 2030);
+    EXPECT_EQ(years[3].lastPeriod, 156);
+    for (std::size_t y = 0; y < years.size(); ++y) {
+        for (const std::int32_t period : {years[y].firstPeriod, years[y].lastPeriod}) {
+            EXPECT_EQ(plan.RowDate(period - 1)->year, years[y].year);
+            EXPECT_EQ(plan.YearOfRow(period - 1), static_cast<std::int32_t>(y));
+        }
+    }
+    EXPECT_EQ(FormatPlanDate(*plan.RowDate(2)), "2028-01-07");
+    EXPECT_EQ(FormatPlanDate(*plan.Summary().payoffDate), FormatPlanDate(*plan.RowDate(155)));
+
+    // Without a start: years of the loan of P payments each.
+    inputs.start.reset();
+    inputs.perYear = 26;
+    const LoanPlan undated = BuildLoanPlan(inputs);
+    ASSERT_EQ(undated.Years().size(), 3u);
+    EXPECT_EQ(undated.Years()[0].year, 1);
+    EXPECT_EQ(undated.Years()[0].lastPeriod, 26);
+    EXPECT_EQ(undated.Years()[1].firstPeriod, 27);
+    EXPECT_EQ(undated.YearOfRow(25), 0);
+    EXPECT_EQ(undated.YearOfRow(26), 1);
+    EXPECT_FALSE(undated.RowDate(0));
+}
+
+TEST(LoanPlanDates, TheCsvDateColumnCarriesTheDay)
+{
+    LoanPlanInputs inputs = Loan(1000, 12, 1, 24);
+    inputs.start = PlanDate{2028, 2, 14};
+    StringSink sink;
+    WritePlanCsv(BuildLoanPlan(inputs), CsvDialect::Standard, sink);
+    EXPECT_NE(sink.bytes.find("\r\n1,2028-02-14,"), std::string::npos) << sink.bytes;
+    EXPECT_NE(sink.bytes.find("\r\n2,2028-02-29,"), std::string::npos) << sink.bytes;
+}
+
+// ---- Entry rules ---------------------------------------------------------------------
+
+PlanEntryTexts Texts(const char* principal = "100000", const char* rate = "6",
+                     const char* months = "360", std::int32_t perYear = 12)
+{
+    PlanEntryTexts texts;
+    texts.principal = principal;
+    texts.rate = rate;
+    texts.months = months;
+    texts.perYear = perYear;
+    return texts;
+}
+
+template <class Change>
+PlanEntryTexts With(Change change, PlanEntryTexts texts = Texts())
+{
+    change(texts);
+    return texts;
+}
+
+struct RuleCase {
+    const char* name;
+    PlanEntryTexts texts;
+    PlanField field;
+    std::int32_t row;
+    std::string message;
+};
+
+TEST(LoanPlanEntries, EachRuleAndRefusedCombinationInOrder)
+{
+    using T = PlanEntryTexts;
+    const RuleCase cases[] = {
+        {"fine", Texts(), PlanField::None, -1, ""},
+        {"every new entry", With([](T& t) {
+             t.perYear = 26;
+             t.compounding = "2";
+             t.accelerated = true;
+             t.rateChanges = {{"61", "8"}, {"", ""}, {"121", "0"}};
+             t.keepPayment = true;
+             t.termMonths = "60";
+             t.extra = "100";
+             t.extraFrom = "2";
+             t.extraUntil = "60";
+             t.lumps = {{"12", "5000"}};
+             t.yearlyLumps = {{"26", "1000"}};
+             t.start = "2027-01-15";
+         }), PlanField::None, -1, ""},
+        // Option values, each on its own.
+        {"payments a year", With([](T& t) { t.perYear = 3; }), PlanField::PerYear, -1,
+         kInvalidPaymentsPerYear},
+        {"compounding 0", With([](T& t) { t.compounding = "0"; }), PlanField::Compounding, -1,
+         kInvalidCompounding},
+        {"compounding 366", With([](T& t) { t.compounding = "366"; }), PlanField::Compounding, -1,
+         kInvalidCompounding},
+        {"compounding not whole", With([](T& t) { t.compounding = "2.5"; }),
+         PlanField::Compounding, -1, "'2.5' is not a valid integer value"},
+        {"rate change at payment 1", With([](T& t) { t.rateChanges = {{"1", "5"}}; }),
+         PlanField::RateChangePeriod, 0, kInvalidRateChangePeriod},
+        {"two rate changes at one payment",
+         With([](T& t) { t.rateChanges = {{"61", "5"}, {"", ""}, {"61", "7"}}; }),
+         PlanField::RateChangePeriod, 2, kInvalidRateChangePeriod},
+        {"rate change to 100", With([](T& t) { t.rateChanges = {{"61", "100"}}; }),
+         PlanField::RateChangeRate, 0, kInvalidRateChangeRate},
+        {"rate change without a rate", With([](T& t) { t.rateChanges = {{"61", ""}}; }),
+         PlanField::RateChangeRate, 0, kInvalidRateChangeRate},
+        {"interest-only below 0", With([](T& t) { t.interestOnly = "-1"; }),
+         PlanField::InterestOnly, -1, kInvalidInterestOnly},
+        {"term below 0", With([](T& t) { t.termMonths = "-12"; }), PlanField::TermMonths, -1,
+         kInvalidTermMonths},
+        {"extra until before its first", With([](T& t) {
+             t.extra = "100";
+             t.extraFrom = "13";
+             t.extraUntil = "12";
+         }), PlanField::ExtraUntil, -1, kInvalidExtraUntil},
+        {"yearly lump at payment 0", With([](T& t) { t.yearlyLumps = {{"0", "100"}}; }),
+         PlanField::YearlyLumpPeriod, 0, kInvalidLumpPeriod},
+        {"yearly lump of 0", With([](T& t) { t.yearlyLumps = {{"", ""}, {"12", "0"}}; }),
+         PlanField::YearlyLumpAmount, 1, kInvalidLumpAmount},
+        {"a date that does not exist", With([](T& t) { t.start = "2027-02-29"; }),
+         PlanField::Start, -1, kStartDateDoesNotExist},
+        {"not a date", With([](T& t) { t.start = "2027-2-1"; }), PlanField::Start, -1,
+         kInvalidStartDate},
+        // The option values come first: before the combinations and the loan's entries.
+        {"option before entry", With([](T& t) { t.compounding = "400"; }, Texts("", "6", "360")),
+         PlanField::Compounding, -1, kInvalidCompounding},
+        // The combinations.
+        {"accelerated monthly", With([](T& t) { t.accelerated = true; }), PlanField::Accelerated,
+         -1, kInvalidAccelerated},
+        {"accelerated by the payments a month",
+         With([](T& t) { t.accelerated = true; t.perYear = 0; t.perMonth = "2"; }),
+         PlanField::Accelerated, -1, kInvalidAccelerated},
+        {"accelerated with recast",
+         With([](T& t) { t.perYear = 26; t.accelerated = true; t.recast = true; }),
+         PlanField::Recast, -1, kAcceleratedWithRecast},
+        {"accelerated with interest-only",
+         With([](T& t) { t.perYear = 52; t.accelerated = true; t.interestOnly = "12"; }),
+         PlanField::InterestOnly, -1, kAcceleratedWithInterestOnly},
+        {"accelerated with a rate change",
+         With([](T& t) { t.perYear = 26; t.accelerated = true; t.rateChanges = {{"61", "8"}}; }),
+         PlanField::KeepPayment, -1, kAcceleratedWithRateChange},
+        {"combination before entry",
+         With([](T& t) { t.accelerated = true; }, Texts("100000", "100")), PlanField::Accelerated,
+         -1, kInvalidAccelerated},
+        // The loan's entries: the mortgage's checks, then the planner's principal range.
+        {"rate 100", Texts("100000", "100"), PlanField::Rate, -1, "Invalid Interest Rate"},
+        {"principal range", Texts("10000000000000.01"), PlanField::Principal, -1,
+         kInvalidPrincipal},
+        {"payments a month left out with payments a year",
+         With([](T& t) { t.perMonth = "7"; }), PlanField::None, -1, ""},
+        // The checks after the entries, in order.
+        {"not a whole number of payments", Texts("100000", "6", "1", 26), PlanField::Months, -1,
+         kInvalidTerm},
+        {"too large", Texts("100000000000", "6", "360"), PlanField::Principal, -1, kPlanTooLarge},
+        {"interest-only all along", With([](T& t) { t.interestOnly = "360"; }),
+         PlanField::InterestOnly, -1, kInvalidInterestOnly},
+        {"term beyond the loan", With([](T& t) { t.termMonths = "361"; }), PlanField::TermMonths,
+         -1, kInvalidTermMonths},
+        {"term not whole payments", With([](T& t) { t.termMonths = "1"; }, Texts("100000", "6", "360", 26)),
+         PlanField::TermMonths, -1, kInvalidTermMonths},
+        {"every two weeks without a day",
+         With([](T& t) { t.start = "2027-01"; }, Texts("100000", "6", "360", 26)),
+         PlanField::Start, -1, kStartNeedsDay},
+        {"twice a month from the 16th",
+         With([](T& t) { t.start = "2027-01-16"; }, Texts("100000", "6", "360", 24)),
+         PlanField::Start, -1, kStartDayTwiceMonthly},
+        {"twice a month from the 15th",
+         With([](T& t) { t.start = "2027-01-15"; }, Texts("100000", "6", "360", 24)),
+         PlanField::None, -1, ""},
+        {"past 9999", With([](T& t) { t.start = "9999-01"; }, Texts("100000", "6", "13")),
+         PlanField::Start, -1, kPlanTooLong},
+        {"up to 9999-12", With([](T& t) { t.start = "9999-01"; }, Texts("100000", "6", "12")),
+         PlanField::None, -1, ""},
+        {"weekly past 9999", With([](T& t) { t.start = "9999-12-01"; }, Texts("1000", "6", "3", 52)),
+         PlanField::Start, -1, kPlanTooLong},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlanCheck check = CheckPlanEntries(c.texts, '.');
+        EXPECT_EQ(check.field, c.field);
+        EXPECT_EQ(check.row, c.row);
+        EXPECT_EQ(check.message, c.message);
+        if (check.field == PlanField::None) {
+            // What passes reads and builds; BuildLoanPlan runs the same checks.
+            EXPECT_NO_THROW(BuildLoanPlan(ReadPlanEntries(c.texts, '.')));
+        }
+    }
+    // CheckPlanOptions is the first step alone: it sees no entry of the loan.
+    EXPECT_EQ(CheckPlanOptions(Texts(""), '.').field, PlanField::None);
+    EXPECT_EQ(CheckPlanOptions(With([](T& t) { t.compounding = "0"; }), '.').field,
+              PlanField::Compounding);
+}
+
+TEST(LoanPlanEntries, BuildingRefusesWhatTheChecksRefuse)
+{
+    auto message = [](const LoanPlanInputs& inputs) -> std::string {
+        try {
+            BuildLoanPlan(inputs);
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+        return "built";
+    };
+    LoanPlanInputs inputs = Loan(100000, 6, 360, 26);
+    inputs.accelerated = true;
+    inputs.recast = true;
+    EXPECT_EQ(message(inputs), kAcceleratedWithRecast);
+    inputs = Loan(100000, 6, 360);
+    inputs.rateChanges = {{1, 5}};
+    EXPECT_EQ(message(inputs), kInvalidRateChangePeriod);
+    inputs = Loan(100000, 6, 360, 52);
+    inputs.start = PlanDate{2027, 1, 0};
+    EXPECT_EQ(message(inputs), kStartNeedsDay);
+    inputs = Loan(100000, 6, 360);
+    inputs.start = PlanDate{2027, 2, 30};
+    EXPECT_EQ(message(inputs), kInvalidStartDate);
+    inputs = Loan(100000, 6, 360);
+    inputs.compounding = 366;
+    EXPECT_EQ(message(inputs), kInvalidCompounding);
+}
+
+// ---- Amount limits -------------------------------------------------------------------
+
+struct LimitCase {
+    const char* name;
+    PlanEntryTexts texts;
+    PlanField field;  // None: accepted
+    std::string message;
+};
+
+TEST(LoanPlanLimits, AmountsAtJustBelowAndJustAboveEachLimit)
+{
+    using T = PlanEntryTexts;
+    const LimitCase cases[] = {
+        {"principal at the top", Texts("10000000000000", "6", "1"), PlanField::None, ""},
+        {"principal just below it", Texts("9999999999999.99", "6", "1"), PlanField::None, ""},
+        {"principal above it", Texts("10000000000000.01", "6", "1"), PlanField::Principal,
+         kInvalidPrincipal},
+        {"principal of half a cent", Texts("0.005", "6", "1"), PlanField::None, ""},
+        {"principal below half a cent", Texts("0.0049", "6", "1"), PlanField::Principal,
+         kInvalidPrincipal},
+        {"principal far beyond", Texts("1e400", "6", "1"), PlanField::Principal,
+         kInvalidPrincipal},
+        // Principal times payments: 27 billion over 30 years still fits.
+        {"size at the limit", Texts("27777777777.77", "6", "360"), PlanField::None, ""},
+        {"size just above", Texts("27777777777.78", "6", "360"), PlanField::Principal,
+         kPlanTooLarge},
+        {"size by the payments", Texts("5000000", "6", "499998", 52), PlanField::Principal,
+         kPlanTooLarge},
+        {"extra at the top", With([](T& t) { t.extra = "10000000000000"; }), PlanField::None, ""},
+        {"extra above it", With([](T& t) { t.extra = "10000000000000.01"; }), PlanField::Extra,
+         kInvalidExtraPayment},
+        {"extra overflowing", With([](T& t) { t.extra = "1e309"; }), PlanField::Extra,
+         kInvalidExtraPayment},
+        {"lump at the top", With([](T& t) { t.lumps = {{"3", "10000000000000"}}; }),
+         PlanField::None, ""},
+        {"lump above it", With([](T& t) { t.lumps = {{"3", "10000000000000.01"}}; }),
+         PlanField::LumpAmount, kInvalidLumpAmount},
+        {"yearly lump above it", With([](T& t) { t.yearlyLumps = {{"3", "1e14"}}; }),
+         PlanField::YearlyLumpAmount, kInvalidLumpAmount},
+        {"together at the top", With([](T& t) {
+             t.extra = "4000000000000";
+             t.lumps = {{"3", "3000000000000"}};
+             t.yearlyLumps = {{"12", "3000000000000"}};
+         }), PlanField::None, ""},
+        {"together just above", With([](T& t) {
+             t.extra = "4000000000000";
+             t.lumps = {{"3", "3000000000000"}};
+             t.yearlyLumps = {{"12", "3000000000000.01"}};
+         }), PlanField::YearlyLumpAmount, kPlanAmountsTooLarge},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlanCheck check = CheckPlanEntries(c.texts, '.');
+        EXPECT_EQ(check.field, c.field);
+        EXPECT_EQ(check.message, c.message);
+        if (check.field == PlanField::None) {
+            const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(c.texts, '.'));
+            ExpectTotalsAreSumsOfRows(plan);
+        }
+    }
+}
+
+TEST(LoanPlanLimits, TotalsOfLargePlansAreTheSumsOfTheirRows)
+{
+    // The largest monthly loan over 30 years, and one with a large extra and lump sums.
+    const LoanPlan largest = BuildLoanPlan(Loan(27777777777.77, 6, 360));
+    EXPECT_EQ(Money(largest.Summary().regularPayment), "166541812.54");
+    EXPECT_EQ(Money(largest.Summary().totalInterest), "32177274738.99");
+    EXPECT_EQ(Money(largest.Summary().totalPaid), "59955052516.76");
+    ExpectTotalsAreSumsOfRows(largest);
+
+    LoanPlanInputs inputs = Loan(27777777777.77, 12, 360);
+    inputs.extra = 123456789.01;
+    inputs.lumps = {{5, 999999999.99}, {5, 0.01}, {200, 5000000000}};
+    inputs.yearlyLumps = {{7, 333333333.33}};
+    ExpectTotalsAreSumsOfRows(BuildLoanPlan(inputs));
+
+    // The two plans whose totals drifted before are now refused as too large.
+    auto message = [](const LoanPlanInputs& in) -> std::string {
+        try {
+            BuildLoanPlan(in);
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+        return "built";
+    };
+    EXPECT_EQ(message(Loan(93748600670.98, 12, 600, 24)), kPlanTooLarge);
+    EXPECT_EQ(message(Loan(1e13, 6, 360)), kPlanTooLarge);
+}
+
+TEST(LoanPlanLimits, RatesNearZeroPayAsAtRateZero)
+{
+    // The formula's 1 - V cancels: the mortgage keeps it, the planner pays as at rate 0.
+    const PlanSummary tiny = BuildLoanPlan(Loan(100000, 1e-15, 360)).Summary();
+    EXPECT_EQ(Money(tiny.regularPayment), "277.78");
+    EXPECT_EQ(Money(tiny.lastPayment), "276.98");
+    const MortgageSchedule mortgage = BuildMortgageSchedule({100000, 1e-15, 360, 1});
+    EXPECT_EQ(Money(mortgage.regularPayment), "250.20");
+    EXPECT_EQ(Money(mortgage.lastPayment), "10178.20");
+
+    // The bound: N × |rate| / 100 / P below 1e-8. Over 12 monthly payments that is a
+    // rate below 1e-6 %, of either sign; at and above it the formula.
+    for (const double rate : {9.9e-7, -9.9e-7, 1e-300}) {
+        SCOPED_TRACE(rate);
+        EXPECT_EQ(BuildLoanPlan(Loan(1000, rate, 12)).Summary().regularPayment, 83.33);
+    }
+    for (const double rate : {1.01e-6, 0.5}) {
+        SCOPED_TRACE(rate);
+        EXPECT_EQ(BuildLoanPlan(Loan(1000, rate, 12)).Summary().regularPayment,
+                  BuildMortgageSchedule({1000, rate, 12, 1}).regularPayment);
+    }
+    // Accelerated: the monthly payment's own periods and 12 a year decide.
+    const PlanSummary accelerated = BuildLoanPlan(Accelerated(100000, 1e-15, 360, 26)).Summary();
+    EXPECT_EQ(Money(accelerated.regularPayment), "138.89");
+    // Interest is still computed with the rate: a large balance at a small rate.
+    LoanPlanInputs small = Loan(10000000000, 1e-7, 12);
+    const LoanPlan plan = BuildLoanPlan(small);
+    EXPECT_EQ(Money(plan.Summary().regularPayment), "833333333.33");
+    EXPECT_EQ(Money(plan.Row(0).interest), "0.83");
+}
+
+TEST(LoanPlan, ReadingRowsOutsideThePlanGivesEmptyRows)
+{
+#ifdef NDEBUG
+    const LoanPlan plan = BuildLoanPlan(Loan(1000, 12, 12));
+    PlanRow rows[4];
+    rows[0].payment = rows[3].payment = 1;
+    plan.ReadRows(10, 4, rows);  // rows 10 and 11, then two past the end
+    const PlanRow eleventh = plan.Row(10);
+    EXPECT_EQ(std::memcmp(&rows[0], &eleventh, sizeof(PlanRow)), 0);
+    EXPECT_EQ(rows[3].payment, 0);
+    plan.ReadRows(-2, 3, rows);
+    EXPECT_EQ(rows[0].payment, 0);
+    EXPECT_EQ(rows[2].payment, plan.Row(0).payment);
+    EXPECT_EQ(plan.Row(12).payment, 0);
+    LoanPlan empty;
+    EXPECT_EQ(empty.Row(0).payment, 0);
+#else
+    GTEST_SKIP() << "debug builds assert on a range outside the rows";
+#endif
+}
+
+// The planner's new inputs at values that change nothing keep the rows bit for bit.
+TEST(LoanPlan, NeutralNewInputsKeepTheRowsBitForBit)
+{
+    for (const MortgageTerms& terms : {MortgageTerms{100000, 6, 360, 1},
+                                       MortgageTerms{200000, 5.5, 300, 2},
+                                       MortgageTerms{1700, 24, 360, 1}}) {
+        SCOPED_TRACE(terms.principal);
+        const MortgageSchedule mortgage = BuildMortgageSchedule(terms);
+        LoanPlanInputs inputs;
+        SetLoan(inputs, terms);
+        inputs.compounding = inputs.perYear;           // compounded with each payment
+        inputs.rateChanges = {{100000, 9}};            // after the end
+        inputs.termMonths = terms.months;
+        inputs.extraUntil = 5;                         // no extra to stop
+        inputs.start = PlanDate{2027, 1, 10};
+        const LoanPlan plan = BuildLoanPlan(inputs);
+        ASSERT_EQ(plan.RowCount(), static_cast<std::int32_t>(mortgage.rows.size()));
+        for (std::int32_t i = 0; i < plan.RowCount(); ++i) {
+            const PlanRow row = plan.Row(i);
+            const MortgageRow& m = mortgage.rows[static_cast<std::size_t>(i)];
+            const double mine[4] = {row.payment, row.interest, row.principal, row.balance};
+            const double theirs[4] = {m.payment, m.interest, m.amortized, m.balance};
+            ASSERT_EQ(std::memcmp(mine, theirs, sizeof mine), 0) << "period " << i + 1;
+        }
+        EXPECT_FALSE(plan.HasChanges());
+    }
 }
 
 } // namespace

@@ -35,11 +35,13 @@ int PeriodsPerYear(const LoanPlan& plan)
 }
 
 // The chart's x of the start of the loan: 0 (years of the loan), or the calendar year
-// with the first payment's month as its fraction.
+// with the first payment's month (and day) as its fraction.
 double StartX(const LoanPlan& plan)
 {
     const auto& start = plan.Inputs().start;
-    return start ? start->year + (start->month - 1) / 12.0 : 0.0;
+    if (!start)
+        return 0.0;
+    return start->year + (start->month - 1) / 12.0 + std::max(0, start->day - 1) / 372.0;
 }
 
 // The x after a number of payments.
@@ -181,19 +183,12 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
     chart->setTitle(QStringLiteral("Balance owed"));
 
     const double principal = plan.Inputs().principal;
-    auto* axisX = new QValueAxis;
-    auto* axisY = NewAmountAxis(principal > 0 ? principal : 1, separators);
-    axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
-                                            : QStringLiteral("Years of the loan"));
-    axisX->setLabelFormat(QStringLiteral("%.0f"));
-    StyleAxis(axisX, colours);
-    StyleAxis(axisY, colours);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
+    double highest = principal;
 
     std::int32_t lastBasePeriod = 0;
+    QLineSeries* base = nullptr;
     if (plan.HasChanges()) {
-        auto* base = new QLineSeries;
+        base = new QLineSeries;
         base->setName(QStringLiteral("Without extra payments"));
         QPen pen(colours.base, 2, Qt::DashLine);
         base->setPen(pen);
@@ -201,12 +196,10 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
         points.append({StartX(plan), principal});
         for (const PlanYear& year : plan.BaseYears()) {
             points.append({XAfter(plan, year.lastPeriod), year.balance});
+            highest = std::max(highest, year.balance);
             lastBasePeriod = year.lastPeriod;
         }
         base->replace(points);
-        chart->addSeries(base);
-        base->attachAxis(axisX);
-        base->attachAxis(axisY);
     }
 
     auto* line = new QLineSeries;
@@ -221,10 +214,57 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
         points.append({XAfter(plan, i + 1), plan.Row(i).balance});
     if (rows > 0 && (rows % step) != 0)
         points.append({XAfter(plan, rows), plan.Row(rows - 1).balance});
+    // A balance that grows (a payment that no longer covers the interest) stays on the
+    // chart.
+    for (const QPointF& point : points)
+        highest = std::max(highest, point.y());
     line->replace(points);
-    chart->addSeries(line);
-    line->attachAxis(axisX);
-    line->attachAxis(axisY);
+
+    auto* axisX = new QValueAxis;
+    auto* axisY = NewAmountAxis(highest > 0 ? highest : 1, separators);
+    axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
+                                            : QStringLiteral("Years of the loan"));
+    axisX->setLabelFormat(QStringLiteral("%.0f"));
+    StyleAxis(axisX, colours);
+    StyleAxis(axisY, colours);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QLineSeries* series : {base, line}) {
+        if (series == nullptr)
+            continue;
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    }
+
+    // The rate changes and the end of the term, as upright lines across the chart, each
+    // kind named once in the legend.
+    const double top = axisY->max();
+    const auto mark = [&](double x, const QString& name, const QPen& pen, bool named) {
+        auto* upright = new QLineSeries;
+        upright->setName(name);
+        upright->setPen(pen);
+        upright->append(x, 0);
+        upright->append(x, top);
+        chart->addSeries(upright);
+        upright->attachAxis(axisX);
+        upright->attachAxis(axisY);
+        if (!named) {
+            for (QLegendMarker* marker : chart->legend()->markers(upright))
+                marker->setVisible(false);
+        }
+    };
+    bool first = true;
+    for (const RateChange& change : plan.Inputs().rateChanges) {
+        if (change.period > rows)
+            continue;
+        mark(XAfter(plan, change.period - 1), QStringLiteral("Rate change"),
+             QPen(colours.interest, 1.5, Qt::DotLine), first);
+        first = false;
+    }
+    if (const auto& termEnd = plan.Summary().termEnd; termEnd && termEnd->period <= rows)
+        mark(XAfter(plan, termEnd->period), QStringLiteral("End of term"),
+             QPen(colours.text, 1.5, Qt::DashDotLine), true);
 
     const double x0 = StartX(plan);
     const double x1 = XAfter(plan, std::max<std::int64_t>({rows, lastBasePeriod, 1}));

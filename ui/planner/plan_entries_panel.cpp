@@ -1,10 +1,14 @@
 #include "ui/planner/plan_entries_panel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "engine/transactions.h"
@@ -12,6 +16,75 @@
 #include "ui/planner/plan_fields.h"
 
 namespace tarvello::ui {
+
+namespace {
+
+// The payment frequencies offered, as the window names them.
+struct Frequency {
+    const char* name;
+    std::int32_t perYear;
+    bool accelerated;
+};
+constexpr Frequency kFrequencies[] = {
+    {"Monthly", 12, false},
+    {"Twice a month", 24, false},
+    {"Every two weeks", 26, false},
+    {"Every two weeks (accelerated)", 26, true},
+    {"Weekly", 52, false},
+    {"Weekly (accelerated)", 52, true},
+    {"Quarterly", 4, false},
+    {"Twice a year", 2, false},
+    {"Yearly", 1, false},
+};
+
+// The compoundings offered by name; any other number of times a year can be typed.
+struct Compounding {
+    const char* name;
+    const char* text;  // the entry's text: compoundings a year, empty for each payment
+};
+constexpr Compounding kCompoundings[] = {
+    {"With each payment", ""},
+    {"Twice a year (Canada)", "2"},
+    {"Yearly", "1"},
+    {"Monthly", "12"},
+    {"Daily (365)", "365"},
+};
+
+bool Before(const PlanDate& a, const PlanDate& b)
+{
+    if (a.year != b.year)
+        return a.year < b.year;
+    if (a.month != b.month)
+        return a.month < b.month;
+    return a.day < b.day;
+}
+
+// The number of the first payment on or after a date (a month: its first payment);
+// 0 when none falls before the year 9999 ends.
+std::int32_t PaymentOnOrAfter(const PlanDate& start, std::int32_t perYear, PlanDate date)
+{
+    const std::int64_t years = 9999 - start.year + 1;
+    std::int32_t low = 1;
+    auto high = std::int32_t(std::min<std::int64_t>(years * perYear, 1 << 30));
+    const auto dateOf = [&](std::int32_t period) {
+        PlanDate d = DateOfPeriod(start, perYear, period);
+        if (date.day == 0)
+            d.day = 0;  // a month: compared by month
+        return d;
+    };
+    if (Before(dateOf(high), date))
+        return 0;
+    while (low < high) {
+        const std::int32_t mid = low + (high - low) / 2;
+        if (Before(dateOf(mid), date))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+} // namespace
 
 PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* parent)
     : QWidget(parent), separators_(separators)
@@ -22,32 +95,104 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
     auto* loanBox = new QGroupBox(QStringLiteral("Loan"));
     auto* form = new QFormLayout(loanBox);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    const auto addField = [&](QLineEdit* field, const QString& label) {
+    const auto addRow = [](QFormLayout* into, QWidget* field, const QString& label) {
         auto* caption = new QLabel(label);
         caption->setBuddy(field);
-        form->addRow(caption, field);
+        into->addRow(caption, field);
+    };
+    const auto number = [&](QFormLayout* into, const char* name, const QString& label,
+                            const QString& tip) {
+        QLineEdit* field = NewNumberField(QString::fromLatin1(name),
+                                          QString(label).remove(QLatin1Char('&')), tip, separators_);
+        addRow(into, field, label);
         connect(field, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
         return field;
     };
-    const auto number = [&](const char* name, const char* label, const QString& tip) {
-        const QString caption = QString::fromLatin1(label);
-        return addField(NewNumberField(QString::fromLatin1(name),
-                                       QString(caption).remove(QLatin1Char('&')), tip, separators_),
-                        caption);
-    };
-    principal_ = number("principalEdit", mortgage.entryLabels[0], QStringLiteral("The amount borrowed"));
-    rate_ = number("rateEdit", mortgage.entryLabels[1],
+    principal_ = number(form, "principalEdit", QString::fromLatin1(mortgage.entryLabels[0]),
+                        QStringLiteral("The amount borrowed"));
+    rate_ = number(form, "rateEdit", QString::fromLatin1(mortgage.entryLabels[1]),
                    QStringLiteral("The annual interest rate in percent; 0 for a loan without interest"));
-    months_ = number("monthsEdit", mortgage.entryLabels[2], QStringLiteral("The term of the loan in months"));
-    perMonth_ = number("perMonthEdit", mortgage.entryLabels[3],
-                       QStringLiteral("1 for monthly payments, 2 for two a month"));
+    months_ = number(form, "monthsEdit", QString::fromLatin1(mortgage.entryLabels[2]),
+                     QStringLiteral("The term of the loan in months"));
+
+    payments_ = new QComboBox;
+    payments_->setObjectName(QStringLiteral("paymentsCombo"));
+    payments_->setAccessibleName(QStringLiteral("Payments"));
+    for (const Frequency& frequency : kFrequencies)
+        payments_->addItem(QString::fromLatin1(frequency.name));
+    payments_->setToolTip(QStringLiteral(
+        "How often the loan is paid. Accelerated: half the monthly payment every two weeks, or a "
+        "quarter of it every week, which pays the loan off sooner"));
+    addRow(form, payments_, QStringLiteral("Payme&nts"));
+    connect(payments_, &QComboBox::activated, this, &PlanEntriesPanel::changed);
+
+    compounding_ = new QComboBox;
+    compounding_->setObjectName(QStringLiteral("compoundingCombo"));
+    compounding_->setAccessibleName(QStringLiteral("Interest compounded"));
+    compounding_->setEditable(true);
+    compounding_->setInsertPolicy(QComboBox::NoInsert);
+    for (const Compounding& compounding : kCompoundings)
+        compounding_->addItem(QString::fromLatin1(compounding.name), QString::fromLatin1(compounding.text));
+    compounding_->setToolTip(QStringLiteral(
+        "How often the interest is compounded: with each payment, or a number of times a year "
+        "(1 to 365). Canadian fixed-rate mortgages compound twice a year"));
+    addRow(form, compounding_, QStringLiteral("Interest c&ompounded"));
+    connect(compounding_, &QComboBox::activated, this, &PlanEntriesPanel::changed);
+    connect(compounding_->lineEdit(), &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
 
     start_ = new QLineEdit;
     start_->setObjectName(QStringLiteral("startEdit"));
     start_->setAccessibleName(QStringLiteral("First payment"));
-    start_->setToolTip(QStringLiteral("YYYY-MM, such as 2027-01; empty for none"));
-    start_->setPlaceholderText(QStringLiteral("YYYY-MM"));
-    addField(start_, QStringLiteral("First payment &month"));
+    start_->setToolTip(QStringLiteral("The month (YYYY-MM) or the day (YYYY-MM-DD) of the first "
+                                      "payment; empty for none. Payments every two weeks or every "
+                                      "week need the day"));
+    start_->setPlaceholderText(QStringLiteral("YYYY-MM or YYYY-MM-DD"));
+    addRow(form, start_, QStringLiteral("First pay&ment"));
+    connect(start_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
+
+    // The further terms, folded away until wanted.
+    moreTerms_ = new QToolButton;
+    moreTerms_->setObjectName(QStringLiteral("moreTermsButton"));
+    moreTerms_->setText(QStringLiteral("More &loan terms"));
+    moreTerms_->setCheckable(true);
+    moreTerms_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    moreTerms_->setArrowType(Qt::RightArrow);
+    moreTerms_->setAutoRaise(true);
+    moreTerms_->setToolTip(QStringLiteral("Rate changes, interest-only payments and the term until renewal"));
+    form->addRow(moreTerms_);
+    moreTermsBox_ = new QWidget;
+    moreTermsBox_->setObjectName(QStringLiteral("moreTermsBox"));
+    auto* more = new QFormLayout(moreTermsBox_);
+    more->setContentsMargins(0, 0, 0, 0);
+    more->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    rateChanges_ = new PairTable(QStringLiteral("rateChangeTable"), QStringLiteral("From payment or date"),
+                                 QStringLiteral("New rate (%)"));
+    rateChanges_->setAccessibleName(QStringLiteral("Rate changes"));
+    rateChanges_->setToolTip(QStringLiteral(
+        "From a payment number (2 or later), or from a date when the first payment's date is "
+        "given, the annual rate is the new one"));
+    auto* rateCaption = new QLabel(QStringLiteral("Ra&te changes:"));
+    rateCaption->setBuddy(rateChanges_);
+    more->addRow(rateCaption);
+    more->addRow(rateChanges_);
+    more->addRow(NewPairTableButtons(rateChanges_, QStringLiteral("RateChange"), QStringLiteral("Add"),
+                                     QStringLiteral("Remove")));
+    connect(rateChanges_, &PairTable::rowsChanged, this, &PlanEntriesPanel::changed);
+    keepPayment_ = new QCheckBox(QStringLiteral("&Keep the payment when the rate changes"));
+    keepPayment_->setObjectName(QStringLiteral("keepPaymentCheck"));
+    keepPayment_->setToolTip(QStringLiteral(
+        "On: the payment stays and the term moves (or a balloon is left at the end). Off: the "
+        "payment is worked out afresh for the payments left"));
+    more->addRow(keepPayment_);
+    connect(keepPayment_, &QCheckBox::toggled, this, &PlanEntriesPanel::changed);
+    interestOnly_ = number(more, "interestOnlyEdit", QStringLiteral("&Interest-only payments"),
+                           QStringLiteral("The first payments pay only the interest; empty for none"));
+    termMonths_ = number(more, "termMonthsEdit", QStringLiteral("Term &until renewal (months)"),
+                         QStringLiteral("The contract term, such as 60 for five years: the comparison "
+                                        "shows the balance owed at its end; empty for none"));
+    form->addRow(moreTermsBox_);
+    connect(moreTerms_, &QToolButton::toggled, this, &PlanEntriesPanel::ShowMoreTerms);
+    ShowMoreTerms(false);
 
     extra_ = new PlanExtraPanel(separators_);
     connect(extra_, &PlanExtraPanel::changed, this, &PlanEntriesPanel::changed);
@@ -57,6 +202,17 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
     layout->addWidget(loanBox);
     layout->addWidget(extra_);
     layout->addStretch();
+    ColourPlaceholders();
+}
+
+void PlanEntriesPanel::ShowMoreTerms(bool shown)
+{
+    moreTermsBox_->setVisible(shown);
+    moreTerms_->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    if (moreTerms_->isChecked() != shown) {
+        const QSignalBlocker blocker(moreTerms_);
+        moreTerms_->setChecked(shown);
+    }
 }
 
 PlanEntryTexts PlanEntriesPanel::Texts() const
@@ -66,8 +222,34 @@ PlanEntryTexts PlanEntriesPanel::Texts() const
     texts.principal = text(principal_);
     texts.rate = text(rate_);
     texts.months = text(months_);
-    texts.perMonth = text(perMonth_);
+    const Frequency& frequency = kFrequencies[std::max(0, payments_->currentIndex())];
+    texts.perYear = frequency.perYear;
+    texts.accelerated = frequency.accelerated;
+    const QString compounding = compounding_->currentText().trimmed();
+    texts.compounding = compounding.toStdString();
+    for (const Compounding& named : kCompoundings)
+        if (compounding == QLatin1String(named.name))
+            texts.compounding = named.text;
     texts.start = text(start_);
+
+    const std::optional<PlanDate> start = ParsePlanDate(texts.start);
+    rateRows_.clear();
+    int row = 0;
+    for (const PairTable::Row& change : rateChanges_->Rows()) {
+        std::string period = change.first;
+        // From a date: the first payment on or after it.
+        if (start && period.find('-') != std::string::npos) {
+            if (const std::optional<PlanDate> date = ParsePlanDate(period)) {
+                if (const std::int32_t payment = PaymentOnOrAfter(*start, texts.perYear, *date))
+                    period = std::to_string(payment);
+            }
+        }
+        texts.rateChanges.push_back({period, change.second});
+        rateRows_.push_back(row++);
+    }
+    texts.keepPayment = keepPayment_->isChecked();
+    texts.interestOnly = text(interestOnly_);
+    texts.termMonths = text(termMonths_);
     extra_->ReadInto(texts);
     return texts;
 }
@@ -80,9 +262,38 @@ void PlanEntriesPanel::SetTexts(const PlanEntryTexts& texts)
     set(principal_, texts.principal);
     set(rate_, texts.rate);
     set(months_, texts.months);
-    set(perMonth_, texts.perMonth);
+    std::int32_t perYear = texts.perYear;
+    if (perYear == 0)
+        perYear = QString::fromStdString(texts.perMonth).trimmed() == QLatin1String("2") ? 24 : 12;
+    int index = 0;
+    for (int i = 0; i < int(std::size(kFrequencies)); ++i)
+        if (kFrequencies[i].perYear == perYear && kFrequencies[i].accelerated == texts.accelerated)
+            index = i;
+    payments_->setCurrentIndex(index);
+    {
+        const QSignalBlocker blocker(compounding_);
+        const int named = compounding_->findData(QString::fromStdString(texts.compounding));
+        if (named >= 0)
+            compounding_->setCurrentIndex(named);
+        else
+            compounding_->setEditText(QString::fromStdString(texts.compounding));
+    }
     set(start_, texts.start);
+    std::vector<PairTable::Row> rows;
+    for (const PlanEntryTexts::RateChange& change : texts.rateChanges)
+        rows.push_back({change.period, change.rate, false});
+    rateChanges_->SetRows(rows);
+    {
+        const QSignalBlocker blocker(keepPayment_);
+        keepPayment_->setChecked(texts.keepPayment);
+    }
+    set(interestOnly_, texts.interestOnly);
+    set(termMonths_, texts.termMonths);
+    if (!texts.rateChanges.empty() || texts.keepPayment || !texts.interestOnly.empty()
+        || !texts.termMonths.empty())
+        ShowMoreTerms(true);
     extra_->Fill(texts);
+    principal_->selectAll();
 }
 
 void PlanEntriesPanel::SetLoanTexts(const QString& principal, const QString& rate,
@@ -91,7 +302,9 @@ void PlanEntriesPanel::SetLoanTexts(const QString& principal, const QString& rat
     principal_->setText(principal);
     rate_->setText(rate);
     months_->setText(months);
-    perMonth_->setText(perMonth);
+    payments_->setCurrentIndex(perMonth.trimmed() == QLatin1String("2") ? 1 : 0);
+    // A number typed first replaces the amount.
+    principal_->selectAll();
 }
 
 QWidget* PlanEntriesPanel::FieldOf(PlanField field) const
@@ -100,7 +313,15 @@ QWidget* PlanEntriesPanel::FieldOf(PlanField field) const
     case PlanField::Principal: return principal_;
     case PlanField::Rate: return rate_;
     case PlanField::Months: return months_;
-    case PlanField::PerMonth: return perMonth_;
+    case PlanField::PerMonth:
+    case PlanField::PerYear:
+    case PlanField::Accelerated: return payments_;
+    case PlanField::Compounding: return compounding_;
+    case PlanField::RateChangePeriod:
+    case PlanField::RateChangeRate: return rateChanges_;
+    case PlanField::KeepPayment: return keepPayment_;
+    case PlanField::InterestOnly: return interestOnly_;
+    case PlanField::TermMonths: return termMonths_;
     case PlanField::Start: return start_;
     default: return extra_->FieldOf(field);
     }
@@ -111,24 +332,90 @@ QWidget* PlanEntriesPanel::FirstField() const
     return principal_;
 }
 
+QString PlanEntriesPanel::ClearerMessage(const PlanCheck& check) const
+{
+    if (check.field == PlanField::Start) {
+        // A date of the right shape that does not exist, said as such.
+        static const QRegularExpression shape(QStringLiteral("^(\\d{4})-(\\d{2})(?:-(\\d{2}))?$"));
+        const QString text = start_->text().trimmed();
+        const QRegularExpressionMatch match = shape.match(text);
+        if (match.hasMatch() && !ParsePlanDate(text.toStdString())) {
+            const int month = match.captured(2).toInt();
+            if (month < 1 || month > 12)
+                return QStringLiteral("%1: there is no month %2; months go from 01 to 12")
+                    .arg(text, match.captured(2));
+            if (match.captured(1).toInt() == 0)
+                return QStringLiteral("%1: there is no year 0000").arg(text);
+            return QStringLiteral("%1: that day does not exist in %2-%3")
+                .arg(text, match.captured(1), match.captured(2));
+        }
+    }
+    if (check.field == PlanField::RateChangePeriod && check.row >= 0
+        && std::size_t(check.row) < rateRows_.size()) {
+        const std::vector<PairTable::Row> rows = rateChanges_->Rows();
+        const std::size_t row = std::size_t(rateRows_[std::size_t(check.row)]);
+        if (row < rows.size() && rows[row].first.find('-') != std::string::npos) {
+            if (!ParsePlanDate(start_->text().trimmed().toStdString()))
+                return QStringLiteral("A rate change from a date needs the first payment's date");
+            if (!ParsePlanDate(rows[row].first))
+                return QStringLiteral("%1 is not a date (YYYY-MM or YYYY-MM-DD)")
+                    .arg(QString::fromStdString(rows[row].first));
+            return QStringLiteral("A rate change from a date starts after the first payment");
+        }
+    }
+    return {};
+}
+
 void PlanEntriesPanel::ShowCheck(const PlanCheck& check)
 {
     check_ = check;
     QWidget* marked = FieldOf(check.field);
-    const QString message = QString::fromStdString(check.message);
+    QString message = ClearerMessage(check);
+    if (message.isEmpty())
+        message = QString::fromStdString(check.message);
     for (QWidget* field : findChildren<QWidget*>()) {
         if (field == marked || field->property("invalid").toBool())
             MarkField(field, field == marked, message);
     }
+    if (marked != nullptr && moreTermsBox_->isAncestorOf(marked))
+        ShowMoreTerms(true);
+    const bool rateRow = check.field == PlanField::RateChangePeriod || check.field == PlanField::RateChangeRate;
+    int row = -1;
+    if (rateRow && check.row >= 0 && std::size_t(check.row) < rateRows_.size())
+        row = rateRows_[std::size_t(check.row)];
+    rateChanges_->MarkCell(row, check.field == PlanField::RateChangePeriod ? 0 : 1, message, palette());
     extra_->MarkLump(check);
+}
+
+void PlanEntriesPanel::ColourPlaceholders()
+{
+    // A placeholder halfway between the text and the field's background, readable on
+    // light and dark palettes alike (a desktop's dark palette may leave the placeholder
+    // colour of a light one).
+    const QColor text = palette().color(QPalette::Text);
+    const QColor base = palette().color(QPalette::Base);
+    const double share = 0.45;
+    const QColor placeholder = QColor::fromRgbF(float(text.redF() * (1 - share) + base.redF() * share),
+                                                float(text.greenF() * (1 - share) + base.greenF() * share),
+                                                float(text.blueF() * (1 - share) + base.blueF() * share));
+    if (palette().color(QPalette::PlaceholderText) == placeholder)
+        return;
+    colouring_ = true;
+    QPalette own = palette();
+    own.setColor(QPalette::PlaceholderText, placeholder);
+    setPalette(own);
+    colouring_ = false;
 }
 
 void PlanEntriesPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // A mark's tint follows the palette.
-    if (event->type() == QEvent::PaletteChange && check_.field != PlanField::None)
-        ShowCheck(check_);
+    if (event->type() == QEvent::PaletteChange && !colouring_) {
+        ColourPlaceholders();
+        // A mark's tint follows the palette.
+        if (check_.field != PlanField::None)
+            ShowCheck(check_);
+    }
 }
 
 } // namespace tarvello::ui

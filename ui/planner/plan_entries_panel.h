@@ -1,19 +1,25 @@
 #pragma once
 // The planner's entries, on the left of the window: the loan (amount, rate, term, how
-// often it is paid, the first payment) and the extra payments (PlanExtraPanel). They are
-// read into PlanEntryTexts as typed, and a check's failure is marked at its field.
+// often it is paid, how often its interest is compounded, the first payment), the
+// loan's further terms folded away until wanted (rate changes, interest-only payments,
+// the term until renewal), and the extra payments (PlanExtraPanel). They are read into
+// PlanEntryTexts as typed, and a check's failure is marked at its field.
 
 #include <QWidget>
 
-#include <QHash>
+#include <vector>
 
 #include "engine/loan_plan.h"
 #include "engine/number_text.h"
 
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QToolButton;
 
 namespace tarvello::ui {
 
+class PairTable;
 class PlanExtraPanel;
 
 class PlanEntriesPanel : public QWidget
@@ -23,17 +29,25 @@ class PlanEntriesPanel : public QWidget
 public:
     explicit PlanEntriesPanel(const NumberSeparators& separators, QWidget* parent = nullptr);
 
-    // The entries as typed (decimals with the window's separator).
+    // The entries as typed (decimals with the window's separator). A rate change typed
+    // as a date (YYYY-MM or YYYY-MM-DD, with a first payment date) becomes the number of
+    // the first payment on or after it.
     PlanEntryTexts Texts() const;
-    // Fills every entry; emits nothing.
+    // Fills every entry; emits nothing. The further terms unfold when one is given.
     void SetTexts(const PlanEntryTexts& texts);
-    // Fills the mortgage's four entries; emits nothing.
+    // Fills the mortgage's four entries: 1 or 2 payments a month become Monthly or
+    // Twice a month. Emits nothing.
     void SetLoanTexts(const QString& principal, const QString& rate, const QString& months,
                       const QString& perMonth);
 
     // Marks the field of a failed check (its message as the field's tooltip) and clears
-    // every other mark; a check without a field clears them all.
+    // every other mark; a check without a field clears them all. A field folded away
+    // unfolds.
     void ShowCheck(const PlanCheck& check);
+
+    // A clearer message than the check's for some entries, such as a first payment date
+    // that does not exist; empty when the check's own message is the clearest.
+    QString ClearerMessage(const PlanCheck& check) const;
 
     // The field that takes the keyboard when the window opens.
     QWidget* FirstField() const;
@@ -48,15 +62,27 @@ protected:
 
 private:
     QWidget* FieldOf(PlanField field) const;
+    void ShowMoreTerms(bool shown);
+    void ColourPlaceholders();
 
     NumberSeparators separators_;
     QLineEdit* principal_ = nullptr;
     QLineEdit* rate_ = nullptr;
     QLineEdit* months_ = nullptr;
-    QLineEdit* perMonth_ = nullptr;
+    QComboBox* payments_ = nullptr;
+    QComboBox* compounding_ = nullptr;
     QLineEdit* start_ = nullptr;
+    QToolButton* moreTerms_ = nullptr;
+    QWidget* moreTermsBox_ = nullptr;
+    PairTable* rateChanges_ = nullptr;
+    QCheckBox* keepPayment_ = nullptr;
+    QLineEdit* interestOnly_ = nullptr;
+    QLineEdit* termMonths_ = nullptr;
     PlanExtraPanel* extra_ = nullptr;
+    // The table row of each rate change of the texts last read.
+    mutable std::vector<int> rateRows_;
     PlanCheck check_;
+    bool colouring_ = false;
 };
 
 } // namespace tarvello::ui

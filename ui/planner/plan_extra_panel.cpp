@@ -31,11 +31,19 @@ PlanExtraPanel::PlanExtraPanel(const NumberSeparators& separators, QWidget* pare
                                                         "empty for the first"),
                                          separators),
                           QStringLiteral("E&xtra from payment number"));
+    extraUntil_ = addField(NewNumberField(QStringLiteral("extraUntilEdit"),
+                                          QStringLiteral("Extra until payment number"),
+                                          QStringLiteral("The last payment that carries the extra; "
+                                                         "empty for every payment to the end"),
+                                          separators),
+                           QStringLiteral("Extra until payment num&ber"));
 
     lumps_ = new PairTable(QStringLiteral("lumpTable"), QStringLiteral("Payment number"),
-                           QStringLiteral("Amount"));
+                           QStringLiteral("Amount"), QStringLiteral("Every year"));
     lumps_->setAccessibleName(QStringLiteral("Lump sums"));
-    lumps_->setToolTip(QStringLiteral("One-off amounts paid with a payment; several in one payment add up"));
+    lumps_->setToolTip(QStringLiteral("Amounts paid with a payment; several in one payment add up. "
+                                      "Every year: paid again a year later, and so on, such as a "
+                                      "yearly bonus"));
     auto* lumpCaption = new QLabel(QStringLiteral("Lump sums:"));
     lumpCaption->setBuddy(lumps_);
     form_->addRow(lumpCaption);
@@ -56,9 +64,16 @@ void PlanExtraPanel::ReadInto(PlanEntryTexts& texts) const
 {
     texts.extra = extra_->text().toStdString();
     texts.extraFrom = extraFrom_->text().toStdString();
+    texts.extraUntil = extraUntil_->text().toStdString();
     texts.lumps.clear();
-    for (const auto& [period, amount] : lumps_->Rows())
-        texts.lumps.push_back({period, amount});
+    texts.yearlyLumps.clear();
+    lumpRows_.clear();
+    yearlyRows_.clear();
+    int row = 0;
+    for (const PairTable::Row& lump : lumps_->Rows()) {
+        (lump.flag ? texts.yearlyLumps : texts.lumps).push_back({lump.first, lump.second});
+        (lump.flag ? yearlyRows_ : lumpRows_).push_back(row++);
+    }
     texts.recast = recast_->isChecked();
 }
 
@@ -66,9 +81,12 @@ void PlanExtraPanel::Fill(const PlanEntryTexts& texts)
 {
     extra_->setText(QString::fromStdString(texts.extra));
     extraFrom_->setText(QString::fromStdString(texts.extraFrom));
-    std::vector<std::pair<std::string, std::string>> rows;
+    extraUntil_->setText(QString::fromStdString(texts.extraUntil));
+    std::vector<PairTable::Row> rows;
     for (const PlanEntryTexts::Lump& lump : texts.lumps)
-        rows.emplace_back(lump.period, lump.amount);
+        rows.push_back({lump.period, lump.amount, false});
+    for (const PlanEntryTexts::Lump& lump : texts.yearlyLumps)
+        rows.push_back({lump.period, lump.amount, true});
     lumps_->SetRows(rows);
     const QSignalBlocker blocker(recast_);
     recast_->setChecked(texts.recast);
@@ -79,26 +97,37 @@ QWidget* PlanExtraPanel::FieldOf(PlanField field) const
     switch (field) {
     case PlanField::Extra: return extra_;
     case PlanField::ExtraFrom: return extraFrom_;
+    case PlanField::ExtraUntil: return extraUntil_;
     case PlanField::LumpPeriod:
-    case PlanField::LumpAmount: return lumps_;
+    case PlanField::LumpAmount:
+    case PlanField::YearlyLumpPeriod:
+    case PlanField::YearlyLumpAmount: return lumps_;
+    case PlanField::Recast: return recast_;
     default: return nullptr;
     }
 }
 
 void PlanExtraPanel::MarkLump(const PlanCheck& check)
 {
-    const bool lump = check.field == PlanField::LumpPeriod || check.field == PlanField::LumpAmount;
-    lumps_->MarkCell(lump ? check.row : -1, check.field == PlanField::LumpPeriod ? 0 : 1,
-                     QString::fromStdString(check.message), palette());
+    const bool oneOff = check.field == PlanField::LumpPeriod || check.field == PlanField::LumpAmount;
+    const bool yearly = check.field == PlanField::YearlyLumpPeriod
+                     || check.field == PlanField::YearlyLumpAmount;
+    const std::vector<int>& rows = yearly ? yearlyRows_ : lumpRows_;
+    int row = -1;
+    if ((oneOff || yearly) && check.row >= 0 && std::size_t(check.row) < rows.size())
+        row = rows[std::size_t(check.row)];
+    const bool period = check.field == PlanField::LumpPeriod || check.field == PlanField::YearlyLumpPeriod;
+    lumps_->MarkCell(row, period ? 0 : 1, QString::fromStdString(check.message), palette());
 }
 
 void PlanExtraPanel::FlagLateLumps(const LoanPlan* plan)
 {
     QList<int> late;
     if (plan) {
-        for (const LumpSum& lump : plan->Inputs().lumps)
-            if (lump.period > plan->RowCount())
-                late << lump.period;
+        for (const std::vector<LumpSum>* list : {&plan->Inputs().lumps, &plan->Inputs().yearlyLumps})
+            for (const LumpSum& lump : *list)
+                if (lump.period > plan->RowCount())
+                    late << lump.period;
     }
     lumps_->FlagRowsWithFirst(
         late, plan ? QStringLiteral("After the last payment (%1): not paid").arg(plan->RowCount()) : QString(),

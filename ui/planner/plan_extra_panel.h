@@ -1,9 +1,12 @@
 #pragma once
 // The planner's "Paying more" entries: the extra with each payment and the payments
-// that carry it, the one-off lump sums, and the recast after a lump sum. A panel of its
+// that carry it (from, until), the lump sums (one-off, or every year from their
+// payment on), and the recast after a lump sum. A panel of its
 // own so that what helps choose an extra (such as a goal seek) can stand beside it.
 
 #include <QGroupBox>
+
+#include <vector>
 
 #include "engine/loan_plan.h"
 #include "engine/number_text.h"
@@ -46,7 +49,10 @@ private:
     QFormLayout* form_ = nullptr;
     QLineEdit* extra_ = nullptr;
     QLineEdit* extraFrom_ = nullptr;
+    QLineEdit* extraUntil_ = nullptr;
     PairTable* lumps_ = nullptr;
+    // The table row of each one-off and each yearly lump of the texts last read.
+    mutable std::vector<int> lumpRows_, yearlyRows_;
     QCheckBox* recast_ = nullptr;
 };
 

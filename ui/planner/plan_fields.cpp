@@ -96,12 +96,15 @@ TKvAlignEdit* NewNumberField(const QString& objectName, const QString& accessibl
 }
 
 PairTable::PairTable(const QString& objectName, const QString& firstTitle,
-                     const QString& secondTitle, QWidget* parent)
-    : QTableWidget(0, 2, parent)
+                     const QString& secondTitle, const QString& flagTitle, QWidget* parent)
+    : QTableWidget(0, flagTitle.isEmpty() ? 2 : 3, parent), flagged_(!flagTitle.isEmpty())
 {
     setObjectName(objectName);
-    setHorizontalHeaderLabels({firstTitle, secondTitle});
+    setHorizontalHeaderLabels(flagged_ ? QStringList{firstTitle, secondTitle, flagTitle}
+                                       : QStringList{firstTitle, secondTitle});
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    if (flagged_)
+        horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setItemDelegate(new LiveCellDelegate(this));
@@ -113,30 +116,42 @@ PairTable::PairTable(const QString& objectName, const QString& firstTitle,
     connect(this, &QTableWidget::itemChanged, this, &PairTable::rowsChanged);
 }
 
-std::vector<std::pair<std::string, std::string>> PairTable::Rows() const
+std::vector<PairTable::Row> PairTable::Rows() const
 {
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<Row> rows;
     for (int row = 0; row < rowCount(); ++row) {
         const QTableWidgetItem* first = item(row, 0);
         const QTableWidgetItem* second = item(row, 1);
-        rows.emplace_back(first ? first->text().toStdString() : std::string(),
-                          second ? second->text().toStdString() : std::string());
+        const QTableWidgetItem* flag = flagged_ ? item(row, 2) : nullptr;
+        rows.push_back({first ? first->text().toStdString() : std::string(),
+                        second ? second->text().toStdString() : std::string(),
+                        flag != nullptr && flag->checkState() == Qt::Checked});
     }
     return rows;
 }
 
-void PairTable::SetRows(const std::vector<std::pair<std::string, std::string>>& rows)
+void PairTable::AppendRow(const Row& content)
+{
+    const int row = rowCount();
+    insertRow(row);
+    setItem(row, 0, new QTableWidgetItem(QString::fromStdString(content.first)));
+    setItem(row, 1, new QTableWidgetItem(QString::fromStdString(content.second)));
+    for (int column = 0; column < 2; ++column)
+        item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (flagged_) {
+        auto* flag = new QTableWidgetItem;
+        flag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        flag->setCheckState(content.flag ? Qt::Checked : Qt::Unchecked);
+        setItem(row, 2, flag);
+    }
+}
+
+void PairTable::SetRows(const std::vector<Row>& rows)
 {
     const QSignalBlocker blocker(this);
     setRowCount(0);
-    for (const auto& [first, second] : rows) {
-        const int row = rowCount();
-        insertRow(row);
-        setItem(row, 0, new QTableWidgetItem(QString::fromStdString(first)));
-        setItem(row, 1, new QTableWidgetItem(QString::fromStdString(second)));
-        for (int column = 0; column < 2; ++column)
-            item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    for (const Row& row : rows)
+        AppendRow(row);
 }
 
 void PairTable::MarkCell(int markedRow, int markedColumn, const QString& message,
@@ -184,11 +199,7 @@ void PairTable::AddRow()
     const int row = rowCount();
     {
         const QSignalBlocker blocker(this);
-        insertRow(row);
-        setItem(row, 0, new QTableWidgetItem);
-        setItem(row, 1, new QTableWidgetItem);
-        for (int column = 0; column < 2; ++column)
-            item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        AppendRow({});
     }
     setCurrentCell(row, 0);
     editItem(item(row, 0));

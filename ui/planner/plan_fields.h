@@ -36,19 +36,25 @@ TKvAlignEdit* NewNumberField(const QString& objectName, const QString& accessibl
                              const QString& tip, const NumberSeparators& separators);
 
 // A table of rows of two texts, such as (payment, amount), edited in place: every
-// keystroke in a cell reaches the table at once, so the results follow the typing.
+// keystroke in a cell reaches the table at once, so the results follow the typing. With
+// a flag title, a third column holds a check box per row (such as "every year").
 class PairTable : public QTableWidget
 {
     Q_OBJECT
 
 public:
+    struct Row {
+        std::string first, second;
+        bool flag = false;
+    };
+
     PairTable(const QString& objectName, const QString& firstTitle, const QString& secondTitle,
-              QWidget* parent = nullptr);
+              const QString& flagTitle = QString(), QWidget* parent = nullptr);
 
     // The rows as typed, empty cells as "".
-    std::vector<std::pair<std::string, std::string>> Rows() const;
+    std::vector<Row> Rows() const;
     // Replaces every row.
-    void SetRows(const std::vector<std::pair<std::string, std::string>>& rows);
+    void SetRows(const std::vector<Row>& rows);
 
     // Marks one cell (row, column 0 or 1) with a message; row -1 clears every mark.
     void MarkCell(int row, int column, const QString& message, const QPalette& palette);
@@ -65,6 +71,11 @@ public:
 signals:
     // A cell was typed into, or a row added or removed.
     void rowsChanged();
+
+private:
+    void AppendRow(const Row& row);
+
+    bool flagged_ = false;
 };
 
 // The Add and Remove buttons of a PairTable, in a row, named "add" + what + "Button" and

@@ -87,15 +87,19 @@ void PlanScheduleView::SizeColumns()
     QFont bold = table_->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    double widest = 1e6;
+    double widest = 1e5;
     if (plan)
         widest = std::max({widest, AmountOf(plan->Summary().totalPaid), plan->Inputs().principal});
-    int least = boldMetrics.horizontalAdvance(MoneyText(widest, separators_)) + 16;
+    int least = boldMetrics.horizontalAdvance(MoneyText(widest, separators_)) + 12;
+    // Titles wrap at their spaces, so their longest word counts, not the whole title.
     for (int column = 0; column < PlanTableModel::ColumnCount; ++column)
-        least = std::max(least, table_->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                    PlanTableModel::ColumnTitle(column)) + 16);
+        for (const QString& word : PlanTableModel::ColumnTitle(column).split(QLatin1Char(' ')))
+            least = std::max(least, table_->horizontalHeader()->fontMetrics().horizontalAdvance(word) + 12);
     QHeaderView* header = table_->horizontalHeader();
     header->setMinimumSectionSize(least);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    // Room for a title of two lines.
+    header->setMinimumHeight(header->fontMetrics().lineSpacing() * 2 + 8);
     header->setSectionResizeMode(QHeaderView::Stretch);
     table_->setColumnHidden(PlanTableModel::DateColumn, !plan || !plan->Inputs().start);
 }

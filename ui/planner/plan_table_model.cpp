@@ -124,7 +124,7 @@ QString PlanTableModel::ColumnTitle(int column)
 {
     switch (column) {
     case PeriodColumn: return QStringLiteral("Payment");
-    case DateColumn: return QStringLiteral("Month");
+    case DateColumn: return QStringLiteral("Date");
     case PaymentColumn: return QStringLiteral("Amount paid");
     case ExtraColumn: return QStringLiteral("Extra");
     case InterestColumn: return QStringLiteral("Interest");

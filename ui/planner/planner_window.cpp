@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsOpacityEffect>
+#include <QPainter>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -73,6 +73,36 @@ bool AskToPrint(QWidget* parent, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// A veil over a panel whose figures are out of date: the window's colour laid over it
+// at part strength, so what is under it shows dimmed. Clicks pass through, so the
+// schedule still scrolls. (A graphics effect would not reach the views' own viewports.)
+class DimVeil : public QWidget
+{
+public:
+    explicit DimVeil(QWidget* over) : QWidget(over)
+    {
+        setObjectName(over->objectName() + QStringLiteral("Veil"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        over->installEventFilter(this);
+        hide();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QColor veil = palette().color(QPalette::Window);
+        veil.setAlphaF(float(1 - kOutOfDateOpacity));
+        QPainter(this).fillRect(rect(), veil);
+    }
+};
+
 } // namespace
 
 struct PlannerWindow::Widgets {
@@ -84,8 +114,8 @@ struct PlannerWindow::Widgets {
     PlanScheduleView* schedule = nullptr;
     QBoxLayout* body = nullptr;
     QWidget* results = nullptr;
-    QGraphicsOpacityEffect* chartsDim = nullptr;
-    QGraphicsOpacityEffect* scheduleDim = nullptr;
+    DimVeil* chartsDim = nullptr;
+    DimVeil* scheduleDim = nullptr;
 
     QAction* exportCsv = nullptr;
     QAction* print = nullptr;
@@ -152,20 +182,23 @@ void PlannerWindow::BuildWindow()
         w.charts->addWidget(chart);
     }
     w.charts->setChildrenCollapsible(false);
-    w.chartsDim = new QGraphicsOpacityEffect(w.charts);
-    w.chartsDim->setEnabled(false);
-    w.charts->setGraphicsEffect(w.chartsDim);
+    // The veil goes over a box around the splitter: a splitter takes every child widget
+    // as a pane of its own.
+    auto* chartsBox = new QWidget;
+    chartsBox->setObjectName(QStringLiteral("chartsBox"));
+    auto* chartsLayout = new QVBoxLayout(chartsBox);
+    chartsLayout->setContentsMargins(0, 0, 0, 0);
+    chartsLayout->addWidget(w.charts);
+    w.chartsDim = new DimVeil(chartsBox);
 
     w.schedule = new PlanScheduleView(separators_);
     w.schedule->setObjectName(QStringLiteral("schedulePanel"));
-    w.scheduleDim = new QGraphicsOpacityEffect(w.schedule);
-    w.scheduleDim->setEnabled(false);
-    w.schedule->setGraphicsEffect(w.scheduleDim);
+    w.scheduleDim = new DimVeil(w.schedule);
 
     // The comparison on top; the charts and the schedule share the rest, as the user
     // drags them.
     auto* chartsAndSchedule = new QSplitter(Qt::Vertical);
-    chartsAndSchedule->addWidget(w.charts);
+    chartsAndSchedule->addWidget(chartsBox);
     chartsAndSchedule->addWidget(w.schedule);
     chartsAndSchedule->setStretchFactor(0, 2);
     chartsAndSchedule->setStretchFactor(1, 3);
@@ -232,7 +265,9 @@ void PlannerWindow::ArrangePanels()
     Widgets& w = *w_;
     const bool sideBySide = width() >= kSideBySideWidth;
     w.body->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    w.entries->setMaximumWidth(sideBySide ? w.entries->sizeHint().width() * 3 / 2 : QWIDGETSIZE_MAX);
+    // Stacked, the entries keep a readable width rather than stretching across.
+    w.entries->setMaximumWidth(w.entries->sizeHint().width() * 3 / 2);
+    w.body->setAlignment(w.entries, sideBySide ? Qt::Alignment() : Qt::AlignLeft);
     w.charts->setOrientation(width() >= kSideBySideWidth * 3 / 4 ? Qt::Horizontal : Qt::Vertical);
 }
 
@@ -329,8 +364,7 @@ void PlannerWindow::Recompute()
     w_->recompute->stop();
     const PlanEntryTexts texts = EntryTexts();
     // A planner opened without a loan waits for one rather than marking empty fields.
-    if (texts.principal.empty() && texts.rate.empty() && texts.months.empty()
-        && texts.perMonth.empty()) {
+    if (texts.principal.empty() && texts.rate.empty() && texts.months.empty()) {
         check_ = PlanCheck{};
         w_->entries->ShowCheck(check_);
         shown_.reset();
@@ -342,7 +376,6 @@ void PlannerWindow::Recompute()
     const std::string* loanEntry = check_.field == PlanField::Principal ? &texts.principal
                                  : check_.field == PlanField::Rate      ? &texts.rate
                                  : check_.field == PlanField::Months    ? &texts.months
-                                 : check_.field == PlanField::PerMonth  ? &texts.perMonth
                                                                         : nullptr;
     if (loanEntry != nullptr && QString::fromStdString(*loanEntry).trimmed().isEmpty()) {
         check_ = PlanCheck{};
@@ -352,7 +385,8 @@ void PlannerWindow::Recompute()
     }
     w_->entries->ShowCheck(check_);
     if (check_.field != PlanField::None) {
-        ShowPlan(nullptr, QString::fromStdString(check_.message));
+        const QString clearer = w_->entries->ClearerMessage(check_);
+        ShowPlan(nullptr, clearer.isEmpty() ? QString::fromStdString(check_.message) : clearer);
         return;
     }
     // An arithmetic failure of the plan is its result while the user types: it is shown
@@ -385,10 +419,11 @@ void PlannerWindow::ShowPlan(std::shared_ptr<const LoanPlan> plan, const QString
     }
     const bool outOfDate = !plan_ && shown_;
     w.comparison->SetOutOfDate(outOfDate);
-    w.chartsDim->setOpacity(kOutOfDateOpacity);
-    w.chartsDim->setEnabled(outOfDate);
-    w.scheduleDim->setOpacity(kOutOfDateOpacity);
-    w.scheduleDim->setEnabled(outOfDate);
+    for (DimVeil* veil : {w.chartsDim, w.scheduleDim}) {
+        veil->setGeometry(veil->parentWidget()->rect());
+        veil->setVisible(outOfDate);
+        veil->raise();
+    }
     QString status = failure;
     if (outOfDate)
         status += QStringLiteral("\nThe figures shown are those of the last entries that worked.");

@@ -8,10 +8,14 @@
 // - <table class="mortgage-example">: the four mortgage entries, then the schedule's
 //   figures (classes regular, rows, last, total, cost).
 // - <pre class="report">: lines of MORTGAGE.TXT, with " ..." for lines left out.
-// - <table class="plan-example">: the four mortgage entries, then the planner's entries
-//   (classes extra, extra-from, lump "period: amount", recast "on"), then the plan's
-//   figures (classes regular, final-regular, payments, interest, base-payments,
-//   base-interest, payments-saved, interest-saved).
+// - <table class="plan-example">: the mortgage's entries (the first three, and the
+//   payments a month unless the example names its payments), then the planner's entries
+//   (classes extra, extra-from, extra-until, lump and lump-yearly "period: amount",
+//   rate-change "period: rate", recast and keep-payment "on", frequency and compounding
+//   by the window's names, interest-only, term-months, start), then the plan's figures
+//   (classes regular, final-regular, payments, interest, base-payments, base-interest,
+//   payments-saved, interest-saved, last-payment, last-date, term-balance,
+//   term-interest).
 // What the user sees is the result text without its padding blanks, "Error!" for a refusal
 // (whose message must stand in the topic too), or the failure report's text.
 
@@ -25,6 +29,7 @@
 #include "ui/help/help_content.h"
 #include "ui/planner/planner_window.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -172,9 +177,9 @@ private:
 
     // The label column of an example must read as the window labels its entries.
     void checkLabels(const QString& file, const QList<Cell>& cells,
-                     const TransactionInfo& info)
+                     const TransactionInfo& info, int entries = 4)
     {
-        for (int i = 0; i < 4 && i < cells.size(); ++i) {
+        for (int i = 0; i < entries && i < cells.size(); ++i) {
             expect(cells[i].kind == QLatin1String("entry")
                        && cells[i].label == QString::fromLatin1(info.entryLabels[i]),
                    QStringLiteral("%1: entry %2 is labelled \"%3\", the window says \"%4\"")
@@ -325,28 +330,81 @@ private:
         for (auto it = table.globalMatch(html); it.hasNext();) {
             ++planExamples_;
             const QList<Cell> cells = CellsOf(it.next().captured(1));
-            if (cells.size() <= 4) {
+            // The mortgage's entries: the first three, and the payments a month unless
+            // the example names its payments.
+            int entries = 0;
+            while (entries < 4 && entries < cells.size() && cells[entries].kind == QLatin1String("entry"))
+                ++entries;
+            if (entries < 3 || cells.size() <= entries) {
                 problems_ << file + QStringLiteral(": plan example table is malformed");
                 continue;
             }
-            checkLabels(file, cells, TransactionFor(kMortgageCode));
+            checkLabels(file, cells, TransactionFor(kMortgageCode), entries);
             PlanEntryTexts texts;
             texts.principal = cells[0].value.toStdString();
             texts.rate = cells[1].value.toStdString();
             texts.months = cells[2].value.toStdString();
-            texts.perMonth = cells[3].value.toStdString();
+            if (entries == 4)
+                texts.perMonth = cells[3].value.toStdString();
+            else
+                texts.perYear = 12;
+            const auto pair = [](const QString& value) {
+                return std::pair(value.section(QLatin1Char(':'), 0, 0).trimmed().toStdString(),
+                                 value.section(QLatin1Char(':'), 1).trimmed().toStdString());
+            };
+            // The window's names of the payment frequencies and compoundings.
+            static const QMap<QString, std::pair<int, bool>> frequencies{
+                {QStringLiteral("Monthly"), {12, false}},
+                {QStringLiteral("Twice a month"), {24, false}},
+                {QStringLiteral("Every two weeks"), {26, false}},
+                {QStringLiteral("Every two weeks (accelerated)"), {26, true}},
+                {QStringLiteral("Weekly"), {52, false}},
+                {QStringLiteral("Weekly (accelerated)"), {52, true}},
+                {QStringLiteral("Quarterly"), {4, false}},
+                {QStringLiteral("Twice a year"), {2, false}},
+                {QStringLiteral("Yearly"), {1, false}}};
+            static const QMap<QString, QString> compoundings{
+                {QStringLiteral("With each payment"), QString()},
+                {QStringLiteral("Twice a year (Canada)"), QStringLiteral("2")},
+                {QStringLiteral("Yearly"), QStringLiteral("1")},
+                {QStringLiteral("Monthly"), QStringLiteral("12")},
+                {QStringLiteral("Daily (365)"), QStringLiteral("365")}};
             QList<Cell> figures;
-            for (int i = 4; i < cells.size(); ++i) {
+            for (int i = entries; i < cells.size(); ++i) {
                 const Cell& cell = cells[i];
+                const std::string value = cell.value.toStdString();
                 if (cell.kind == QLatin1String("extra"))
-                    texts.extra = cell.value.toStdString();
+                    texts.extra = value;
                 else if (cell.kind == QLatin1String("extra-from"))
-                    texts.extraFrom = cell.value.toStdString();
-                else if (cell.kind == QLatin1String("lump"))
-                    texts.lumps.push_back({cell.value.section(QLatin1Char(':'), 0, 0).trimmed().toStdString(),
-                                           cell.value.section(QLatin1Char(':'), 1).trimmed().toStdString()});
-                else if (cell.kind == QLatin1String("recast"))
+                    texts.extraFrom = value;
+                else if (cell.kind == QLatin1String("extra-until"))
+                    texts.extraUntil = value;
+                else if (cell.kind == QLatin1String("lump")) {
+                    const auto [period, amount] = pair(cell.value);
+                    texts.lumps.push_back({period, amount});
+                } else if (cell.kind == QLatin1String("lump-yearly")) {
+                    const auto [period, amount] = pair(cell.value);
+                    texts.yearlyLumps.push_back({period, amount});
+                } else if (cell.kind == QLatin1String("rate-change")) {
+                    const auto [period, rate] = pair(cell.value);
+                    texts.rateChanges.push_back({period, rate});
+                } else if (cell.kind == QLatin1String("recast"))
                     texts.recast = cell.value == QLatin1String("on");
+                else if (cell.kind == QLatin1String("keep-payment"))
+                    texts.keepPayment = cell.value == QLatin1String("on");
+                else if (cell.kind == QLatin1String("frequency")) {
+                    if (!frequencies.contains(cell.value))
+                        problems_ << QStringLiteral("%1: no payments \"%2\" in the window").arg(file, cell.value);
+                    texts.perYear = frequencies.value(cell.value).first;
+                    texts.accelerated = frequencies.value(cell.value).second;
+                } else if (cell.kind == QLatin1String("compounding"))
+                    texts.compounding = compoundings.value(cell.value, cell.value).toStdString();
+                else if (cell.kind == QLatin1String("interest-only"))
+                    texts.interestOnly = value;
+                else if (cell.kind == QLatin1String("term-months"))
+                    texts.termMonths = value;
+                else if (cell.kind == QLatin1String("start"))
+                    texts.start = value;
                 else
                     figures << cell;
             }
@@ -378,6 +436,14 @@ private:
                     figure = QString::number(s.paymentsSaved);
                 else if (cell.kind == QLatin1String("interest-saved"))
                     figure = cents(s.interestSaved);
+                else if (cell.kind == QLatin1String("last-payment"))
+                    figure = money(s.lastPayment);
+                else if (cell.kind == QLatin1String("last-date"))
+                    figure = s.payoffDate ? Text(FormatPlanDate(*s.payoffDate)) : QString();
+                else if (cell.kind == QLatin1String("term-balance"))
+                    figure = s.termEnd ? money(s.termEnd->balance) : QString();
+                else if (cell.kind == QLatin1String("term-interest"))
+                    figure = s.termEnd ? cents(s.termEnd->interest) : QString();
                 else
                     problems_ << QStringLiteral("%1: unknown figure \"%2\"").arg(file, cell.kind);
                 expect(figure == cell.value,

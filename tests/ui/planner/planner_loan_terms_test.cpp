@@ -9,6 +9,9 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -109,7 +112,10 @@ private slots:
 
         Choose(*window_, "paymentsCombo", QStringLiteral("Every two weeks (accelerated)"));
         // Payments every two weeks need the day of the first one.
+        Type(*window_, "startEdit", QStringLiteral("2027-01"));
         QTRY_VERIFY(Find<QLineEdit>(*window_, "startEdit")->property("invalid").toBool());
+        QCOMPARE(TextOf(*window_, "statusMessage").section(QLatin1Char('\n'), 0, 0),
+                 QString::fromLatin1(kStartNeedsDay));
         Type(*window_, "startEdit", QStringLiteral("2027-01-15"));
         QTest::mouseClick(Find<QToolButton>(*window_, "moreTermsButton"), Qt::LeftButton);
         Type(*window_, "termMonthsEdit", QStringLiteral("60"));
@@ -118,8 +124,12 @@ private slots:
         QCOMPARE(TextOf(*window_, "planPayments"), QStringLiteral("559"));
         QCOMPARE(TextOf(*window_, "planPayoffMonth"), QStringLiteral("2048-06-05"));
         QCOMPARE(TextOf(*window_, "interestSaved"), QStringLiteral("11,889.76"));
-        QCOMPARE(TextOf(*window_, "planTermBalance"), QStringLiteral(CANADIAN_TERM_BALANCE));
-        QCOMPARE(TextOf(*window_, "baseTermBalance"), QStringLiteral(CANADIAN_BASE_TERM_BALANCE));
+        // At the renewal after five years (130 payments) the accelerated plan owes less
+        // than the same loan paid every two weeks at 268.14.
+        QCOMPARE(TextOf(*window_, "baseRegularPayment"), QStringLiteral("268.14"));
+        QCOMPARE(TextOf(*window_, "planTermBalance"), QStringLiteral("85,168.66"));
+        QCOMPARE(TextOf(*window_, "baseTermBalance"), QStringLiteral("88,506.85"));
+        QCOMPARE(TextOf(*window_, "planTermInterest"), QStringLiteral("22,972.66"));
         // The schedule gives each payment its day.
         QAbstractItemModel* model = Find<QTableView>(*window_, "scheduleTable")->model();
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("2027-01-29"));
@@ -143,6 +153,13 @@ private slots:
                  QStringLiteral("From payment 61 the payment no longer covers the interest; "
                                 "the last payment is 113,447.01"));
         QCOMPARE(TextOf(*window_, "planRegularPayment"), QStringLiteral("599.55"));
+        // The balance chart marks the change, and its axis reaches the balloon's height.
+        QChart* chart = Find<QChartView>(*window_, "balanceChart")->chart();
+        QStringList names;
+        for (QAbstractSeries* series : chart->series())
+            names << series->name();
+        QVERIFY2(names.contains(QStringLiteral("Rate change")), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY(chart->axes(Qt::Vertical).value(0)->property("max").toDouble() > 100000);
 
         // With a first payment date, the change can be given from a date.
         Type(*window_, "startEdit", QStringLiteral("2027-01"));

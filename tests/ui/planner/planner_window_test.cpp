@@ -338,7 +338,7 @@ private slots:
         QTest::newRow("extra below 0") << "extraEdit" << "-5" << "Invalid Extra Payment";
         QTest::newRow("extra from payment 0") << "extraFromEdit" << "0"
                                               << "Invalid First Period of the Extra Payment";
-        QTest::newRow("month 13") << "startEdit" << "2027-13" << "The first payment date does not exist";
+        QTest::newRow("month 13") << "startEdit" << "2027-13" << "2027-13: there is no month 13";
         QTest::newRow("lump of 0") << "" << "0" << "Invalid Lump Sum";
     }
 
@@ -385,6 +385,8 @@ private slots:
             QCOMPARE(Find<QLineEdit>(*window_, field.toLatin1().constData())->text(), text);
         QCOMPARE(TextOf(*window_, "planTotalInterest"), QStringLiteral("115,838.42"));
         QVERIFY(!Find<QLabel>(*window_, "planTotalInterest")->isEnabled());
+        QVERIFY(Find<QWidget>(*window_, "schedulePanelVeil")->isVisible());
+        QVERIFY(Find<QWidget>(*window_, "chartsBoxVeil")->isVisible());
         QCOMPARE(status->height(), statusHeight);
         QTest::qWait(100);
         QCOMPARE(schedule->mapTo(window_.get(), QPoint()), tableAt);
@@ -405,6 +407,7 @@ private slots:
         QVERIFY(window_->Plan() != nullptr);
         QVERIFY(status->text().isEmpty());
         QVERIFY(Find<QLabel>(*window_, "planTotalInterest")->isEnabled());
+        QVERIFY(!Find<QWidget>(*window_, "schedulePanelVeil")->isVisible());
         QCOMPARE(marked->toolTip(), ownTip);
     }
 
