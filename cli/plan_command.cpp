@@ -191,10 +191,11 @@ void ReadOptionForms(PlanRequest& request)
             throw UsageError{"--per-year takes 1, 2, 4, 12, 24, 26 or 52, not " +
                              Quoted(*request.perYear)};
     }
-    if (request.payoffWithin && PositiveWhole(*request.payoffWithin) < 1)
+    if (request.payoffWithin && PositiveWhole(*request.payoffWithin) < 1 &&
+        !ParsePlanDate(*request.payoffWithin))
         throw UsageError{"--payoff-within takes a number of payments from 1 to " +
-                         std::string(kLargestPeriodText) + ", not " +
-                         Quoted(*request.payoffWithin)};
+                         std::string(kLargestPeriodText) +
+                         " or a date YYYY-MM or YYYY-MM-DD, not " + Quoted(*request.payoffWithin)};
     if (request.payoffWithin && !e.extra.empty())
         throw UsageError{"--payoff-within finds the extra: it does not go with --extra"};
     if (request.open) {
@@ -311,7 +312,7 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
             return "--term-months takes 1 to " + std::string(request.texts[2]) +
                    " months (the loan's term) that make a whole number of payments, not " +
                    Quoted(e.termMonths);
-        return "--term-months takes a number of months from 1 to " +
+        return "--term-months takes 0 (none) or a number of months from 1 to " +
                std::string(kLargestPeriodText) + ", not " + Quoted(e.termMonths);
     }
     case PlanField::Extra:
@@ -383,6 +384,32 @@ public:
     }
 };
 
+// Whether a payment on `date` (day 0: some day of its month) is made by `target`
+// (day 0: by the end of its month).
+bool MadeBy(const PlanDate& date, const PlanDate& target)
+{
+    if (date.year != target.year)
+        return date.year < target.year;
+    if (date.month != target.month)
+        return date.month < target.month;
+    return date.day == 0 || target.day == 0 || date.day <= target.day;
+}
+
+// The payments made by `target`: the dates only grow with the period, so the last one
+// made by then is found by bisection.
+std::int32_t PaymentsBy(const LoanPlanInputs& inputs, const PlanDate& target)
+{
+    std::int32_t lo = 0, hi = PlanPeriods(inputs);
+    while (lo < hi) {
+        const std::int32_t middle = lo + (hi - lo + 1) / 2;
+        if (MadeBy(DateOfPeriod(*inputs.start, inputs.perYear, middle), target))
+            lo = middle;
+        else
+            hi = middle - 1;
+    }
+    return lo;
+}
+
 // Everything after the command line is read: the checks, the plan, the file, the output.
 int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
 {
@@ -429,11 +456,21 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
     LoanPlanInputs inputs = ReadPlanEntries(texts, decimal);
     std::string firstLine;
     if (request.payoffWithin) {
-        const std::int32_t within = PositiveWhole(*request.payoffWithin);
-        const PayoffSearchResult found = FindExtraForPayoff(inputs, within);
+        // K payments, or the payments made by a date.
+        std::int32_t within = PositiveWhole(*request.payoffWithin);
+        const std::optional<PlanDate> by =
+            within < 1 ? ParsePlanDate(*request.payoffWithin) : std::nullopt;
+        if (by) {
+            if (!inputs.start)
+                throw UsageError{"--payoff-within with a date needs --start"};
+            within = PaymentsBy(inputs, *by);
+        }
+        const PayoffSearchResult found = within < 1 ? PayoffSearchResult{}
+                                                    : FindExtraForPayoff(inputs, within);
         if (found.outcome == PayoffSearchResult::Outcome::Impossible) {
-            PrintError("No extra payment pays the loan off within " + std::to_string(within) +
-                       " payments");
+            PrintError(by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
+                          : "No extra payment pays the loan off within " +
+                                std::to_string(within) + " payments");
             return kExitNotComputed;
         }
         inputs.extra = found.extra;

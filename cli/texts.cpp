@@ -52,7 +52,8 @@ The loan planner, "plan", works out a loan's schedule with its options:
                      without it the payment stays and the term shortens
   --start DATE       the first payment's month YYYY-MM or date YYYY-MM-DD
   --payoff-within K  find the smallest extra that pays the loan off within K
-                     payments: prints "extra needed: X", then the summary
+                     payments (or by the date K, YYYY-MM or YYYY-MM-DD, with
+                     --start): prints "extra needed: X", then the summary
   --save FILE        write the plan to the plan file FILE, then print
   --open FILE        read the plan from the plan file FILE (no plan options or
                      texts with it)

@@ -324,6 +324,11 @@ Json ParseJson(std::string_view bytes)
         return Json::parse(bytes.begin(), bytes.end(), callback);
     } catch (const nlohmann::json::parse_error& error) {
         Fail("not valid JSON at " + ParserMessage(error));
+    } catch (const nlohmann::json::exception& error) {
+        // A number beyond the double range: "number overflow parsing '1e400'".
+        const std::string text = error.what();
+        const std::size_t close = text.find("] ");
+        Fail("not valid JSON: " + (close == std::string::npos ? text : text.substr(close + 2)));
     }
 }
 

@@ -11,6 +11,7 @@ Input layouts (see the comment at the top of each target):
   plan:     decimal, 3 environment bytes, switches (recast, semicolon CSV), texts
             ended by NUL: the four entries, extra, its first period, start month,
             then lump periods and amounts
+  plan_file: the bytes of a plan file, valid or broken
 Regression inputs found by fuzzing are kept beside the seeds as regression-*.
 """
 
@@ -133,6 +134,53 @@ PLAN_CASES = [
 ]
 
 
+# Plan files: valid ones with every entry, numbers in place of texts, and broken ones
+# (not JSON, not a plan, newer, unknown or missing members, wrong types, duplicates).
+PLAN_FILE_HEAD = '{"format": "tarvello-plan", "version": 1, '
+PLAN_FILE_SEEDS = [
+    PLAN_FILE_HEAD + '"principal": "100000", "rate": "6", "months": 360, "paymentsPerMonth": 1}\n',
+    """{
+  "format": "tarvello-plan",
+  "version": 1,
+  "name": "Fixed, then variable",
+  "principal": "250000.00",
+  "rate": "6.500",
+  "months": 300,
+  "paymentsPerYear": 26,
+  "compounding": 2,
+  "accelerated": true,
+  "interestOnlyPayments": 12,
+  "rateChanges": [{"payment": 131, "rate": "7.25"}, {"payment": 261, "rate": "0"}],
+  "keepPayment": true,
+  "extra": "100",
+  "extraFrom": 13,
+  "extraUntil": 520,
+  "lumpSums": [{"payment": 12, "amount": "5000"}, {"payment": 24, "amount": "2500.50"}],
+  "yearlyLumpSums": [{"payment": 26, "amount": "1000"}],
+  "recast": false,
+  "termMonths": 60,
+  "firstPaymentDate": "2027-01-15"
+}
+""",
+    PLAN_FILE_HEAD + '"principal": 100000, "rate": 6.5, "months": "360", "paymentsPerYear": 12, '
+    '"extra": 1e2, "lumpSums": [{"payment": 12, "amount": 2500.5}]}',
+    PLAN_FILE_HEAD + '"principal": "1000", "rate": "6", "months": 12, "paymentsPerYear": 5}',
+    PLAN_FILE_HEAD + '"principal": "x", "rate": "", "months": " 12", "paymentsPerMonth": "3"}',
+    PLAN_FILE_HEAD + '"principal": "1e13", "rate": "1e-15", "months": 500000, "paymentsPerYear": 52, '
+    '"firstPaymentDate": "9999-12-31"}',
+    "", "{", "[1, 2]", "null", '{"version": 1}', '{"format": "tarvello-report", "version": 1}',
+    '{"format": "tarvello-plan", "version": 2}', '{"format": "tarvello-plan", "version": -1}',
+    '{"format": "tarvello-plan", "version": 18446744073709551616}',
+    PLAN_FILE_HEAD + '"rat": "6"}', PLAN_FILE_HEAD + '"rate": "6", "rate": "7"}',
+    PLAN_FILE_HEAD + '"principal": "1", "rate": "6", "months": 1.5, "paymentsPerYear": 12}',
+    PLAN_FILE_HEAD + '"principal": "1", "rate": "6", "months": 12, "paymentsPerYear": 12, '
+    '"lumpSums": [{"payment": 1}, [2, 3], {"payment": 1, "amount": "1", "x": 0}]}',
+    PLAN_FILE_HEAD + '"name": "\\ud800", "principal": "1", "rate": "6", "months": 12, '
+    '"paymentsPerYear": 12, "paymentsPerMonth": 1}',
+    '\ufeff' + PLAN_FILE_HEAD + '"principal": "1", "rate": "6", "months": 12, "paymentsPerYear": 12}',
+]
+
+
 def main():
     for code, entries in EVALUATION_CASES:
         write("evaluate", None, bytes([EVALUATE_CODES.index(code)]) + b".," + DEFAULT_ENV + texts(entries))
@@ -163,6 +211,10 @@ def main():
         for switches, entries in PLAN_CASES[:4]:
             write("plan", None, b"." + env + bytes([switches]) + texts(entries))
     write("plan", None, b"," + DEFAULT_ENV + b"\x02" + texts(["1000,5", "6", "12", "2", "10,005", "3", "", "2", "2,5"]))
+
+    for document in PLAN_FILE_SEEDS:
+        write("plan_file", None, document.encode())
+    write("plan_file", None, (PLAN_FILE_HEAD + '"name": "').encode() + b"\xff\xfe\"}")
 
     for line in BATCH_LINES:
         write("batch", None, b".," + DEFAULT_ENV + b"\xff" + line.encode())

@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [--smoke] [--build-dir DIR] [SECONDS] [TARGET...]
 #
-# TARGET is evaluate, mortgage, batch or plan (all of them when none is named). Each target
+# TARGET is evaluate, mortgage, batch, plan or plan_file (all of them when none is named). Each target
 # first runs every input of its committed corpus (fuzz/corpus/TARGET, seeds and
 # regression inputs) once, then fuzzes for SECONDS (default 60) with its findings kept
 # in BUILD/work/TARGET/corpus, so that later runs go on from there. A crash, a failed
@@ -25,13 +25,13 @@ while [ $# -gt 0 ]; do
     --smoke) smoke=1 ;;
     --build-dir) build="$2"; shift ;;
     --build-dir=*) build="${1#--build-dir=}" ;;
-    evaluate|mortgage|batch|plan) targets+=("$1") ;;
-    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan...]" >&2; exit 64 ;;
+    evaluate|mortgage|batch|plan|plan_file) targets+=("$1") ;;
+    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan|plan_file...]" >&2; exit 64 ;;
     *) seconds="$1" ;;
   esac
   shift
 done
-[ ${#targets[@]} -gt 0 ] || targets=(evaluate mortgage batch plan)
+[ ${#targets[@]} -gt 0 ] || targets=(evaluate mortgage batch plan plan_file)
 if [ -z "$seconds" ]; then
   if [ "$smoke" = 1 ]; then seconds=5; else seconds=60; fi
 fi
@@ -63,10 +63,14 @@ for target in "${targets[@]}"; do
   "$fuzzer" -artifact_prefix="$work/" "$seeds"/* > "$work/corpus.log" 2>&1 ||
     { tail -n 60 "$work/corpus.log"; echo "fuzz.sh: $target failed on its corpus" >&2; exit 1; }
 
+  # A target's own dictionary where it has one (plan files: JSON tokens and member names).
+  dict="$root/fuzz/dict/$target.dict"
+  [ -f "$dict" ] || dict="$root/fuzz/dict/numbers.dict"
+
   echo "== $target: fuzzing for $seconds s"
   # New inputs go to the work corpus (the first folder); the committed one is only read.
   if ! "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
-      "${extra[@]}" -dict="$root/fuzz/dict/numbers.dict" -artifact_prefix="$work/" \
+      "${extra[@]}" -dict="$dict" -artifact_prefix="$work/" \
       "$work/corpus" "$seeds" > "$work/fuzz.log" 2>&1; then
     tail -n 60 "$work/fuzz.log"
     echo "fuzz.sh: $target found a fault; the input is in $work/" >&2

@@ -283,6 +283,27 @@ TEST(PayoffWithinOutcomesTest, NoneNeededAndImpossible)
     const CalcRun withExtra = Plan({"--extra", "5", "--payoff-within", "240", "1000", "6", "12", "1"});
     EXPECT_EQ(withExtra.status, 64);
 
+    // By a date: the payments made by then (the month's, or those up to the day).
+    EXPECT_EQ(Plan({"--start", "2027-01", "--payoff-within", "2046-12", "100000", "6", "360",
+                    "1"}).out,
+              Plan({"--start", "2027-01", "--payoff-within", "240", "100000", "6", "360", "1"})
+                  .out);
+    const std::vector<std::string> biweekly = {"--per-year", "26", "--start", "2027-01-15",
+                                               "100000", "6", "300"};
+    std::vector<std::string> byDate = {"--payoff-within", "2040-01-15"};
+    std::vector<std::string> byCount = {"--payoff-within", "340"};
+    byDate.insert(byDate.end(), biweekly.begin(), biweekly.end());
+    byCount.insert(byCount.end(), biweekly.begin(), biweekly.end());
+    const CalcRun date = Plan(byDate);
+    EXPECT_EQ(date.status, 0) << date.err;
+    EXPECT_EQ(date.out, Plan(byCount).out);
+    const CalcRun before =
+        Plan({"--start", "2027-01", "--payoff-within", "2026-12", "100000", "6", "360", "1"});
+    EXPECT_EQ(before.status, 1);
+    EXPECT_EQ(before.err, "No extra payment pays the loan off by 2026-12\n");
+    EXPECT_EQ(Plan({"--payoff-within", "2040-01", "100000", "6", "360", "1"}).err,
+              "tarvello-calc: --payoff-within with a date needs --start\n");
+
     // From a file (whose own extra it replaces), with the output's decimal.
     TempDir dir;
     const std::string file = (dir.path() / "p.tarvello").string();

@@ -238,6 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"notUtf8", Plan(", \"name\": \"\xFF\""),
                 "not valid JSON at line 2, column 62: syntax error while parsing value - "
                 "invalid string: ill-formed UTF-8 byte; last read: '\"\xFF'"},
+        BadFile{"numberOverflow", Plan(", \"extra\": 1e309"),
+                "not valid JSON: number overflow parsing '1e309'"},
         BadFile{"list", "[1, 2]", "not a Tarvello plan file: it holds a list, not an object"},
         BadFile{"noFormat", R"({"version": 1})",
                 "not a Tarvello plan file: no \"format\": \"tarvello-plan\""},

@@ -76,10 +76,11 @@ if(NOT icon STREQUAL APP_ID)
     fail("the desktop entry names icon '${icon}', not '${APP_ID}'")
 endif()
 validate(desktop-file-validate ${desktop_file})
-if(NOT "${desktop_lines}" MATCHES "(^|;)MimeType=([^;]*;)*application/x-tarvello-plan;")
+file(READ ${desktop_file} desktop_text)
+if(NOT desktop_text MATCHES "\nMimeType=([^\n]*;)?application/x-tarvello-plan;")
     fail("the desktop entry does not name the plan files' type application/x-tarvello-plan")
 endif()
-if(NOT "${desktop_lines}" MATCHES "(^|;)Exec=[^;]* %[fF]")
+if(NOT desktop_text MATCHES "\nExec=[^\n]* %[fF]")
     fail("the desktop entry's Exec does not take a file (%f)")
 endif()
 
@@ -172,7 +173,7 @@ execute_process(COMMAND ${bin}/tarvello-calc --help
 if(NOT result EQUAL 0)
     fail("tarvello-calc --help failed (${result}): ${err}")
 endif()
-string(REGEX MATCHALL "\n  --[a-z]+" options "${usage}")
+string(REGEX MATCHALL "\n  --[a-z][a-z-]*" options "${usage}")
 # Each option heads an entry of the OPTIONS section: ".TP", then ".B" or ".BI" and the
 # option, its hyphens written "\-".
 file(READ ${man_page} man)
