@@ -121,6 +121,10 @@ private slots:
         const PlanEntryTexts held = planner->EntryTexts();
         QCOMPARE(held.lumps.size(), std::size_t(2));
         QCOMPARE(held.lumps[1].amount, std::string("2500,75"));
+        QCOMPARE(held.termMonths, std::string("60"));
+        QCOMPARE(held.rateChanges.size(), std::size_t(1));
+        QCOMPARE(held.yearlyLumps.size(), std::size_t(1));
+        QCOMPARE(held.extraUntil, std::string("500"));
         saveFile_ = files_.filePath(QStringLiteral("every.tarvello"));
         QVERIFY(DocumentOf(*planner)->SaveAs());
 
