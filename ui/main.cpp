@@ -1,10 +1,12 @@
 // Tarvello: sets the application title and the help file, creates the main window and the
-// hidden About box, and runs the event loop until the main window closes.
+// hidden About box, opens the plan files named on the command line, and runs the event
+// loop until the main window closes.
 
 #include "engine/atomic_file.h"
 #include "ui/about/about_box.h"
 #include "ui/application_title.h"
 #include "ui/help/help_layer.h"
+#include "ui/planner/document_planner.h"
 #include "ui/svg_pixmap.h"
 #include "ui/tarvello_application.h"
 #include "ui/tv_form1.h"
@@ -31,5 +33,9 @@ int main(int argc, char* argv[])
 
     Tv_Form1.show();
     Tv_Form1.activateWindow();
+    // `tarvello PLAN.tarvello` (and a plan file opened from the desktop) opens the planner
+    // with the plan.
+    for (const QString& file : PlanFileArguments(TarvelloApplication::arguments()))
+        Tv_Form1.OpenPlanFile(file);
     return TarvelloApplication::exec();
 }

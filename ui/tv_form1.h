@@ -56,6 +56,9 @@ public:
     // The About box that Help > About shows; the main routine creates it.
     void SetAboutBox(TAboutBox* aboutBox) { AboutBox = aboutBox; }
 
+    // Opens the loan planner with a plan file; a file that cannot be read is reported.
+    void OpenPlanFile(const QString& fileName);
+
     std::int32_t transType() const { return TransType; }
     bool clearMortgageEntries() const { return ClearMortgageEntries; }
     const NumberSeparators& separators() const { return separators_; }

@@ -10,6 +10,8 @@
 #include "ui/dock_layout.h"
 #include "ui/print/long_work.h"
 #include "ui/print/report_line_view.h"
+#include "ui/planner/document_planner.h"
+#include "ui/planner/planner_document.h"
 #include "ui/planner/planner_window.h"
 #include "ui/print/report_printing.h"
 #include "ui/tpanel.h"
@@ -113,14 +115,30 @@ void TTv_Form1::PrintSetup1Click()
 
 void TTv_Form1::LoanPlanner1Click()
 {
-    // One planner for the session; each opening hands it the mortgage entries as typed.
+    // One planner for the session. Each opening hands it the mortgage entries as typed,
+    // unless it holds a plan file: then it shows that plan as it was left.
     if (planner_ == nullptr)
-        planner_ = new PlannerWindow(separators_, this);
-    planner_->SetLoanEntries(ui_.MortEdit1->text(), ui_.MortEdit2->text(),
-                             ui_.MortEdit3->text(), ui_.MortEdit4->text());
+        planner_ = NewDocumentPlanner(separators_, this);
+    PlannerDocument* document = DocumentOf(*planner_);
+    if (document->FileName().isEmpty()) {
+        document->HandOver([this] {
+            planner_->SetLoanEntries(ui_.MortEdit1->text(), ui_.MortEdit2->text(),
+                                     ui_.MortEdit3->text(), ui_.MortEdit4->text());
+        });
+    }
     planner_->show();
     planner_->raise();
     planner_->activateWindow();
+}
+
+void TTv_Form1::OpenPlanFile(const QString& fileName)
+{
+    if (planner_ == nullptr)
+        planner_ = NewDocumentPlanner(separators_, this);
+    planner_->show();
+    planner_->raise();
+    planner_->activateWindow();
+    DocumentOf(*planner_)->Open(fileName);
 }
 
 } // namespace tarvello::ui

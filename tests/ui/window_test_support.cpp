@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 
 namespace tarvello::ui {
@@ -54,6 +55,8 @@ void WindowTest::init()
     QTest::failOnWarning(
         QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
     directory_ = std::make_unique<TemporaryWorkingDirectory>();
+    // What the window keeps between sessions goes to the test's own folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory_->path());
     boxes_ = std::make_unique<RecordingMessageBoxes>();
     help_ = std::make_unique<RecordingHelp>();
     QVERIFY(reopenWindow('.', ','));

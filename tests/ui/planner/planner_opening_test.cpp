@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace tarvello::ui;
 
@@ -32,7 +35,18 @@ private slots:
         QCOMPARE(shown("planRegularPayment"), QStringLiteral("599.55"));
         auto* extra = Find<QLineEdit>(*planner(), QStringLiteral("extraEdit"));
         QTest::keyClicks(extra, QStringLiteral("100"));
-        planner()->close();
+        // The extra is a change of the plan's own: closing asks about it; Discard closes
+        // the window, which keeps its entries for the next opening.
+        QString asked;
+        QTimer::singleShot(0, [&asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            asked = box->text();
+            box->button(QMessageBox::Discard)->click();
+        });
+        QVERIFY(planner()->close());
+        QCOMPARE(asked, QStringLiteral("Save the changes to \"Untitled\"?"));
         // The mortgage screen is as it was.
         QCOMPARE(MortgageTexts(window()),
                  (QStringList{"100000", "6", "360", "1"}));

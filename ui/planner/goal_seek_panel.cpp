@@ -1,0 +1,247 @@
+#include "ui/planner/goal_seek_panel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "engine/failures.h"
+#include "engine/payoff_search.h"
+#include "ui/failure_report.h"
+
+namespace tarvello::ui {
+
+namespace {
+
+constexpr int kFollowDelayMs = 200;
+
+enum Mode { WithinPayments = 0, ByDate = 1 };
+
+bool OnOrBefore(const PlanDate& payment, const PlanDate& target)
+{
+    if (payment.year != target.year)
+        return payment.year < target.year;
+    if (payment.month != target.month)
+        return payment.month < target.month;
+    return payment.day == 0 || target.day == 0 || payment.day <= target.day;
+}
+
+QString PaymentsText(std::int32_t count)
+{
+    return count == 1 ? QStringLiteral("1 payment") : QStringLiteral("%1 payments").arg(count);
+}
+
+} // namespace
+
+std::int32_t PaymentsByDate(const LoanPlanInputs& inputs, const PlanDate& date)
+{
+    if (!inputs.start)
+        return 0;
+    // Payment dates only move forward: the last one on or before the date is found by
+    // halving.
+    std::int32_t low = 0;                        // payments known to be on or before
+    std::int32_t high = PlanPeriods(inputs);     // the most it can be
+    while (low < high) {
+        const std::int32_t middle = low + (high - low + 1) / 2;
+        if (OnOrBefore(DateOfPeriod(*inputs.start, inputs.perYear, middle), date))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+struct GoalSeekPanel::Widgets {
+    QLineEdit* target = nullptr;
+    QComboBox* mode = nullptr;
+    QLabel* result = nullptr;
+    QPushButton* use = nullptr;
+    QTimer* follow = nullptr;
+};
+
+GoalSeekPanel::GoalSeekPanel(const NumberSeparators& separators,
+                             std::function<PlanEntryTexts()> entries,
+                             std::function<void(const QString& extra)> setExtra, QWidget* parent)
+    : QWidget(parent), separators_(separators), entries_(std::move(entries)),
+      setExtra_(std::move(setExtra)), w_(std::make_unique<Widgets>())
+{
+    Widgets& w = *w_;
+    setObjectName(QStringLiteral("goalSeekPanel"));
+    setAccessibleName(QStringLiteral("Goal seek"));
+
+    // "Goal: pay off [within N payments | by the date] [target]".
+    auto* caption = new QLabel(QStringLiteral("&Goal: pay off"));
+    w.mode = new QComboBox;
+    w.mode->setObjectName(QStringLiteral("goalSeekModeCombo"));
+    w.mode->setAccessibleName(QStringLiteral("Pay off"));
+    w.mode->addItem(QStringLiteral("within N payments"));
+    w.mode->addItem(QStringLiteral("by the date"));
+    w.target = new QLineEdit;
+    w.target->setObjectName(QStringLiteral("goalSeekTargetEdit"));
+    w.target->setAccessibleName(QStringLiteral("Goal: payments, or the date"));
+    w.target->setToolTip(QStringLiteral("The number of payments, or the date (YYYY-MM or "
+                                        "YYYY-MM-DD), to be free of the loan by"));
+    w.target->setAlignment(Qt::AlignRight);
+    w.target->setPlaceholderText(QStringLiteral("N"));
+    w.target->setMaximumWidth(w.target->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 16);
+    caption->setBuddy(w.target);
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption);
+    row->addWidget(w.mode);
+    row->addWidget(w.target);
+    row->addStretch();
+
+    w.result = new QLabel;
+    w.result->setObjectName(QStringLiteral("goalSeekResult"));
+    w.result->setWordWrap(true);
+    w.result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    w.use = new QPushButton(QStringLiteral("&Use This Extra"));
+    w.use->setObjectName(QStringLiteral("goalSeekUseButton"));
+    w.use->setToolTip(QStringLiteral("Puts the extra found into the extra with each payment"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.use);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(row);
+    layout->addWidget(w.result);
+    layout->addLayout(buttons);
+
+    w.follow = new QTimer(this);
+    w.follow->setSingleShot(true);
+    w.follow->setInterval(kFollowDelayMs);
+    connect(w.follow, &QTimer::timeout, this, &GoalSeekPanel::Refresh);
+    connect(w.target, &QLineEdit::textEdited, this, &GoalSeekPanel::FollowChanges);
+    connect(w.mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int mode) {
+        w_->target->setPlaceholderText(mode == ByDate ? QStringLiteral("YYYY-MM") : QStringLiteral("N"));
+        Refresh();
+    });
+    connect(w.target, &QLineEdit::returnPressed, this, &GoalSeekPanel::Refresh);
+    connect(w.use, &QPushButton::clicked, this, [this] { RunReportingFailures([this] { UseExtra(); }); });
+    Refresh();
+}
+
+GoalSeekPanel::~GoalSeekPanel() = default;
+
+void GoalSeekPanel::FollowChanges()
+{
+    w_->follow->start();
+}
+
+void GoalSeekPanel::Refresh()
+{
+    w_->follow->stop();
+    found_.reset();
+    // While the user types, a failure of the search is its result, shown in its place.
+    try {
+        Search();
+    } catch (const std::exception& failure) {
+        found_.reset();
+        ShowResult(QString::fromStdString(FailureReportText(failure.what())));
+    }
+    w_->use->setEnabled(found_.has_value());
+}
+
+void GoalSeekPanel::ShowResult(const QString& text)
+{
+    w_->result->setText(text);
+}
+
+void GoalSeekPanel::Search()
+{
+    const QString target = w_->target->text().trimmed();
+    const bool byDate = w_->mode->currentIndex() == ByDate;
+    if (target.isEmpty()) {
+        ShowResult(byDate ? QStringLiteral("Type the date to be free of the loan by, as YYYY-MM or "
+                                           "YYYY-MM-DD, to see the extra it takes.")
+                          : QStringLiteral("Type the number of payments to be free of the loan in, "
+                                           "to see the extra it takes."));
+        return;
+    }
+    // The extra is what is looked for: its own entry does not count.
+    PlanEntryTexts texts = entries_();
+    texts.extra.clear();
+    const PlanCheck check = CheckPlanEntries(texts, separators_.decimal);
+    if (check.field != PlanField::None) {
+        ShowResult(QStringLiteral("Correct the plan's entries first: %1")
+                       .arg(QString::fromStdString(check.message)));
+        return;
+    }
+    const LoanPlanInputs inputs = ReadPlanEntries(texts, separators_.decimal);
+
+    std::int32_t within = 0;
+    QString goal;
+    if (byDate) {
+        const std::optional<PlanDate> date = ParsePlanDate(target.toStdString());
+        if (!date) {
+            ShowResult(QStringLiteral("Type the date as YYYY-MM or YYYY-MM-DD."));
+            return;
+        }
+        if (!inputs.start) {
+            ShowResult(QStringLiteral("A goal by a date needs the plan's first payment date."));
+            return;
+        }
+        within = PaymentsByDate(inputs, *date);
+        goal = QStringLiteral("by %1").arg(QString::fromStdString(FormatPlanDate(*date)));
+        if (within == 0) {
+            ShowResult(QStringLiteral("The first payment falls after %1: no extra can pay the loan "
+                                      "off by then.")
+                           .arg(QString::fromStdString(FormatPlanDate(*date))));
+            return;
+        }
+    } else {
+        bool number = false;
+        within = target.toInt(&number);
+        if (!number || within < 1) {
+            ShowResult(QStringLiteral("Type the number of payments as a whole number, 1 or more."));
+            return;
+        }
+        goal = QStringLiteral("within %1").arg(PaymentsText(within));
+    }
+
+    const PayoffSearchResult result = FindExtraForPayoff(inputs, within);
+    switch (result.outcome) {
+    case PayoffSearchResult::Outcome::NoneNeeded:
+        ShowResult(QStringLiteral("No extra is needed: without one the loan is paid off %1.").arg(goal));
+        return;
+    case PayoffSearchResult::Outcome::Impossible:
+        if (inputs.extraFrom > within)
+            ShowResult(QStringLiteral("No extra can pay the loan off %1: the extra starts with payment "
+                                      "%2, after payment %3.")
+                           .arg(goal)
+                           .arg(inputs.extraFrom)
+                           .arg(within));
+        else
+            ShowResult(QStringLiteral("No extra payment pays the loan off %1.").arg(goal));
+        return;
+    case PayoffSearchResult::Outcome::Found:
+        break;
+    }
+    found_ = static_cast<Cents>(std::llround(result.extra * 100));
+    const QString amount = QString::fromStdString(FormatCents(*found_, separators_.decimal));
+    QString from;
+    if (inputs.extraFrom > 1)
+        from = QStringLiteral(" from payment %1").arg(inputs.extraFrom);
+    if (inputs.extraUntil > 0)
+        from += QStringLiteral(" to payment %1").arg(inputs.extraUntil);
+    ShowResult(QStringLiteral("Extra needed to pay off %1: %2 with each payment%3.")
+                   .arg(goal, amount, from));
+}
+
+void GoalSeekPanel::UseExtra()
+{
+    // The entries may have changed since the search: search again before using it.
+    Refresh();
+    if (!found_)
+        return;
+    setExtra_(QString::fromStdString(FormatCents(*found_, separators_.decimal)));
+    emit extraApplied();
+}
+
+} // namespace tarvello::ui
