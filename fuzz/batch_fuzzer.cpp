@@ -28,6 +28,10 @@
 namespace {
 
 constexpr std::size_t kMaxLines = 64;
+// The compounding passes of a whole input: more would slow the fuzzing to a crawl, as
+// each loop runs three times (expected, batch, alone). One long loop or several
+// shorter ones side by side still fit.
+constexpr std::int64_t kMaxPassesPerInput = std::int64_t{1} << 15;
 
 // The code field as the batch reads it: decimal digits naming a transaction. (ParseCode
 // gives up on more than nine characters, so "0000000001" is no code: left as it is.)
@@ -64,9 +68,11 @@ std::string Escaped(std::string_view text)
 }
 
 // The answer line expected for the line, "" when it must be a USAGE line, or nothing
-// when answering would take too long for fuzzing.
+// when answering would take too long for fuzzing; the passes of its compounding loop
+// are added to `passes`.
 std::optional<std::string> ExpectAnswer(std::string_view line,
-                                        const tarvello::NumberSeparators& separators)
+                                        const tarvello::NumberSeparators& separators,
+                                        std::int64_t& passes)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
@@ -88,6 +94,7 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
     const std::optional<fuzz::ExpectedOutcome> outcome = fuzz::ExpectOutcome(code, texts, separators);
     if (!outcome)
         return std::nullopt;
+    passes += outcome->compoundingPasses;
     switch (outcome->kind) {
     case fuzz::ExpectedOutcome::Computed:
         return "OK\t" + Escaped(outcome->resultText) + "\n";
@@ -146,9 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::SetDefaultFpEnvironment();
     std::vector<std::string> expected;
+    std::int64_t passes = 0;
     for (const std::string_view line : lines) {
-        std::optional<std::string> answer = ExpectAnswer(line, separators);
-        if (!answer)
+        std::optional<std::string> answer = ExpectAnswer(line, separators, passes);
+        if (!answer || passes > kMaxPassesPerInput)
             return -1;  // too slow to answer: not added to the corpus
         expected.push_back(std::move(*answer));
     }

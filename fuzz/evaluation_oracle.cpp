@@ -65,8 +65,12 @@ std::optional<ExpectedOutcome> ExpectOutcome(std::int32_t code, const Texts& tex
             values.whole[i] = entry.value;
         }
     }
-    if (row.compounding != nullptr && row.compounding->inputs(values).N > kLongestCompounding)
-        return std::nullopt;
+    if (row.compounding != nullptr) {
+        const std::int32_t passes = row.compounding->inputs(values).N;
+        if (passes > kLongestCompounding)
+            return std::nullopt;
+        expected.compoundingPasses = passes > 0 ? passes : 0;
+    }
 
     tarvello::FormulaResult result;
     try {

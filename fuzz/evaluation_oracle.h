@@ -25,6 +25,7 @@ struct ExpectedOutcome {
     std::string resultText;  // Computed: the result; Refused: "Error!"
     std::string message;     // Incomplete, Refused, Failed: the message as thrown
     bool conversion = false; // Failed: a conversion failure (else an arithmetic one)
+    std::int32_t compoundingPasses = 0;  // the passes of the row's compounding loop, if any
 };
 
 // code is a calculator code (IsCalculatorCode). Needs the default floating-point

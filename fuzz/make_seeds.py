@@ -172,10 +172,12 @@ def main():
     # Every line in one block, so that the compounding loops run side by side.
     for env in [DEFAULT_ENV] + ODD_ENVS:
         write("batch", None, b".," + env + "\n".join(BATCH_LINES).encode())
-    # Loops long enough together to end a segment of the batch part-way.
-    long_loops = [f"{code}\t100\t6\t{periods}\t12" for code in (8, 9, 11, 12)
-                  for periods in (262144, 262144, 3, 262144, 262144, 262144)]
-    write("batch", None, b".," + DEFAULT_ENV + "\n".join(long_loops).encode())
+    # Loops of different lengths side by side, with a refused and a failed request
+    # among them.
+    loops = [f"{code}\t100\t6\t{periods}\t12" for code in (8, 9, 11, 12)
+             for periods in (4096, 3, 0, 2500, 1)]
+    loops[7:7] = ["8\t100\t-1200\t12\t12", "7\t10000\t99\t12\t12"]
+    write("batch", None, b".," + DEFAULT_ENV + "\n".join(loops).encode())
 
 
 if __name__ == "__main__":
