@@ -339,6 +339,29 @@ private slots:
                  std::nullopt);
         QVERIFY(!HelpContent::openFolder(root.filePath(QStringLiteral("NONE.HLP"))));
     }
+
+    // The search reads each topic once: a topic's plain text is kept from the first
+    // search on, so typing does not read and parse every topic again.
+    void searchTextIsReadOnce()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("TEST.HLP"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteFile(folder + QStringLiteral("/help.map"),
+                          "0 | 0 | contents.html | Contents\n"));
+        QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"),
+                          "<p>Amortization &amp; <b>interest</b></p>"));
+        const auto content = HelpContent::openFolder(folder);
+        QVERIFY(content.has_value());
+        const QString file = QStringLiteral("contents.html");
+        QCOMPARE(content->plainTextOf(file), QStringLiteral("Amortization & interest"));
+
+        QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"), "<p>changed</p>"));
+        QCOMPARE(content->plainTextOf(file), QStringLiteral("Amortization & interest"));
+        // A help file opened afresh reads its topics afresh.
+        QCOMPARE(HelpContent::openFolder(folder)->plainTextOf(file), QStringLiteral("changed"));
+    }
 };
 
 QTEST_MAIN(HelpViewerTest)
