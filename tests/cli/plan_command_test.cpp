@@ -191,8 +191,9 @@ TEST(PlanCommandTest, RejectedEntriesAndFailures)
         const CalcRun run = Plan(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err, c.err);
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_EQ(run.out, "");
+        }
     }
 }
 
