@@ -13,8 +13,9 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils time
-  # fuzzing (clang with libFuzzer and the sanitizer runtimes)
-  clang libclang-rt-14-dev
+  # fuzzing (clang with libFuzzer, and the sanitizer runtimes of Debian's default clang,
+  # whichever version that is)
+  clang libclang-rt-dev
   # accessibility tests: a private D-Bus session, the AT-SPI registry and its Python client
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # install checks
