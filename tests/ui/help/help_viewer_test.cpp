@@ -42,6 +42,16 @@ bool WriteFile(const QString& path, const QByteArray& text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
+// A help folder TEST.HLP inside root with the map given; empty when it cannot be made.
+QString MakeHelpFolder(const QTemporaryDir& root, const QByteArray& map)
+{
+    const QString folder = root.filePath(QStringLiteral("TEST.HLP"));
+    if (!root.isValid() || !QDir().mkpath(folder)
+        || !WriteFile(folder + QStringLiteral("/help.map"), map))
+        return {};
+    return folder;
+}
+
 } // namespace
 
 class HelpViewerTest : public QObject
@@ -314,12 +324,9 @@ private slots:
     void installedCopyKeepsLinksInsideItsFolder()
     {
         QTemporaryDir root;
-        QVERIFY(root.isValid());
-        const QString folder = root.filePath(QStringLiteral("TEST.HLP"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WriteFile(folder + QStringLiteral("/help.map"),
-                          "# test\n0 | 0 | contents.html | Contents\n"
-                          "0 | 7 | seven.html | Seven\nbroken line\n"));
+        const QString folder = MakeHelpFolder(root, "# test\n0 | 0 | contents.html | Contents\n"
+                                                    "0 | 7 | seven.html | Seven\nbroken line\n");
+        QVERIFY(!folder.isEmpty());
         QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"), "<p>c</p>"));
         QVERIFY(WriteFile(folder + QStringLiteral("/seven.html"), "<p>7</p>"));
         QVERIFY(WriteFile(root.filePath(QStringLiteral("outside.html")), "<p>o</p>"));
@@ -345,11 +352,8 @@ private slots:
     void searchTextIsReadOnce()
     {
         QTemporaryDir root;
-        QVERIFY(root.isValid());
-        const QString folder = root.filePath(QStringLiteral("TEST.HLP"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WriteFile(folder + QStringLiteral("/help.map"),
-                          "0 | 0 | contents.html | Contents\n"));
+        const QString folder = MakeHelpFolder(root, "0 | 0 | contents.html | Contents\n");
+        QVERIFY(!folder.isEmpty());
         QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"),
                           "<p>Amortization &amp; <b>interest</b></p>"));
         const auto content = HelpContent::openFolder(folder);
