@@ -28,6 +28,7 @@
 namespace {
 
 constexpr std::size_t kMaxLines = 64;
+constexpr std::size_t kNoRequest = kMaxLines;  // a line's request index when it has none
 // The compounding passes of a whole input: more would slow the fuzzing to a crawl, as
 // each loop runs three times (expected, batch, alone). One long loop or several
 // shorter ones side by side still fit.
@@ -108,6 +109,17 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
     return "FAILED\t" + Escaped(fuzz::ReportText(outcome->message)) + "\n";
 }
 
+// The input in a readable form, for the report of a failed check.
+std::string Describe(const std::vector<std::string_view>& lines,
+                     const tarvello::NumberSeparators& separators)
+{
+    std::string text = "batch lines";
+    for (const std::string_view line : lines)
+        text += " " + fuzz::Quoted(line);
+    return text + ", decimal " + fuzz::Quoted(std::string_view(&separators.decimal, 1)) +
+           ", thousands " + fuzz::Quoted(std::string_view(&separators.thousands, 1));
+}
+
 std::string Show(const tarvello::Answer& answer)
 {
     static const char* const kKinds[] = {"Computed", "Refused", "Incomplete", "Failed"};
@@ -160,18 +172,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return -1;  // too slow to answer: not added to the corpus
         expected.push_back(std::move(*answer));
     }
-    const std::string input = "batch lines " + [&] {
-        std::string text;
-        for (const std::string_view line : lines)
-            text += fuzz::Quoted(line) + " ";
-        return text;
-    }() + "decimal " + fuzz::Quoted(std::string_view(&separators.decimal, 1)) +
-                              ", thousands " +
-                              fuzz::Quoted(std::string_view(&separators.thousands, 1));
+    const std::string input = Describe(lines, separators);
 
     // The lines split as a worker splits them.
     std::vector<tarvello::BatchRequest> requests;
-    std::vector<std::size_t> requestOfLine(lines.size(), kMaxLines);
+    std::vector<std::size_t> requestOfLine(lines.size(), kNoRequest);
     std::vector<std::string> usages(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         tarvello::BatchRequest request;
@@ -179,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             requestOfLine[i] = requests.size();
             requests.push_back(request);
         }
-        FUZZ_CHECK((requestOfLine[i] == kMaxLines) == expected[i].empty(),
+        FUZZ_CHECK((requestOfLine[i] == kNoRequest) == expected[i].empty(),
                    input + "\nline " + std::to_string(i) + " " +
                        (expected[i].empty() ? "must be refused as no request"
                                             : "is a request, refused with " +
@@ -222,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The answer lines, as the worker writes them.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string line;
-        if (requestOfLine[i] == kMaxLines)
+        if (requestOfLine[i] == kNoRequest)
             tarvello::cli::AppendUsageLine(line, usages[i]);
         else
             tarvello::cli::AppendAnswerLine(line, answers[requestOfLine[i]]);
