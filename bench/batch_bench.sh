@@ -8,6 +8,10 @@
 # to 720 periods, the compounding requests of real loan and annuity work.
 # mix "all": every calculator code, with a refusal, an empty entry and a text that is
 # not a number now and then.
+# mix "hostile" (give a few thousand requests): a slow line first, then lines of 65,000
+# bytes that are not numbers, whose answers quote every byte as \xHH: the answers pile
+# up behind the slow one. Also run with --jobs 256; the target is the peak memory, which
+# the batch keeps within its budget of 64 MB of answers in flight whatever --jobs says.
 #
 # Beside us, when TARVELLO_PEER_NODE_PATH names the node_modules folder of an install
 # of formulajs made outside this repository, node with formulajs answers the same
@@ -76,8 +80,19 @@ all)
         }
     }' > "$work/requests.tsv"
     ;;
+hostile)
+    awk -v n="$requests" 'BEGIN {
+        long = "\377"
+        while (length(long) < 65000)
+            long = long long
+        long = substr(long, 1, 65000)
+        print "8\t100\t0.0001\t300000000\t12"
+        for (i = 1; i < n; i++)
+            print "1\t" long "\t6\t12\t12"
+    }' > "$work/requests.tsv"
+    ;;
 *)
-    echo "batch_bench: unknown mix '$mix' (loans or all)" >&2
+    echo "batch_bench: unknown mix '$mix' (loans, all or hostile)" >&2
     exit 2
     ;;
 esac
@@ -110,6 +125,9 @@ echo "$requests requests, mix \"$mix\", $cores processors"
 printf "%-22s %21s   %21s   %10s\n" "" "wall clock" "cpu time" "peak memory"
 run "tarvello-calc --jobs 1" "$calc" --decimal . --thousands , --batch --jobs 1
 run "tarvello-calc --jobs $cores" "$calc" --decimal . --thousands , --batch --jobs "$cores"
+if [ "$mix" = hostile ]; then
+    run "tarvello-calc --jobs 256" "$calc" --decimal . --thousands , --batch --jobs 256
+fi
 if ! cmp -s "$work/tarvello-calc --jobs 1.tsv" "$work/tarvello-calc --jobs $cores.tsv"; then
     echo "batch_bench: --jobs 1 and --jobs $cores answer differently" >&2
     exit 1
@@ -133,4 +151,8 @@ if [ -n "${TARVELLO_PEER_NODE_PATH:-}" ]; then
                '"$cores"', (ours > 0 ? peer / ours : 0)
     }'
 fi
-echo "targets: every processor at least 3 times node + formulajs; peak memory under 50 MB"
+if [ "$mix" = hostile ]; then
+    echo "target: peak memory under 100 MB with any --jobs (64 MB of answers in flight)"
+else
+    echo "targets: every processor at least 3 times node + formulajs; peak memory under 50 MB"
+fi

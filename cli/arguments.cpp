@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+#include "cli/command_help.h"
+#include "cli/suggest.h"
+#include "engine/effective_rate.h"
+
 namespace tarvello::cli {
 
 std::string SeparatorProblem(std::string_view option, std::string_view value, bool decimal)
@@ -48,7 +52,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
         return parsed;
     };
 
-    bool batch = false, list = false, help = false;
+    bool batch = false, list = false, help = false, version = false;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -89,20 +93,39 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
             list = true;
         } else if (arg == "--help") {
             help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "--effective") {
+            invocation.effective = true;
         } else {
-            return fail("unknown option '" + std::string(arg) + "'");
+            return fail("unknown option '" + std::string(arg) + "'" +
+                        DidYouMean(name, MainOptions()));
         }
     }
     const int positional = argc - i;
 
-    if (help) {
-        invocation.mode = Invocation::Help;
+    // A command's help: "plan --help", and also "--help plan".
+    if (positional > 0) {
+        const std::vector<std::string_view> rest(argv + i + 1, argv + argc);
+        const CommandHelp* command = FindCommand(argv[i]);
+        if (command != nullptr && (help || AsksForHelp(rest))) {
+            invocation.mode = Invocation::CommandHelp;
+            invocation.command = command->name;
+            return parsed;
+        }
+    }
+    if (help || version) {
+        invocation.mode = help ? Invocation::Help : Invocation::Version;
         return parsed;
     }
     if (batch + list > 1)
         return fail("--batch and --list do not go together");
     if (invocation.jobs && !batch)
         return fail("--jobs goes with --batch only");
+    const std::string effectiveMisused =
+        "--effective goes with the rate codes " + RateCodesText() + " only";
+    if (invocation.effective && (list || batch))
+        return fail(effectiveMisused);
     if (list || batch) {
         if (positional > 0)
             return fail(std::string(list ? "--list" : "--batch") +
@@ -112,15 +135,23 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
         if (positional == 0)
             return fail("missing CODE and the four texts");
         if (std::string_view(argv[i]) == "plan") {
+            if (invocation.effective)
+                return fail(effectiveMisused);
             invocation.mode = Invocation::Plan;
             invocation.planArguments.assign(argv + i + 1, argv + argc);
             return parsed;
         }
         invocation.mode = Invocation::Request;
         invocation.code = ParseCode(argv[i]);
-        if (invocation.code == 0)
+        if (invocation.code == 0) {
+            std::vector<std::string_view> commands;
+            for (const CommandHelp& command : Commands())
+                commands.push_back(command.name);
             return fail("unknown code '" + std::string(argv[i]) + "' (codes are " +
-                        TransactionCodesText() + ")");
+                        TransactionCodesText() + ")" + DidYouMean(argv[i], commands));
+        }
+        if (invocation.effective && !PeriodsPerYearEntry(invocation.code))
+            return fail(effectiveMisused);
         if (positional != 5)
             return fail("code " + std::to_string(invocation.code) + " takes four texts, not " +
                         std::to_string(positional - 1));

@@ -15,14 +15,16 @@ namespace tarvello::cli {
 inline constexpr int kMaxJobs = 256;
 
 struct Invocation {
-    enum Mode { Request, Batch, List, Help, Plan };
+    enum Mode { Request, Batch, List, Help, Plan, Version, CommandHelp };
     Mode mode = Request;
     std::optional<char> decimal;    // --decimal
     std::optional<char> thousands;  // --thousands
     std::optional<int> jobs;        // --jobs: Batch only, 1 to kMaxJobs
+    bool effective = false;         // --effective: Request with a rate code only
     std::int32_t code = 0;          // Request: a transaction code
     EntryTexts texts;               // Request: the four entry texts (views into argv)
     std::vector<std::string_view> planArguments;  // Plan: all that follows "plan"
+    std::string_view command;       // CommandHelp: the command whose help is asked for
 };
 
 struct ParsedArguments {
@@ -33,7 +35,8 @@ struct ParsedArguments {
 // Options come first; the first argument that is not an option is CODE, and all that
 // follow it are entry texts, so a text such as "-5" is never taken for an option.
 // "--" ends the options. When CODE is "plan", what follows is the plan command's own
-// command line, parsed by it.
+// command line, parsed by it. A command (or --help) followed by --help asks for
+// that command's help.
 ParsedArguments ParseArguments(int argc, const char* const* argv);
 
 // Why `value` cannot be the separator named by `option` (the decimal separator when

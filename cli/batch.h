@@ -23,6 +23,15 @@ void AppendAnswerLine(std::string& out, const Answer& answer);
 void AppendUsageLine(std::string& out, std::string_view why);
 std::string OverlongLineReason();
 
+// The most bytes the answer line to a request line of `lineBytes` bytes can take
+// (for an overlong line, 0): every byte of the line quoted, and the longest fixed text
+// or result beside it.
+inline constexpr std::size_t kMaxAnswerFixedBytes = 512;
+constexpr std::size_t AnswerBytesBound(std::size_t lineBytes)
+{
+    return 4 * lineBytes + kMaxAnswerFixedBytes;
+}
+
 // Answers every line of inFd on outFd, in order, in constant memory, the lines
 // evaluated in blocks by `jobs` worker threads. Answers go out as soon as they and all
 // before them are ready. Throws IoFailure when a stream fails; the answers to the lines

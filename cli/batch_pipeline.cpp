@@ -1,19 +1,15 @@
 #include "cli/batch_pipeline.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sched.h>
-#include <signal.h>
-#include <unistd.h>
+#include <malloc.h>
 
-#include <cerrno>
-#include <functional>
-#include <iterator>
+#include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "cli/batch.h"
 #include "cli/io.h"
 #include "cli/line_reader.h"
+#include "cli/signal_watch.h"
 
 namespace tarvello::cli {
 
@@ -21,9 +17,22 @@ namespace {
 
 constexpr std::size_t kNoRequest = std::numeric_limits<std::size_t>::max();
 
-// How long a signal waits for a write under way before the process ends regardless
-// (a reader that stopped reading must not keep the process alive).
-constexpr std::chrono::milliseconds kWritePatienceOnSignal{2000};
+// How long a signal waits for a write under way before the process ends regardless (a
+// reader that stopped reading must not keep the process alive): short enough that a
+// signal ends the batch within a second whatever it waits on.
+constexpr std::chrono::milliseconds kWritePatienceOnSignal{250};
+
+// A block whose buffers grew beyond these (long lines, long answers) gives the memory
+// back when it is written, rather than keeping it for the next lines.
+constexpr std::size_t kKeptInputBytes = 2 * BatchBlock::kMaxInputBytes;
+constexpr std::size_t kKeptAnswerBytes = 256 * 1024;
+
+// Allocations of at least this size get pages of their own (see RunBatch).
+constexpr int kOwnPagesFromBytes = 64 * 1024;
+
+// Blocks may hold this many answer bytes at most when none needs to be held back to keep
+// the pipeline in its memory budget.
+constexpr std::size_t kMaxAnswerBytesPerBlock = 1024 * 1024;
 
 } // namespace
 
@@ -33,13 +42,31 @@ void BatchBlock::Add(std::string_view line, bool tooLong)
 {
     lines_.push_back({input_.size(), line.size(), tooLong});
     input_.append(line);
+    answerBound_ += AnswerBytesBound(tooLong ? 0 : line.size());
+}
+
+std::size_t BatchBlock::Footprint() const
+{
+    // What a block keeps for each line besides its text and its answer.
+    constexpr std::size_t kLineBookkeepingBytes = sizeof(Line) + sizeof(BatchRequest) +
+                                                  2 * sizeof(std::size_t) +
+                                                  sizeof(std::string) + sizeof(Answer);
+    return input_.size() + lines_.size() * kLineBookkeepingBytes + 2 * answerBound_;
 }
 
 void BatchBlock::Clear()
 {
+    if (input_.capacity() > kKeptInputBytes || answeredBytes_ > kKeptAnswerBytes) {
+        std::string().swap(input_);
+        std::vector<std::string>().swap(lineUsage_);
+        std::vector<Answer>().swap(answers_);
+    }
     input_.clear();
     lines_.clear();
     ready_.clear();
+    answerBound_ = 0;
+    charged_ = 0;
+    answeredBytes_ = 0;
     done_ = false;
 }
 
@@ -50,7 +77,12 @@ BatchPipeline::BatchPipeline(int outFd, const NumberSeparators& separators, int 
       separators_(separators),
       // Two blocks per worker keep every worker busy while the writer waits for the
       // oldest; two more are being filled and written.
-      maxBlocks_(2 * static_cast<std::size_t>(jobs) + 2)
+      maxBlocks_(2 * static_cast<std::size_t>(jobs) + 2),
+      // Every block in flight fits in the budget with lines of common length (each
+      // block's footprint is a little over twice its answer bytes); only long lines
+      // make the pipeline hold blocks back.
+      answerBytesPerBlock_(
+          std::min(kMaxAnswerBytesPerBlock, kMaxBytesInFlight / (3 * maxBlocks_)))
 {
     try {
         writer_ = std::thread([this] { Write(); });
@@ -70,22 +102,33 @@ BatchPipeline::~BatchPipeline()
 BatchBlock* BatchPipeline::Acquire()
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    blockFree_.wait(lock, [this] { return stopped_ || !free_.empty() || blocks_.size() < maxBlocks_; });
+    blockFree_.wait(lock, [this] {
+        if (stopped_)
+            return true;
+        if (!inOrder_.empty() && bytesInFlight_ >= kMaxBytesInFlight)
+            return false;
+        return !free_.empty() || blocks_.size() < maxBlocks_;
+    });
     if (stopped_)
         return nullptr;
+    BatchBlock* block;
     if (!free_.empty()) {
-        BatchBlock* block = free_.back();
+        block = free_.back();
         free_.pop_back();
-        return block;
+    } else {
+        blocks_.push_back(std::make_unique<BatchBlock>());
+        block = blocks_.back().get();
     }
-    blocks_.push_back(std::make_unique<BatchBlock>());
-    return blocks_.back().get();
+    block->maxAnswerBytes_ = answerBytesPerBlock_;
+    return block;
 }
 
 void BatchPipeline::Dispatch(BatchBlock* block)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        block->charged_ = block->Footprint();
+        bytesInFlight_ += block->charged_;
         todo_.push_back(block);
         inOrder_.push_back(block);
     }
@@ -196,6 +239,7 @@ void BatchPipeline::Evaluate(BatchBlock& block)
             else
                 AppendAnswerLine(chunk, block.answers_[r]);
         }
+        block.answeredBytes_ += chunk.size();
         Publish(block, std::move(chunk));
     };
 
@@ -207,6 +251,8 @@ void BatchPipeline::Evaluate(BatchBlock& block)
                                                           : lineCount);
                   });
     publishUpTo(lineCount);
+    // The memory budget counts on this bound.
+    assert(block.answeredBytes_ <= block.answerBound_);
 
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -243,25 +289,21 @@ void BatchPipeline::Write()
         if (front != nullptr && !front->ready_.empty()) {
             std::vector<std::string> chunks;
             chunks.swap(front->ready_);
-            writing_ = true;
             lock.unlock();
             try {
                 for (const std::string& chunk : chunks)
                     WriteAll(outFd_, chunk, "standard output");
             } catch (...) {
-                lock.lock();
-                writing_ = false;
-                lock.unlock();
                 Fail(std::current_exception());
                 lock.lock();
                 break;
             }
             lock.lock();
-            writing_ = false;
             continue;
         }
         if (front != nullptr && front->done_) {
             inOrder_.pop_front();
+            bytesInFlight_ -= front->charged_;
             front->Clear();
             free_.push_back(front);
             blockFree_.notify_one();
@@ -282,114 +324,14 @@ void BatchPipeline::WriteReadyAnswers(std::chrono::milliseconds patience)
     written_.wait_for(lock, patience, [this] { return writerDone_; });
 }
 
-// ---- Signals -----------------------------------------------------------------------
-
-namespace {
-
-// The write end of the pipe the handler reports signals through; the handler does
-// nothing else (a write is async-signal-safe).
-int g_signalPipe = -1;
-
-extern "C" void ReportSignal(int signal)
-{
-    const int savedErrno = errno;
-    const unsigned char byte = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe, &byte, 1);
-    errno = savedErrno;
-}
-
-[[noreturn]] void EndBySignal(int signal)
-{
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signal, &action, nullptr);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(signal);
-    ::_exit(128 + signal);  // not reached: the default action ends the process
-}
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM};
-constexpr unsigned char kStopWatching = 0;
-
-// While it exists, SIGINT and SIGTERM (unless the process ignores them) are reported to
-// a thread of their own, which calls onSignal and then ends the process as the
-// signal's default action does.
-class SignalWatch {
-public:
-    explicit SignalWatch(std::function<void()> onSignal) : onSignal_(std::move(onSignal))
-    {
-        if (::pipe2(pipe_, O_CLOEXEC) != 0)
-            return;  // no watch: the signals keep their default action
-        ::fcntl(pipe_[1], F_SETFL, O_NONBLOCK);
-        g_signalPipe = pipe_[1];
-        thread_ = std::thread([this] { Watch(); });
-        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-            struct sigaction action {};
-            action.sa_handler = ReportSignal;
-            action.sa_flags = SA_RESTART;
-            sigemptyset(&action.sa_mask);
-            struct sigaction previous {};
-            ::sigaction(kEndingSignals[i], nullptr, &previous);
-            installed_[i] = previous.sa_handler != SIG_IGN;
-            if (installed_[i])
-                ::sigaction(kEndingSignals[i], &action, &previous_[i]);
-        }
-    }
-
-    ~SignalWatch()
-    {
-        if (!thread_.joinable())
-            return;
-        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-            if (installed_[i])
-                ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
-        }
-        // A signal that came before the handlers went is still in the pipe, behind
-        // which the stop goes: the watch ends the process for it.
-        const unsigned char stop = kStopWatching;
-        while (::write(pipe_[1], &stop, 1) < 0 && errno == EINTR) {
-        }
-        thread_.join();
-        g_signalPipe = -1;
-        ::close(pipe_[0]);
-        ::close(pipe_[1]);
-    }
-
-    SignalWatch(const SignalWatch&) = delete;
-    SignalWatch& operator=(const SignalWatch&) = delete;
-
-private:
-    void Watch()
-    {
-        for (;;) {
-            unsigned char byte;
-            const ssize_t got = ::read(pipe_[0], &byte, 1);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0 || byte == kStopWatching)
-                return;
-            onSignal_();
-            EndBySignal(byte);
-        }
-    }
-
-    std::function<void()> onSignal_;
-    int pipe_[2] = {-1, -1};
-    std::thread thread_;
-    bool installed_[std::size(kEndingSignals)] = {};
-    struct sigaction previous_[std::size(kEndingSignals)] = {};
-};
-
-} // namespace
-
 // ---- The batch -----------------------------------------------------------------------
 
 void RunBatch(int inFd, int outFd, const NumberSeparators& separators, int jobs)
 {
+    // Long answers are allocated on their own pages and given back when written, so the
+    // memory the process holds follows what the pipeline holds; by default the C library
+    // raises this threshold as large blocks are freed and keeps them in its arenas.
+    ::mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
     BatchPipeline pipeline(outFd, separators, jobs);
     SignalWatch watch([&pipeline] { pipeline.WriteReadyAnswers(kWritePatienceOnSignal); });
 

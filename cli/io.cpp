@@ -3,9 +3,18 @@
 #include <cerrno>
 #include <cstring>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace tarvello::cli {
+
+void WaitUntilReady(int fd, short events)
+{
+    pollfd ready{fd, events, 0};
+    // Whatever ends the wait (readiness, a hang-up, an error) the next call tells.
+    while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+}
 
 void WriteAll(int fd, std::string_view data, const char* what)
 {
@@ -14,6 +23,10 @@ void WriteAll(int fd, std::string_view data, const char* what)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                WaitUntilReady(fd, POLLOUT);
+                continue;
+            }
             throw IoFailure(std::string("cannot write ") + what + ": " + std::strerror(errno));
         }
         data.remove_prefix(static_cast<std::size_t>(written));
@@ -25,38 +38,42 @@ namespace {
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr std::size_t kQuotedByteSize = 4;  // \xHH
 
-void AppendQuotedByte(std::string& out, char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    const char quoted[kQuotedByteSize] = {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-    out.append(quoted, kQuotedByteSize);
-}
-
 } // namespace
 
 std::string QuoteUnprintable(std::string_view text)
 {
     std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (IsPlainByte(c))
-            out += c;
-        else
-            AppendQuotedByte(out, c);
-    }
+    AppendQuoted(out, text);
     return out;
 }
 
 void AppendQuoted(std::string& out, std::string_view text)
 {
-    // Answers are mostly plain: those go out without a copy.
+    // Answers are mostly plain: those go out as they are.
+    std::size_t quoted = 0;
     for (const char c : text) {
-        if (!IsPlainByte(c)) {
-            out += QuoteUnprintable(text);
-            return;
+        if (!IsPlainByte(c))
+            ++quoted;
+    }
+    if (quoted == 0) {
+        out += text;
+        return;
+    }
+    // In place, with no copy of a long text on the side.
+    std::size_t at = out.size();
+    out.resize(at + text.size() + quoted * (kQuotedByteSize - 1));
+    char* const p = out.data();
+    for (const char c : text) {
+        if (IsPlainByte(c)) {
+            p[at++] = c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            p[at++] = '\\';
+            p[at++] = 'x';
+            p[at++] = kHexDigits[byte >> 4];
+            p[at++] = kHexDigits[byte & 0xF];
         }
     }
-    out += text;
 }
 
 void PrintError(std::string_view line)

@@ -14,8 +14,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes all of data to fd, retrying after interruptions. Throws IoFailure naming
-// `what` (e.g. "standard output") and the system's reason.
+// Waits until fd is ready for `events` (poll's POLLIN or POLLOUT): for a descriptor
+// that a caller made non-blocking, which the program uses as if it blocked.
+void WaitUntilReady(int fd, short events);
+
+// Writes all of data to fd, retrying after interruptions and waiting while a
+// non-blocking fd is full. Throws IoFailure naming `what` (e.g. "standard output") and
+// the system's reason.
 void WriteAll(int fd, std::string_view data, const char* what);
 
 // Whether the byte goes out as it is: printable ASCII other than the backslash.

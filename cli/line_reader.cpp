@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include "cli/io.h"
@@ -98,6 +99,11 @@ std::size_t LineReader::Read(char* into, std::size_t size)
         const ssize_t got = ::read(fd_, into, size);
         if (got >= 0)
             return static_cast<std::size_t>(got);
+        // A caller may hand over a non-blocking input: it is waited on all the same.
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            WaitUntilReady(fd_, POLLIN);
+            continue;
+        }
         if (errno != EINTR)
             throw IoFailure(std::string("cannot read standard input: ") + std::strerror(errno));
     }

@@ -10,16 +10,19 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/command_help.h"
 #include "cli/exit_codes.h"
 #include "cli/io.h"
 #include "cli/mortgage_command.h"
 #include "cli/plan_command.h"
 #include "cli/request.h"
+#include "cli/standard_streams.h"
 #include "cli/texts.h"
+#include "engine/effective_rate.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
+#include "engine/locale_separators.h"
 #include "engine/transactions.h"
-#include "ui/system_separators.h"
 
 namespace tarvello::cli {
 namespace {
@@ -30,7 +33,7 @@ NumberSeparators ChosenSeparators(const Invocation& invocation)
 {
     NumberSeparators separators;
     if (!invocation.decimal || !invocation.thousands)
-        separators = SystemSeparators();
+        separators = SeparatorsOfCLocale("");
     if (invocation.decimal) {
         separators.decimal = *invocation.decimal;
         if (!invocation.thousands && separators.thousands == separators.decimal)
@@ -70,6 +73,12 @@ int RunRequest(const Invocation& invocation, const NumberSeparators& separators)
     switch (answer.kind) {
     case Answer::Computed:
         PrintToStdout(answer.text + '\n');
+        // From the rate as printed, so the two lines agree.
+        if (invocation.effective)
+            PrintToStdout("effective annual rate: " +
+                          EffectiveRateOfResult(invocation.code, invocation.texts, answer.text,
+                                                separators) +
+                          '\n');
         return kExitComputed;
     case Answer::Refused:
         PrintToStdout(std::string(kRefusedResultText) + '\n');
@@ -98,6 +107,12 @@ int Run(int argc, const char* const* argv)
     case Invocation::Help:
         PrintToStdout(HelpText());
         return kExitComputed;
+    case Invocation::Version:
+        PrintToStdout(VersionText());
+        return kExitComputed;
+    case Invocation::CommandHelp:
+        PrintToStdout(FindCommand(invocation.command)->text);
+        return kExitComputed;
     case Invocation::List:
         PrintToStdout(ListText());
         return kExitComputed;
@@ -120,6 +135,11 @@ int Run(int argc, const char* const* argv)
 int main(int argc, char** argv)
 {
     using namespace tarvello;
+    if (!cli::HoldClosedStandardStreams()) {
+        cli::PrintError("tarvello-calc: standard input, output or error is closed, and "
+                        "/dev/null cannot be opened in its place");
+        return cli::kExitFailure;
+    }
     // Nothing escapes: every failure ends in a message and an exit status.
     try {
         return cli::Run(argc, argv);

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/command_help.h"
 #include "cli/exit_codes.h"
 #include "cli/io.h"
+#include "cli/suggest.h"
 #include "engine/failures.h"
 #include "engine/loan_plan.h"
 #include "engine/mortgage.h"
@@ -84,7 +86,8 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
             noValue();
             request.csv = true;
         } else {
-            throw UsageError{"plan: unknown option " + Quoted(arg)};
+            throw UsageError{"plan: unknown option " + Quoted(arg) +
+                             DidYouMean(name, FindCommand("plan")->options)};
         }
     }
     const std::size_t texts = arguments.size() - i;

@@ -1,5 +1,8 @@
 #include "cli/request.h"
 
+#include <vector>
+
+#include "engine/effective_rate.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
 #include "engine/transactions.h"
@@ -62,6 +65,18 @@ std::string CalculatorCodesText()
 std::string TransactionCodesText()
 {
     static const std::string text = CodeRuns(IsTransactionCode);
+    return text;
+}
+
+std::string RateCodesText()
+{
+    std::vector<std::string> codes;
+    for (const TransactionInfo& row : TransactionTable)
+        if (PeriodsPerYearEntry(row.code))
+            codes.push_back(std::to_string(row.code));
+    std::string text;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        text.append(i == 0 ? "" : i + 1 == codes.size() ? " and " : ", ").append(codes[i]);
     return text;
 }
 

@@ -22,6 +22,8 @@ std::int32_t ParseCode(std::string_view text);
 // messages name them: "1 to 13", "1 to 13, 15 to 17".
 std::string CalculatorCodesText();
 std::string TransactionCodesText();
+// The codes whose result is an annual rate, for --effective: "3, 15, 16 and 17".
+std::string RateCodesText();
 
 // Answers come as the engine's batch gives them.
 using tarvello::Answer;

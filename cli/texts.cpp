@@ -1,5 +1,6 @@
 #include "cli/texts.h"
 
+#include "cli/command_help.h"
 #include "cli/request.h"
 #include "engine/mortgage_report.h"
 #include "engine/transactions.h"
@@ -9,75 +10,50 @@ namespace tarvello::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: tarvello-calc [--decimal C] [--thousands C] CODE TEXT1 TEXT2 TEXT3 TEXT4\n"
+    "Usage: tarvello-calc [--decimal C] [--thousands C] [--effective] "
+    "CODE TEXT1 TEXT2 TEXT3 TEXT4\n"
     "       tarvello-calc [--decimal C] [--thousands C] --batch [--jobs N]\n"
-    "       tarvello-calc plan [--decimal C] [--extra X] [--extra-from K] [--lump K:A]...\n"
-    "                          [--recast] [--start YYYY-MM] [--csv]\n"
-    "                          PRINCIPAL RATE MONTHS PERMONTH\n"
-    "       tarvello-calc --list\n"
-    "       tarvello-calc --help\n";
+    "       tarvello-calc COMMAND [options] ...   (COMMAND: {commands})\n"
+    "       tarvello-calc COMMAND --help\n"
+    "       tarvello-calc --list | --help | --version\n";
 
 constexpr std::string_view kHelpBody = R"(
-Answers Tarvello's time-value-of-money questions from the command line. CODE picks
-the transaction (tarvello-calc --list shows them all); TEXT1 to TEXT4 are its four
-entries, typed as in the window. An empty argument ("") is an empty entry.
+Answers Tarvello's time-value-of-money questions from the command line, on the
+same engine as the window. CODE picks the question (tarvello-calc --list shows
+them all with their entries); TEXT1 to TEXT4 are its four entries, typed as in the
+window. An empty argument ("") is an empty entry. Codes {calculator codes} print
+the result as the window's result field shows it; code {mortgage code}, the mortgage
+analysis, writes the repayment schedule to MORTGAGE.TXT in the current directory.
+Every annual rate is nominal: the rate per period times the periods a year.
 
-Codes {calculator codes} print the result exactly as the window's result
-field shows it. Code {mortgage code}, the mortgage analysis, writes the repayment
-schedule to MORTGAGE.TXT in the current directory.
-
-The loan planner, "plan", works out the mortgage schedule with extra payments:
-  --extra X        an extra X paid with every regular payment (0 or more)
-  --extra-from K   the extra starts with payment K (default 1)
-  --lump K:A       a lump sum A paid with payment K; may be repeated, and lump
-                   sums of one payment add up
-  --recast         after each lump sum, work the regular payment out afresh for
-                   the payments left, so the term stays and the payment falls;
-                   without it the payment stays and the term shortens
-  --start YYYY-MM  the month of the first payment, for the dates of the CSV
-  --csv            write the schedule as CSV (RFC 4180, CR LF) on standard
-                   output: period,date,payment,extra,interest,principal,balance,
-                   interest_to_date,principal_to_date
-                   (amounts with "." and two decimals; date empty without --start)
-PRINCIPAL RATE MONTHS PERMONTH are the mortgage's four entries, checked as code 14
-checks them (a rate of 0 is allowed here). Amounts are rounded to whole cents.
-Without --csv it prints a summary, one "key: value" line each: regular payment,
-regular payment after recasts (with --recast), payments, last payment, total
-paid, total interest and, with an extra or a lump sum, the comparison with the
-same loan without them: base payments, base total interest, payments saved,
-interest saved. Amounts use "." unless --decimal gives another separator.
-Example: tarvello-calc plan --extra 100 100000 6 360 1
-
+Commands (tarvello-calc COMMAND --help shows a command's own help):
+{command list}
 Options:
   --decimal C    the decimal separator for reading entries and writing results
   --thousands C  the thousands separator of money results; it may be a blank,
                  not a digit, a sign, e or E
                  Without these, the separators of the user's locale are used,
                  or "." and "," where it names none.
+  --effective    with codes {rate codes}: also print the effective
+                 annual rate, "effective annual rate: R" with
+                 R = 100 * ((1 + r/100/n)^n - 1), from the rate r as printed
+                 and its n periods a year
   --batch        answer requests from standard input, one per line:
                  CODE<TAB>TEXT1<TAB>TEXT2<TAB>TEXT3<TAB>TEXT4
-                 (codes {calculator codes}).
-                 Every line gets one line on standard output, in order:
-                   OK<TAB>result
-                   REFUSED<TAB>message       no result (a count of 0, or no rate)
-                   INCOMPLETE<TAB>message    an entry is empty
-                   FAILED<TAB>message        a text is not a number, or the
-                                             arithmetic fails
-                   USAGE<TAB>reason          the line is not a request
-  --jobs N       with --batch: evaluate the requests on N worker threads, 1 to 256
-                 (by default, as many as there are processors); the answers are
-                 the same, in the same order, whatever N
+                 (codes {calculator codes}), each with one line, in order:
+                 OK<TAB>result, REFUSED<TAB>message, INCOMPLETE<TAB>message,
+                 FAILED<TAB>message or USAGE<TAB>reason
+  --jobs N       with --batch: N worker threads, 1 to 256 (by default, as many
+                 as there are processors); the answers do not depend on N
   --list         list the transactions with their codes and entries
-  --help         show this help
+  --help         show this overview
+  --version      show the version
 
-Exit status:
-  0   computed, the mortgage report or the plan written, or all --batch input
-      answered
-  1   refused, an empty entry, or a mortgage entry rejected ("Error!" on
-      standard output for a refusal; the message on standard error)
-  2   a text that is not a number, an arithmetic failure, or a file that
-      cannot be read or written (the message on standard error)
-  64  wrong use of the command line, including a bad value of a plan option
+Exit status: 0 computed (or the report written, or all --batch input answered);
+1 refused ("Error!" on standard output), an empty entry or a rejected mortgage
+entry; 2 a text that is not a number, an arithmetic failure or a file that cannot
+be read or written; 64 wrong use. The messages go to standard error.
+See man tarvello-calc for the details.
 )";
 
 // A menu caption as it reads on screen: without the accelerator mark and the
@@ -102,16 +78,29 @@ void Fill(std::string& text, std::string_view placeholder, const std::string& va
 
 } // namespace
 
-std::string_view UsageText()
+std::string UsageText()
 {
-    return kUsage;
+    std::string usage(kUsage);
+    std::string names;
+    for (const CommandHelp& command : Commands())
+        names.append(names.empty() ? "" : ", ").append(command.name);
+    Fill(usage, "{commands}", names);
+    return usage;
 }
 
 std::string HelpText()
 {
-    std::string help(kUsage);
+    std::string help = UsageText();
     help.append(kHelpBody);
+    std::string commands;
+    for (const CommandHelp& command : Commands()) {
+        std::string name = "  " + std::string(command.name);
+        name.resize(12, ' ');
+        commands.append(name).append(command.summary).push_back('\n');
+    }
+    Fill(help, "{command list}", commands);
     // The codes come from the transaction table.
+    Fill(help, "{rate codes}", RateCodesText());
     Fill(help, "{calculator codes}", CalculatorCodesText());
     Fill(help, "{mortgage code}", std::to_string(kMortgageCode));
     return help;

@@ -7,7 +7,7 @@
 namespace tarvello::cli {
 
 // The synopsis, shown after a usage error and at the top of the help.
-std::string_view UsageText();
+std::string UsageText();
 std::string HelpText();
 // The transactions with their codes, menu captions and entry labels.
 std::string ListText();

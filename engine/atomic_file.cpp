@@ -130,6 +130,19 @@ std::string DirectoryOf(const std::string& name)
     return slash == 0 ? "/" : name.substr(0, slash);
 }
 
+// A failure to create or rename a file in the name's folder. "Permission denied" alone
+// would point at the file, which the user may own and be free to write: say that the
+// folder is what cannot be written.
+[[noreturn]] void FailInFolder(const std::string& name, int error)
+{
+    if (error == EACCES &&
+        ::faccessat(AT_FDCWD, DirectoryOf(name).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        throw FileFailure("Cannot write " + name + ": the folder cannot be written (" +
+                          std::generic_category().message(error) + ")");
+    }
+    FailToWrite(name, error);
+}
+
 // Draws temporary names; different in every process and every call.
 class TemporaryNames {
 public:
@@ -229,13 +242,14 @@ public:
             Fail(errno);
         CleanupSignalsBlocked blocked;
         if (::rename(temporaryName_.c_str(), name_.c_str()) != 0)
-            Fail(errno);
+            FailInFolder(errno);
         temporaryName_.clear();
         ReleaseSlot();
     }
 
 private:
     [[noreturn]] void Fail(int error) const { FailToWrite(name_, error); }
+    [[noreturn]] void FailInFolder(int error) const { tarvello::FailInFolder(name_, error); }
 
     // An unnamed file in the name's directory; false where the file system (or the
     // kernel) has no such files, or where it could not be named later: naming it goes
@@ -253,7 +267,7 @@ private:
         }
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
             return false;
-        Fail(errno);
+        FailInFolder(errno);
 #else
         return false;
 #endif
@@ -274,7 +288,7 @@ private:
                 return;
             }
             if (errno != EEXIST && errno != EINTR)
-                Fail(errno);
+                FailInFolder(errno);
         }
         Fail(EEXIST);
     }
@@ -297,7 +311,7 @@ private:
                 return;
             }
             if (errno != EEXIST && errno != EINTR)
-                Fail(errno);
+                FailInFolder(errno);
         }
         Fail(EEXIST);
     }

@@ -21,8 +21,9 @@ namespace tarvello {
 //   the process may set them. An earlier file the process may not write is refused
 //   with "Permission denied". A symbolic link `name` is replaced, not followed.
 //
-// Throws FileFailure "Cannot write NAME: reason"; whatever `write` throws is passed on
-// after the temporary file is removed.
+// Throws FileFailure "Cannot write NAME: reason", where the reason of a folder the
+// process may not write is "the folder cannot be written (Permission denied)"; whatever
+// `write` throws is passed on after the temporary file is removed.
 void ReplaceFile(const std::string& name, const std::function<void(ByteSink&)>& write);
 
 // Installs handlers for SIGINT, SIGTERM and SIGHUP that remove the named temporary

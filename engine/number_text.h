@@ -18,7 +18,8 @@ struct NumberSeparators {
     char thousands = ',';
 };
 
-// Real entry: blanks, sign, digits, decimal separator, exponent, blanks (see .cpp).
+// Real entry: blanks, sign, digits, decimal separator, exponent, blanks (the grammar is
+// in number_text_read.cpp).
 // A lone decimal separator (with or without a sign) is 0; tiny values become 0.
 // Throws ConversionFailure quoting the text when it is not a number or lies beyond
 // the extended range.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "big_numbers.h"
 #include "checked_arithmetic.h"
 
 namespace tarvello {
@@ -13,6 +14,8 @@ namespace tarvello {
 namespace {
 
 using X = Extended;
+using big_numbers::Natural;
+using big_numbers::Wide;
 
 // ---------------------------------------------------------------------------------
 // The equations in x = ln(1 + i).
@@ -224,72 +227,12 @@ Root FinalValue(double deposit, double finalValue, std::int32_t N)
 
 constexpr std::int32_t kMaxExactTerm = 6;
 
-// A natural number of up to 3072 bits: enough for an amount's significand shifted by
-// the widest exponent difference of two doubles, times Q, times S^6.
-class Natural {
-public:
-    explicit Natural(std::uint64_t value) : limbs_{value}, size_(1) {}
-
-    void Multiply(std::uint64_t factor)
-    {
-        unsigned __int128 carry = 0;
-        for (std::size_t k = 0; k < size_; ++k) {
-            const unsigned __int128 product =
-                static_cast<unsigned __int128>(limbs_[k]) * factor + carry;
-            limbs_[k] = static_cast<std::uint64_t>(product);
-            carry = product >> 64;
-        }
-        if (carry != 0)
-            limbs_[size_++] = static_cast<std::uint64_t>(carry);
-    }
-
-    void Add(const Natural& other)
-    {
-        const std::size_t size = size_ > other.size_ ? size_ : other.size_;
-        unsigned __int128 carry = 0;
-        for (std::size_t k = 0; k < size; ++k) {
-            const unsigned __int128 sum = static_cast<unsigned __int128>(limbs_[k]) +
-                                          (k < other.size_ ? other.limbs_[k] : 0) + carry;
-            limbs_[k] = static_cast<std::uint64_t>(sum);
-            carry = sum >> 64;
-        }
-        size_ = size;
-        if (carry != 0)
-            limbs_[size_++] = static_cast<std::uint64_t>(carry);
-    }
-
-    void ShiftLeft(unsigned bits)
-    {
-        const std::size_t words = bits / 64;
-        const unsigned rest = bits % 64;
-        std::array<std::uint64_t, kLimbs> shifted{};
-        for (std::size_t k = 0; k < size_ && k + words < kLimbs; ++k) {
-            shifted[k + words] |= limbs_[k] << rest;
-            if (rest != 0 && k + words + 1 < kLimbs)
-                shifted[k + words + 1] |= limbs_[k] >> (64 - rest);
-        }
-        limbs_ = shifted;
-        size_ = size_ + words + 1 < kLimbs ? size_ + words + 1 : kLimbs;
-        while (size_ > 1 && limbs_[size_ - 1] == 0)
-            --size_;
-    }
-
-    friend int Compare(const Natural& a, const Natural& b)
-    {
-        if (a.size_ != b.size_)
-            return a.size_ < b.size_ ? -1 : 1;
-        for (std::size_t k = a.size_; k-- > 0;) {
-            if (a.limbs_[k] != b.limbs_[k])
-                return a.limbs_[k] < b.limbs_[k] ? -1 : 1;
-        }
-        return 0;
-    }
-
-private:
-    static constexpr std::size_t kLimbs = 48;
-    std::array<std::uint64_t, kLimbs> limbs_;
-    std::size_t size_;
-};
+// The largest number CompareRootWith builds, in bits: an amount's significand (53) times
+// Q = 2 * 10^8 * n (below 2^59 for any 32-bit n) times S^N or Q * Sigma (N <= 6 factors
+// below 2^60, Sigma a sum of N terms), shifted by the widest difference of two doubles'
+// exponents as Split gives them (971 - (-1126)).
+constexpr std::size_t kLargestExactBits = 53 + 59 + kMaxExactTerm * 60 + 3 + 2097;
+static_assert(kLargestExactBits <= Natural::kBits, "Natural must hold every exact comparison");
 
 // A positive double as significand * 2^exponent with a whole significand.
 struct Dyadic {
@@ -354,173 +297,6 @@ int CompareRootWith(Equation equation, double first, double second, std::int32_t
     wanted.Multiply(b.significand);
     return CompareScaled(wanted, b.exponent, reached, a.exponent);
 }
-
-// A positive number of 256 significant bits, mantissa * 2^exponent with the mantissa's
-// top bit set (or zero). Results are truncated to 256 bits: a product is below the exact
-// one by less than 2^-255 of it, a sum or difference by less than 2^-255 of the larger
-// operand.
-class Wide {
-public:
-    static Wide FromInteger(std::uint64_t v, std::int64_t exponent = 0)
-    {
-        Wide w;
-        if (v == 0)
-            return w;
-        const int shift = __builtin_clzll(v);
-        w.limbs_[3] = v << shift;
-        w.exponent_ = exponent - 192 - shift;
-        return w;
-    }
-
-    bool IsZero() const { return limbs_[3] == 0; }
-
-    friend Wide operator*(const Wide& a, const Wide& b)
-    {
-        if (a.IsZero() || b.IsZero())
-            return {};
-        std::array<std::uint64_t, 8> product{};
-        for (std::size_t i = 0; i < 4; ++i) {
-            unsigned __int128 carry = 0;
-            for (std::size_t j = 0; j < 4; ++j) {
-                const unsigned __int128 sum =
-                    static_cast<unsigned __int128>(a.limbs_[i]) * b.limbs_[j] + product[i + j] + carry;
-                product[i + j] = static_cast<std::uint64_t>(sum);
-                carry = sum >> 64;
-            }
-            product[i + 4] = static_cast<std::uint64_t>(carry);
-        }
-        // The product has 511 or 512 bits; keep the top 256.
-        Wide w;
-        const int shift = product[7] >> 63 ? 0 : 1;
-        for (std::size_t k = 0; k < 4; ++k) {
-            w.limbs_[k] = product[k + 4] << shift;
-            if (shift != 0)
-                w.limbs_[k] |= product[k + 3] >> 63;
-        }
-        w.exponent_ = a.exponent_ + b.exponent_ + 256 - shift;
-        return w;
-    }
-
-    // a + b, and |a - b| with its sign (+1 when a > b).
-    friend Wide operator+(const Wide& a, const Wide& b) { return Combine(a, b, false, nullptr); }
-    friend Wide Difference(const Wide& a, const Wide& b, int& sign)
-    {
-        return Combine(a, b, true, &sign);
-    }
-
-    // a * 2^shift < b.
-    friend bool ScaledBelow(const Wide& a, std::int64_t shift, const Wide& b)
-    {
-        if (a.IsZero())
-            return !b.IsZero();
-        if (b.IsZero())
-            return false;
-        const std::int64_t ea = a.exponent_ + shift;
-        if (ea != b.exponent_)
-            return ea < b.exponent_;
-        return Less(a.limbs_, b.limbs_);
-    }
-
-    Wide Power(std::uint32_t N) const
-    {
-        Wide result = *this;
-        for (int bit = 30 - __builtin_clz(N); bit >= 0; --bit) {
-            result = result * result;
-            if ((N >> bit) & 1)
-                result = result * *this;
-        }
-        return result;
-    }
-
-private:
-    using Limbs = std::array<std::uint64_t, 4>;
-
-    static bool Less(const Limbs& a, const Limbs& b)
-    {
-        for (std::size_t k = 4; k-- > 0;) {
-            if (a[k] != b[k])
-                return a[k] < b[k];
-        }
-        return false;
-    }
-
-    // x >> bits, truncated.
-    static Limbs ShiftRight(const Limbs& x, std::int64_t bits)
-    {
-        Limbs out{};
-        if (bits >= 256)
-            return out;
-        const std::size_t words = static_cast<std::size_t>(bits / 64);
-        const unsigned rest = static_cast<unsigned>(bits % 64);
-        for (std::size_t k = 0; k + words < 4; ++k) {
-            out[k] = x[k + words] >> rest;
-            if (rest != 0 && k + words + 1 < 4)
-                out[k] |= x[k + words + 1] << (64 - rest);
-        }
-        return out;
-    }
-
-    static Wide Combine(const Wide& a, const Wide& b, bool subtract, int* sign)
-    {
-        if (sign != nullptr)
-            *sign = 0;
-        const bool aFirst = !ScaledBelow(a, 0, b);
-        const Wide& big = aFirst ? a : b;
-        const Wide& small = aFirst ? b : a;
-        if (small.IsZero()) {
-            if (sign != nullptr && !big.IsZero())
-                *sign = aFirst ? 1 : -1;
-            return big;
-        }
-        const Limbs aligned = ShiftRight(small.limbs_, big.exponent_ - small.exponent_);
-        Limbs r{};
-        bool carry = false;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const std::uint64_t x = big.limbs_[k];
-            const std::uint64_t y = aligned[k];
-            if (subtract) {
-                const std::uint64_t d = x - y - (carry ? 1 : 0);
-                carry = x < y || (carry && x == y);
-                r[k] = d;
-            } else {
-                const std::uint64_t t = x + y + (carry ? 1 : 0);
-                carry = t < x || (carry && t == x);
-                r[k] = t;
-            }
-        }
-        Wide w;
-        w.exponent_ = big.exponent_;
-        if (!subtract && carry) {
-            w.limbs_ = ShiftRight(r, 1);
-            w.limbs_[3] |= std::uint64_t{1} << 63;
-            ++w.exponent_;
-            return w;
-        }
-        // Normalise: shift left until the top bit is set.
-        int lead = 0;
-        std::size_t top = 4;
-        while (top > 0 && r[top - 1] == 0)
-            --top;
-        if (top == 0)
-            return {};
-        lead = static_cast<int>((4 - top) * 64) + __builtin_clzll(r[top - 1]);
-        const std::size_t words = static_cast<std::size_t>(lead / 64);
-        const unsigned rest = static_cast<unsigned>(lead % 64);
-        for (std::size_t k = 4; k-- > 0;) {
-            std::uint64_t v = k >= words ? r[k - words] << rest : 0;
-            if (rest != 0 && k >= words + 1)
-                v |= r[k - words - 1] >> (64 - rest);
-            w.limbs_[k] = v;
-        }
-        w.exponent_ -= lead;
-        if (sign != nullptr)
-            *sign = aFirst ? 1 : -1;
-        return w;
-    }
-
-    Limbs limbs_{};
-    std::int64_t exponent_ = 0;
-};
 
 Wide WideOf(double v)
 {

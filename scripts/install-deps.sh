@@ -13,6 +13,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils time
+  # locales for the command-line tests (localedef and the locale sources)
+  locales
   # fuzzing (clang with libFuzzer, and the sanitizer runtimes of Debian's default clang,
   # whichever version that is)
   clang libclang-rt-dev

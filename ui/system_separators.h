@@ -1,6 +1,7 @@
 #pragma once
-// The number separators of the user's locale, shared by the window and tarvello-calc so
-// that both read and write numbers alike.
+// The number separators of the user's locale for the window, from Qt's locale data. The
+// command line reads the C library's locale (engine/locale_separators.h); both turn a
+// locale's separators into ASCII by the same rule, so they read and write numbers alike.
 
 #include "engine/number_text.h"
 
@@ -11,10 +12,7 @@ namespace tarvello {
 // The decimal point and thousands separator of the system locale (QLocale::system()).
 NumberSeparators SystemSeparators();
 
-// The separators of one locale as single ASCII characters: a no-break or thin space
-// becomes ' ', an apostrophe-like mark becomes '\'', and a separator the locale does
-// not name, or one with no close ASCII counterpart, becomes '.' (decimal) or ','
-// (thousands). The two never come out equal.
+// The separators of one locale as single ASCII characters, by SeparatorsOfCodePoints.
 NumberSeparators SeparatorsOf(const QLocale& locale);
 
 } // namespace tarvello

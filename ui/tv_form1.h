@@ -95,6 +95,7 @@ private:
         QLabel* Label4 = nullptr;
         QLabel* Label5 = nullptr;
         QLabel* Label6 = nullptr;  // result caption
+        QLabel* EffectiveRate = nullptr;  // the effective annual rate under a rate result
         QLabel* Label10 = nullptr; // column headings
         QLabel* Label11 = nullptr;
         QLabel* Label12 = nullptr;
@@ -172,6 +173,7 @@ private:
     // use, covered captions hidden.
     void FitResult();
     void ShowResult(const QString& text);
+    void ShowEffectiveRate();
     void ApplyCaptionColours();
 
     // Screen routines.

@@ -111,6 +111,7 @@ void TTv_Form1::ShowResult(const QString& text)
     // The field's own text-change events tell screen readers of the new result, which
     // they read under the field's name, the result caption.
     ui_.ResultEdit->setText(text);
+    ShowEffectiveRate();  // also when the text is the same and the periods a year are not
 }
 
 // Transaction menu items ----------------------------------------------------------------

@@ -5,12 +5,17 @@
 #include "ui/tv_form1.h"
 
 #include "controls/KvAlignEdit.h"
+#include "engine/effective_rate.h"
+#include "engine/failures.h"
 #include "ui/tpanel.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QStyle>
+
+#include <exception>
+#include <string>
 
 namespace tarvello::ui {
 
@@ -70,6 +75,35 @@ void TTv_Form1::FitResult()
     if (!fits && !field.hasFocus())
         field.setCursorPosition(0);
     field.setToolTip(text);
+}
+
+void TTv_Form1::ShowEffectiveRate()
+{
+    // The result as shown and the periods a year typed for it; the program's own captions
+    // and result stay as they are, the line beside them tells the effective rate, and so do
+    // the result's tooltip and accessible description.
+    TKvAlignEdit& field = *ui_.ResultEdit;
+    const QString result = field.text();
+    QString line;
+    if (PeriodsPerYearEntry(TransType) && !result.isEmpty()) {
+        const std::array<std::string, 4> texts = {
+            ui_.EntryEdit1->text().toStdString(), ui_.EntryEdit2->text().toStdString(),
+            ui_.EntryEdit3->text().toStdString(), ui_.EntryEdit4->text().toStdString()};
+        try {
+            line = QStringLiteral("Effective annual rate %1 %").arg(QString::fromStdString(
+                EffectiveRateOfResult(TransType, {texts[0], texts[1], texts[2], texts[3]},
+                                      result.toStdString(), separators_)));
+        } catch (const ArithmeticFailure&) {
+            line = QStringLiteral("Effective annual rate too large to show");
+        } catch (const std::exception&) {
+            // "Error!" or entries changed since: no rate to go by, so no line.
+        }
+    }
+    ui_.EffectiveRate->setText(line);
+    ui_.EffectiveRate->setVisible(!line.isEmpty());
+    field.setAccessibleDescription(line);
+    if (!line.isEmpty())
+        field.setToolTip(result + QLatin1Char('\n') + line);
 }
 
 void TTv_Form1::ApplyCaptionColours()

@@ -413,6 +413,14 @@ void TTv_Form1::FormCreate()
     hideSelection(ui_.ResultEdit);
     // Never a tab stop; a click still puts the caret into it.
     ui_.ResultEdit->setFocusPolicy(Qt::ClickFocus);
+    // A rate result's effective annual rate, on a line of its own right under the result.
+    ui_.EffectiveRate = MakeLabel(ui_.Panel1, "EffectiveRate", QString(), ArialFont(11));
+    ui_.EffectiveRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui_.EffectiveRate->setToolTip(
+        QStringLiteral("What the nominal annual rate above comes to in a year, with interest "
+                       "earning interest: (1 + r/100/n)^n - 1, n periods a year"));
+    ui_.Panel1->Place(ui_.EffectiveRate, 189, 2, 240, 16);
+    ui_.EffectiveRate->hide();
 
     ui_.MortEdit1 = entry("MortEdit1", ui_.Panel7, 272, 16, 97);
     ui_.MortEdit2 = entry("MortEdit2", ui_.Panel7, 272, 44, 97);
@@ -435,7 +443,10 @@ void TTv_Form1::FormCreate()
     ui_.Panel5->installEventFilter(this);
     ui_.Panel6->installEventFilter(this);
     resultDesign_ = {ui_.ResultEdit->geometry(), ui_.ResultEdit->font().pixelSize()};
-    connect(ui_.ResultEdit, &QLineEdit::textChanged, this, [this] { FitResult(); });
+    connect(ui_.ResultEdit, &QLineEdit::textChanged, this, [this] {
+        FitResult();
+        ShowEffectiveRate();
+    });
 
     // Tab order: the calculator entries, the mortgage entries, Close, Print, the report.
     QWidget* const order[] = {ui_.EntryEdit1, ui_.EntryEdit2, ui_.EntryEdit3, ui_.EntryEdit4,

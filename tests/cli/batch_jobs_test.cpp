@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -108,6 +110,66 @@ TEST(BatchJobsTest, KeepsTheOrderAroundASlowLine)
         RunCalc({"--decimal", ".", "--thousands", ",", "--batch", "--jobs", "4"}, options);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out == before + "OK\t4,991,112,673,027.92\n" + after);
+}
+
+// Where the program has read its standard input to, from /proc.
+long InputPosition(int pid)
+{
+    const std::string info = ReadFile("/proc/" + std::to_string(pid) + "/fdinfo/0");
+    const std::size_t at = info.find("pos:");
+    return at == std::string::npos ? -1 : std::stol(info.substr(at + 4));
+}
+
+// Long lines whose answers quote every byte four times over, with 256 workers and an
+// output no one reads for a while: the answers waiting for it stay within the
+// pipeline's budget (64 MB) rather than filling every block (about 300 MB here).
+TEST(BatchJobsTest, KeepsMemoryBoundedWithLongAnswersAndManyJobs)
+{
+    constexpr int kLines = 800;
+    const std::string line = "1\t" + std::string(65000, '\xff') + "\t6\t12\t12\n";
+    CalcOptions options;
+    options.input.reserve(line.size() * kLines);
+    for (int i = 0; i < kLines; ++i)
+        options.input += line;
+    int out[2];
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    options.stdoutFd = out[1];
+    CalcProcess calc({"--batch", "--jobs", "256"}, options);
+    ::close(out[1]);
+
+    // Until the batch reads no further (its blocks are full) or has read everything.
+    long position = -1;
+    auto still = std::chrono::steady_clock::now();
+    const auto deadline = still + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline &&
+           std::chrono::steady_clock::now() - still < std::chrono::seconds(1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const long now = InputPosition(calc.pid());
+        if (now != position) {
+            position = now;
+            still = std::chrono::steady_clock::now();
+        }
+        if (position == static_cast<long>(options.input.size()))
+            break;
+    }
+
+    std::string answers;
+    std::vector<char> buffer(1 << 20);
+    int answerCount = 0;
+    for (ssize_t got; (got = ::read(out[0], buffer.data(), buffer.size())) > 0;) {
+        for (ssize_t i = 0; i < got; ++i) {
+            if (buffer[i] == '\n')
+                ++answerCount;
+        }
+        if (answers.size() < 64)
+            answers.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(out[0]);
+    const CalcRun run = calc.Finish();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(answerCount, kLines);
+    EXPECT_EQ(answers.rfind("FAILED\t'\\xFF\\xFF", 0), 0u) << answers.substr(0, 64);
+    EXPECT_LT(run.peakMemoryKiB, 160 * 1024) << "peak " << run.peakMemoryKiB / 1024 << " MiB";
 }
 
 class BatchSignalTest : public testing::TestWithParam<int> {};

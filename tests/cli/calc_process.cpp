@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,10 +57,14 @@ CalcProcess::CalcProcess(const std::vector<std::string>& args, const CalcOptions
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string_view entry(*e);
-        if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0)
+        if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0 &&
+            entry.rfind("LOCPATH=", 0) != 0)
             env.emplace_back(entry);
     }
     env.push_back("LC_ALL=" + options.locale);
+    // The C library's locales made for the tests (tests/cli/CMakeLists.txt).
+    if (fs::is_directory(TARVELLO_TEST_LOCALE_DIR))
+        env.push_back(std::string("LOCPATH=") + TARVELLO_TEST_LOCALE_DIR);
 
     std::vector<char*> argv{const_cast<char*>(TARVELLO_CALC)};
     for (const std::string& arg : args)
@@ -74,12 +79,23 @@ CalcProcess::CalcProcess(const std::vector<std::string>& args, const CalcOptions
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        const int inFd = ::open(in.c_str(), O_RDONLY);
-        const int outFd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (inFd < 0 || outFd < 0 || errFd < 0 || ::dup2(inFd, 0) < 0 || ::dup2(outFd, 1) < 0 ||
-            ::dup2(errFd, 2) < 0)
-            ::_exit(126);
+        const auto openStream = [](int given, const char* path, int flags) {
+            return given == kStreamFile ? ::open(path, flags, 0644) : given;
+        };
+        const int fds[3] = {
+            openStream(options.stdinFd, in.c_str(), O_RDONLY),
+            openStream(options.stdoutFd, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC),
+            openStream(options.stderrFd, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC)};
+        for (int stream = 0; stream < 3; ++stream) {
+            if (fds[stream] == kStreamClosed)
+                continue;
+            if (fds[stream] < 0 || ::dup2(fds[stream], stream) < 0)
+                ::_exit(126);
+        }
+        for (int stream = 0; stream < 3; ++stream) {
+            if (fds[stream] == kStreamClosed)
+                ::close(stream);
+        }
         if (!options.workDir.empty() && ::chdir(options.workDir.c_str()) != 0)
             ::_exit(126);
         // The signals' default actions, whatever the test runner set.
@@ -102,13 +118,15 @@ CalcProcess::~CalcProcess()
 CalcRun CalcProcess::Finish()
 {
     int waitStatus = 0;
-    while (::waitpid(pid_, &waitStatus, 0) < 0) {
+    struct rusage usage {};
+    while (::wait4(pid_, &waitStatus, 0, &usage) < 0) {
         if (errno != EINTR)
-            throw std::runtime_error("waitpid failed");
+            throw std::runtime_error("wait4 failed");
     }
     pid_ = -1;
     CalcRun run;
     run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -WTERMSIG(waitStatus);
+    run.peakMemoryKiB = usage.ru_maxrss;
     if (stdoutPath_.empty())
         run.out = ReadFile(streams_.path() / "out");
     run.err = ReadFile(streams_.path() / "err");

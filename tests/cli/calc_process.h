@@ -8,16 +8,26 @@
 namespace tarvello::test {
 
 struct CalcRun {
-    std::string out;  // standard output
-    std::string err;  // standard error
-    int status = -1;  // exit status, or -signal when killed
+    std::string out;        // standard output
+    std::string err;        // standard error
+    int status = -1;        // exit status, or -signal when killed
+    long peakMemoryKiB = 0;  // the process's peak resident memory
 };
+
+// A descriptor of the test's, or one of these, in place of a standard stream's file.
+inline constexpr int kStreamFile = -2;    // the stream's file (input, stdoutPath, ...)
+inline constexpr int kStreamClosed = -1;  // closed when the program starts
 
 struct CalcOptions {
     std::string input;              // standard input
     std::filesystem::path workDir;  // current directory; the caller's when empty
     std::string locale = "C";       // LC_ALL; the other locale variables are cleared
     std::string stdoutPath;         // a file to write standard output to (e.g. /dev/full)
+    // Descriptors the program gets as standard input, output and error instead (made
+    // with O_CLOEXEC, so that the program holds no other copy of a pipe's end).
+    int stdinFd = kStreamFile;
+    int stdoutFd = kStreamFile;
+    int stderrFd = kStreamFile;
 };
 
 // A fresh empty folder, removed with everything in it at the end of its scope.

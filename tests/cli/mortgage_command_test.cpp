@@ -201,13 +201,20 @@ TEST(MortgageCommandTest, AnInterruptedReportLeavesTheEarlierReportAndNothingEls
 
             EXPECT_EQ(Entries(work.path()), std::vector<std::string>{"MORTGAGE.TXT"})
                 << strsignal(signal) << " after " << delayMs << " ms";
+            // Whole either way: the earlier report, or the complete new one once it is in
+            // place (a signal may still come between the rename and the program's end).
+            const std::string now = ReadFile(report);
+            const bool complete = now.size() > 68000000u &&
+                                  now.rfind("Cost of borrowing") > now.size() - 100;
+            EXPECT_TRUE(now == earlier || complete)
+                << strsignal(signal) << " after " << delayMs << " ms: " << now.size()
+                << " bytes";
             if (run.status == -signal) {
-                ++interrupted;
-                EXPECT_EQ(ReadFile(report), earlier) << strsignal(signal);
+                interrupted += now == earlier ? 1 : 0;
             } else {
                 // Finished before the signal came: the whole new report.
                 EXPECT_EQ(run.status, 0) << run.err;
-                EXPECT_GT(fs::file_size(report), 68000000u);
+                EXPECT_TRUE(complete);
             }
         }
         EXPECT_GT(interrupted, 0) << "no report was interrupted by " << strsignal(signal);

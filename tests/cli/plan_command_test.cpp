@@ -213,10 +213,10 @@ TEST(PlanCommandTest, AnOutputErrorIsStatus2)
 
 TEST(PlanCommandTest, HelpDescribesPlan)
 {
-    const CalcRun run = RunCalc({"--help"});
+    const CalcRun run = RunCalc({"plan", "--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* text : {"tarvello-calc plan [--decimal C] [--extra X]", "--extra-from K",
-                             "--lump K:A", "--recast", "--start YYYY-MM", "--csv"})
+    for (const char* text : {"tarvello-calc plan [options] PRINCIPAL RATE MONTHS", "--extra-from K",
+                             "--lump K:A", "--recast", "--start DATE", "--csv"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 

@@ -124,7 +124,8 @@ TEST_P(UsageTest, GivesTheReasonAndTheUsageOnStandardErrorAndExits64)
     const CalcRun run = RunCalc(GetParam().args);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("tarvello-calc: " + GetParam().reason + "\n", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("\nUsage: tarvello-calc [--decimal C] [--thousands C] CODE "),
+    EXPECT_NE(run.err.find("\nUsage: tarvello-calc [--decimal C] [--thousands C] [--effective] "
+                           "CODE "),
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.status, 64);
@@ -183,7 +184,9 @@ TEST(HelpTest, ShowsTheUsageAndWhatEachOutcomeMeansOnStandardOutput)
         const CalcRun run = RunCalc(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out.rfind("Usage: tarvello-calc [--decimal C] [--thousands C] CODE", 0), 0u);
+        EXPECT_EQ(run.out.rfind("Usage: tarvello-calc [--decimal C] [--thousands C] [--effective] CODE",
+                                0),
+                  0u);
         for (const char* word : {"--batch", "--list", "MORTGAGE.TXT", "OK<TAB>", "REFUSED",
                                  "INCOMPLETE", "FAILED", "USAGE", "64"})
             EXPECT_NE(run.out.find(word), std::string::npos) << word;

@@ -170,6 +170,40 @@ TEST_P(AtomicFile, RefusesAnEarlierFileTheUserMayNotWrite)
     EXPECT_EQ(Entries(), std::vector<std::string>{"OUT.TXT"});
 }
 
+// The user owns the earlier file and may write it, but not the folder it is in: the
+// message says the folder is what cannot be written. As above, root tries it as an
+// unprivileged user in a child process.
+TEST_P(AtomicFile, NamesTheFolderWhenTheFolderCannotBeWritten)
+{
+    WriteEarlier();
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);
+    if (root) {
+        ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+    }
+    // Others may look into the folder and read its files, and no one but root write it.
+    ASSERT_EQ(::chmod(directory_.c_str(), root ? 0755 : 0555), 0);
+    const std::string expected =
+        "Cannot write " + file_ + ": the folder cannot be written (Permission denied)";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(10);
+        try {
+            ReplaceFile(file_, [](ByteSink& sink) { WriteText(sink, "new"); });
+            ::_exit(11);  // replaced
+        } catch (const FileFailure& failure) {
+            ::_exit(failure.what() == expected ? 0 : 12);
+        }
+    }
+    EXPECT_EQ(WaitFor(child), 0) << "10: cannot drop privileges, 11: replaced, "
+                                    "12: another message";
+    ASSERT_EQ(::chmod(directory_.c_str(), 0700), 0);
+    EXPECT_EQ(ReadFile(file_), earlier_);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"OUT.TXT"});
+}
+
 TEST_P(AtomicFile, ReplacesASymbolicLinkRatherThanWritingThroughIt)
 {
     const fs::path target = directory_ / "TARGET.TXT";

@@ -1,7 +1,8 @@
 # Installs the build into STAGING_DIR and checks the installed tree: the programs, the
-# desktop entry, the icons, the AppStream metainfo, the manual page and the help content,
-# and that the staged tarvello-calc computes. The desktop entry, metainfo and manual page
-# are also run through their validators where those are installed.
+# desktop entry, the icons, the AppStream metainfo, the manual page, the help content and
+# the bash completion, and that the staged tarvello-calc computes. The desktop entry,
+# metainfo and manual page are also run through their validators where those are
+# installed.
 #
 # Variables: BUILD_DIR, STAGING_DIR, APP_ID, BINDIR, DATADIR, MANDIR, HELP_DIR (relative to
 # the prefix), ICON_SIZES (comma-separated).
@@ -45,11 +46,12 @@ set(desktop_file ${share}/applications/${APP_ID}.desktop)
 set(metainfo_file ${share}/metainfo/${APP_ID}.metainfo.xml)
 set(man_page ${STAGING_DIR}/${MANDIR}/man1/tarvello-calc.1)
 set(help ${STAGING_DIR}/${HELP_DIR})
+set(completion ${share}/bash-completion/completions/tarvello-calc)
 
 foreach(file IN ITEMS
         ${bin}/tarvello ${bin}/tarvello-calc ${desktop_file} ${metainfo_file} ${man_page}
         ${share}/icons/hicolor/scalable/apps/${APP_ID}.svg ${help}/help.map
-        ${share}/doc/tarvello/copyright)
+        ${share}/doc/tarvello/copyright ${completion})
     if(NOT EXISTS ${file})
         fail("not installed: ${file}")
     endif()
@@ -161,6 +163,22 @@ endforeach()
 if(NOT options)
     fail("tarvello-calc --help lists no options")
 endif()
+# Each command's own options (COMMAND --help) head an entry of the page too.
+foreach(command IN ITEMS plan compare)
+    execute_process(COMMAND ${bin}/tarvello-calc ${command} --help
+        RESULT_VARIABLE result OUTPUT_VARIABLE command_help ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        fail("tarvello-calc ${command} --help failed (${result}): ${err}")
+    endif()
+    string(REGEX MATCHALL "\n  --[a-z-]+" command_options "${command_help}")
+    foreach(option IN LISTS command_options)
+        string(STRIP "${option}" option)
+        string(REPLACE "-" "\\\\-" roff_option "${option}")
+        if(NOT man MATCHES "\n\\.TP\n\\.BI? ${roff_option}[ =\n]")
+            fail("the manual page does not describe ${command} ${option}")
+        endif()
+    endforeach()
+endforeach()
 find_program(groff groff)
 if(groff)
     # -ww shows every warning; -z formats without output.
@@ -168,6 +186,19 @@ if(groff)
         RESULT_VARIABLE result ERROR_VARIABLE err)
     if(NOT result EQUAL 0 OR err)
         fail("groff finds faults in the manual page:\n${err}")
+    endif()
+endif()
+
+# --- bash completion: it loads, and completes the staged program's commands ------------
+find_program(bash bash)
+if(bash)
+    # Loaded as bash-completion loads it; a fault in the script shows on standard error.
+    execute_process(COMMAND ${bash} -c
+        "source \"$1\" || exit 1; COMP_WORDS=(\"$2\" pl); COMP_CWORD=1; _tarvello_calc; echo \"\${COMPREPLY[*]}\""
+        bash ${completion} ${bin}/tarvello-calc
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0 OR err OR NOT out STREQUAL "plan\n")
+        fail("the installed bash completion does not load (${result}): '${out}' ${err}")
     endif()
 endif()
 

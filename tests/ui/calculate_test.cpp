@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 
 #include <array>
@@ -98,6 +99,55 @@ private slots:
         QCOMPARE(boxes(), shown);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Entries()[i]->text(), entries[i]);
+    }
+
+    // Under every rate result a line gives its effective annual rate, which the result's
+    // tooltip and accessible description repeat; other results, a refusal and Retry leave
+    // no line.
+    void effectiveRate_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("investment") << "InterestRate1" << QStringList{"1000", "1100", "12", "12"}
+                                    << "Effective annual rate 10.000001 %";
+        QTest::newRow("loan") << "InterestRate2" << QStringList{"100000", "599.55", "360", "12"}
+                              << "Effective annual rate 6.167773 %";
+        QTest::newRow("deposits") << "InterestRate3" << QStringList{"100", "1233.56", "12", "12"}
+                                  << "Effective annual rate 6.168481 %";
+        QTest::newRow("withdrawals") << "InterestRate4" << QStringList{"1000", "86.07", "12", "12"}
+                                     << "Effective annual rate 6.175988 %";
+        QTest::newRow("once a year") << "InterestRate2" << QStringList{"1000", "1100", "1", "1"}
+                                     << "Effective annual rate 10.000000 %";
+        QTest::newRow("beyond the doubles")
+            << "InterestRate2" << QStringList{"1", "1e300", "2", "2"}
+            << "Effective annual rate too large to show";
+        QTest::newRow("not a rate") << "FinalValue1" << QStringList{"1000", "6", "12", "12"} << "";
+        QTest::newRow("refused") << "InterestRate4" << QStringList{"1000", "86.07", "12", "0"}
+                                 << "";
+    }
+
+    void effectiveRate()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, line);
+
+        Run(window(), item);
+        TypeEntries(entries);
+        Run(window(), QStringLiteral("CalcBtn"));
+        auto* effective = window().findChild<QLabel*>(QStringLiteral("EffectiveRate"));
+        QVERIFY(effective != nullptr);
+        QCOMPARE(effective->text(), line);
+        QCOMPARE(effective->isVisibleTo(&window()), !line.isEmpty());
+        QCOMPARE(field("ResultEdit")->accessibleDescription(), line);
+        if (!line.isEmpty())
+            QVERIFY(field("ResultEdit")->toolTip().endsWith(QLatin1Char('\n') + line));
+
+        Run(window(), QStringLiteral("RptBtn"));
+        QVERIFY(!effective->isVisibleTo(&window()));
+        QCOMPARE(field("ResultEdit")->accessibleDescription(), QString());
     }
 
     // Under a locale with a decimal comma the comma can be typed, and results use it.

@@ -11,10 +11,15 @@
 // - <table class="plan-example">: the four mortgage entries, then the planner's entries
 //   (classes extra, extra-from, lump "period: amount", recast "on"), then the plan's
 //   figures (classes regular, final-regular, payments, interest, base-payments,
-//   base-interest, payments-saved, interest-saved).
+//   base-interest, payments-saved, interest-saved), amounts written as the planner
+//   window writes them ("39,900.40").
+// - <span class="effective" data-rate="r" data-periods="n" [data-decimals="d"]>: the
+//   effective annual rate of the nominal rate r with n periods a year, with six decimals
+//   as the window shows it beside a rate, or d decimals in the running text.
 // What the user sees is the result text without its padding blanks, "Error!" for a refusal
 // (whose message must stand in the topic too), or the failure report's text.
 
+#include "engine/effective_rate.h"
 #include "engine/evaluation.h"
 #include "engine/loan_plan.h"
 #include "engine/failures.h"
@@ -133,6 +138,7 @@ private:
     int calculatorExamples_ = 0;
     int mortgageExamples_ = 0;
     int planExamples_ = 0;
+    int effectiveFigures_ = 0;
 
     void expect(bool ok, const QString& problem)
     {
@@ -358,7 +364,7 @@ private:
             }
             const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(texts, '.'));
             const PlanSummary& s = plan.Summary();
-            const auto money = [](double value) { return Text(FormatFixed(value, 2, '.')); };
+            const auto money = [](double value) { return Text(FormatMoney(value, PointDecimal)); };
             for (const Cell& cell : figures) {
                 QString figure;
                 if (cell.kind == QLatin1String("regular"))
@@ -386,6 +392,30 @@ private:
         }
     }
 
+    void checkEffectiveFigures(const QString& file, const QString& html)
+    {
+        static const QRegularExpression span(
+            QString::fromUtf8("<span class=\"effective\" data-rate=\"([^\"]*)\" "
+                              "data-periods=\"(\\d+)\"(?: data-decimals=\"(\\d)\")?>(.*?)</span>"));
+        for (auto it = span.globalMatch(html); it.hasNext();) {
+            ++effectiveFigures_;
+            const auto match = it.next();
+            const QString where = QStringLiteral("%1, effective rate of %2 % with %3 a year")
+                                      .arg(file, match.captured(1), match.captured(2));
+            try {
+                const double effective = EffectiveAnnualRate(
+                    ConvertReal(match.captured(1).toStdString(), '.'), match.captured(2).toInt());
+                const int decimals = match.captured(3).isEmpty() ? 6 : match.captured(3).toInt();
+                const QString figure = Text(FormatFixed(effective, decimals, '.'));
+                expect(figure == PlainText(match.captured(4)),
+                       where + QStringLiteral(": the topic says %1, the engine %2")
+                                   .arg(PlainText(match.captured(4)), figure));
+            } catch (const Failure& failure) {
+                problems_ << where + QStringLiteral(": ") + QString::fromUtf8(failure.what());
+            }
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -400,11 +430,13 @@ private slots:
             checkCalculatorTopic(topic.file, html);
             checkMortgageTopic(topic.file, html);
             checkPlanTopic(topic.file, html);
+            checkEffectiveFigures(topic.file, html);
         }
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
         QVERIFY(calculatorExamples_ >= 16);
         QVERIFY(mortgageExamples_ >= 1);
         QVERIFY(planExamples_ >= 1);
+        QVERIFY(effectiveFigures_ >= 4);
     }
 
     // Each transaction's topic (found by its context) has a worked example of its own.
