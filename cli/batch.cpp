@@ -103,17 +103,4 @@ std::string OverlongLineReason()
     return "line longer than " + std::to_string(kMaxBatchLineBytes) + " bytes";
 }
 
-void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
-                     OutputBuffer& out)
-{
-    BatchRequest request;
-    std::string usage;
-    std::string text;
-    if (ParseBatchLine(line, request, usage))
-        AppendAnswerLine(text, AnswerRequest(request.code, request.texts, separators));
-    else
-        AppendUsageLine(text, usage);
-    out.Append(text);
-}
-
 } // namespace tarvello::cli

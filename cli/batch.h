@@ -32,10 +32,6 @@ constexpr std::size_t AnswerBytesBound(std::size_t lineBytes)
     return 4 * lineBytes + kMaxAnswerFixedBytes;
 }
 
-// Appends the answer to one request line (without its line end) to out.
-void AnswerBatchLine(std::string_view line, const NumberSeparators& separators,
-                     OutputBuffer& out);
-
 // Answers every line of inFd on outFd, in order, in constant memory, the lines
 // evaluated in blocks by `jobs` worker threads. Answers go out as soon as they and all
 // before them are ready. Throws IoFailure when a stream fails; the answers to the lines

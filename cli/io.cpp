@@ -89,27 +89,4 @@ void PrintErrorText(std::string_view text)
     }
 }
 
-OutputBuffer::OutputBuffer(int fd, std::size_t capacity, const char* what)
-    : fd_(fd), capacity_(capacity), data_(new char[capacity]), what_(what)
-{
-}
-
-void OutputBuffer::Flush()
-{
-    const std::size_t size = size_;
-    size_ = 0;
-    WriteAll(fd_, std::string_view(data_.get(), size), what_);
-}
-
-void OutputBuffer::AppendSlow(std::string_view text)
-{
-    Flush();
-    if (text.size() >= capacity_) {
-        WriteAll(fd_, text, what_);
-        return;
-    }
-    text.copy(data_.get(), text.size());
-    size_ = text.size();
-}
-
 } // namespace tarvello::cli

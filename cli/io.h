@@ -1,8 +1,7 @@
 #pragma once
-// Unbuffered writes to a file descriptor, and the block-buffered output of --batch.
+// Unbuffered writes to a file descriptor, and texts quoted for a terminal.
 
 #include <cstddef>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,37 +41,5 @@ void AppendQuoted(std::string& out, std::string_view text);
 void PrintError(std::string_view line);
 // Writes a fixed text of the program's own, lines and all, to standard error.
 void PrintErrorText(std::string_view text);
-
-// Collects output and hands it to fd in blocks of `capacity` bytes, so that a long
-// batch costs one system call per block rather than one per line. Nothing is written
-// on destruction: call Flush before the end.
-class OutputBuffer {
-public:
-    OutputBuffer(int fd, std::size_t capacity, const char* what);
-
-    void Append(std::string_view text)
-    {
-        if (text.size() > capacity_ - size_)
-            return AppendSlow(text);
-        text.copy(data_.get() + size_, text.size());
-        size_ += text.size();
-    }
-    void Append(char c)
-    {
-        if (size_ == capacity_)
-            Flush();
-        data_[size_++] = c;
-    }
-    void Flush();  // throws IoFailure
-
-private:
-    void AppendSlow(std::string_view text);
-
-    int fd_;
-    std::size_t capacity_;
-    std::size_t size_ = 0;
-    std::unique_ptr<char[]> data_;
-    const char* what_;
-};
 
 } // namespace tarvello::cli

@@ -13,8 +13,15 @@ if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$"
         "${CMAKE_CXX_COMPILER_ID}.")
 endif()
 
-# Every target is built with these warnings.
+# Every target is built with these warnings, and nowhere else are warnings chosen.
+# scripts/test.sh turns them into errors (TARVELLO_WERROR=ON) so that the build stays
+# free of them; a user's build leaves them warnings, as a newer compiler may find new
+# ones.
+option(TARVELLO_WERROR "Treat compiler warnings as errors" OFF)
 add_compile_options(-Wall -Wextra -Wshadow)
+if(TARVELLO_WERROR)
+    add_compile_options(-Werror)
+endif()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first report: the
 # engine tests' sanitized build and the fuzz targets.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cassert>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -322,6 +323,8 @@ private:
         for (int i = 0; i < kPendingSlots; ++i) {
             int expected = kSlotFree;
             if (g_pendingSlots[i].state.compare_exchange_strong(expected, kSlotClaimed)) {
+                // The name was just created, so it is shorter than PATH_MAX.
+                assert(temporaryName_.size() < sizeof g_pendingSlots[i].name);
                 std::memcpy(g_pendingSlots[i].name, temporaryName_.c_str(),
                             temporaryName_.size() + 1);
                 g_pendingSlots[i].state.store(kSlotNamed);

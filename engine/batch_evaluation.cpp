@@ -1,5 +1,6 @@
 #include "batch_evaluation.h"
 
+#include <cassert>
 #include <stdexcept>
 #include <vector>
 
@@ -111,6 +112,11 @@ void EvaluateBatch(const BatchRequest* requests, std::size_t count,
                 break;
             }
         }
+
+        // Every segment holds a request at least (the first one always fits), so the
+        // loop ends and finished() always hears of more answers than before.
+        assert(end > begin);
+        assert(scratch.waiting.size() == scratch.inputs.size());
 
         // The loops side by side, then the rest of each formula.
         scratch.outcomes.resize(scratch.inputs.size());

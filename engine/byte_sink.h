@@ -1,6 +1,7 @@
 #pragma once
 // Where a writer's bytes go, and the block buffer that long files are written through.
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -28,13 +29,20 @@ public:
     // Room for `size` more bytes, at most kCapacity; returns where they go.
     char* Reserve(std::size_t size)
     {
+        // A larger reservation would run past the block even when it is empty.
+        assert(size <= kCapacity);
         if (kCapacity - used_ < size)
             Flush();
         return data_.get() + used_;
     }
 
     // The bytes reserved end at `end`.
-    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - data_.get()); }
+    void Commit(const char* end)
+    {
+        // Written past the block: the reservation was shorter than what was written.
+        assert(end >= data_.get() + used_ && end <= data_.get() + kCapacity);
+        used_ = static_cast<std::size_t>(end - data_.get());
+    }
 
     // Text of at most kCapacity bytes.
     void Append(std::string_view text)

@@ -11,6 +11,7 @@
 // The checked arithmetic that runs inside a scope is private to the engine
 // (checked_arithmetic.h).
 
+#include <cassert>
 #include <cstdint>
 #include <limits>
 
@@ -33,6 +34,9 @@ public:
     }
     ~FloatingPointScope()
     {
+        // Scopes close on the thread that opened them, innermost first; otherwise the
+        // caller's settings would never come back.
+        assert(depth_ > 0);
         if (--depth_ == 0)
             Leave();
     }

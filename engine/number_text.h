@@ -56,6 +56,6 @@ char* WriteWhole(char* out, std::int64_t value, std::size_t width);
 std::string FormatMoney(double value, const NumberSeparators& separators);  // "#,##0.00"
 std::string FormatRate(double value, const NumberSeparators& separators);   // "0.000000"
 std::string FormatPaddedCount(std::int32_t count);                          // "%10d"
-std::string FormatPlainCount(std::int32_t count);
+std::string FormatPlainCount(std::int32_t count);                           // "%d"
 
 } // namespace tarvello

@@ -1,5 +1,6 @@
 #include "transactions.h"
 
+#include <cassert>
 #include <stdexcept>
 
 #include "formulas.h"
@@ -177,7 +178,10 @@ const TransactionInfo& TransactionFor(std::int32_t code)
 {
     if (!IsTransactionCode(code))
         throw std::invalid_argument("no transaction has the code " + std::to_string(code));
-    return TransactionTable[static_cast<std::size_t>(code - 1)];
+    const TransactionInfo& row = TransactionTable[static_cast<std::size_t>(code - 1)];
+    // A row out of place would answer for another transaction without a sign.
+    assert(row.code == code);
+    return row;
 }
 
 } // namespace tarvello

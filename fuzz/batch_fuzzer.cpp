@@ -1,15 +1,15 @@
-// One request line of tarvello-calc --batch, answered by AnswerBatchLine into an
-// OutputBuffer of a varying size, under a caller's floating-point environment that
-// varies from input to input. The answer must be exactly one line: USAGE for a
-// malformed line, otherwise OK, REFUSED, INCOMPLETE or FAILED with the text the
-// request must give; and the caller's environment must be as it was.
+// tarvello-calc --batch as it ships: a block of request lines split by ParseBatchLine,
+// the requests answered together by EvaluateBatch under a caller's floating-point
+// environment that varies from input to input, and the answer lines written by
+// AppendAnswerLine and AppendUsageLine, as the batch pipeline's workers do. Every answer
+// must be the one EvaluateTransaction gives for its request alone, and the answer line
+// the one the program's rules give (USAGE for a line that is no request); the answers
+// handed on by EvaluateBatch's progress calls must be final, and the caller's
+// environment must be as it was.
 //
-// Input: decimal byte, thousands byte, three environment bytes (see FpChoice), a byte
-// for the output buffer's size, then the line (up to its first line feed, as the line
-// reader hands it over).
-
-#include <sys/mman.h>
-#include <unistd.h>
+// Input: decimal byte, thousands byte, three environment bytes (see FpChoice), then the
+// lines, separated by line feeds (as the line reader hands them over), at most
+// kMaxLines of them.
 
 #include <cstdint>
 #include <optional>
@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "cli/batch.h"
-#include "cli/io.h"
+#include "engine/batch_evaluation.h"
 #include "engine/evaluation.h"
+#include "engine/failures.h"
 #include "engine/transactions.h"
 #include "fuzz/evaluation_oracle.h"
 #include "fuzz/fuzz_support.h"
@@ -26,31 +27,12 @@
 
 namespace {
 
-// The answer line goes through a file in memory, the one way to read an OutputBuffer.
-int OutputFile()
-{
-    static const int fd = [] {
-        const int created = ::memfd_create("batch-answer", 0);
-        FUZZ_CHECK(created >= 0, "memfd_create failed");
-        return created;
-    }();
-    return fd;
-}
-
-std::string ReadBack(int fd)
-{
-    std::string text;
-    char block[65536];
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(fd, block, sizeof block, at);
-        FUZZ_CHECK(got >= 0, "cannot read the answer back");
-        if (got == 0)
-            break;
-        text.append(block, static_cast<std::size_t>(got));
-        at += got;
-    }
-    return text;
-}
+constexpr std::size_t kMaxLines = 64;
+constexpr std::size_t kNoRequest = kMaxLines;  // a line's request index when it has none
+// The compounding passes of a whole input: more would slow the fuzzing to a crawl, as
+// each loop runs three times (expected, batch, alone). One long loop or several
+// shorter ones side by side still fit.
+constexpr std::int64_t kMaxPassesPerInput = std::int64_t{1} << 15;
 
 // The code field as the batch reads it: decimal digits naming a transaction. (ParseCode
 // gives up on more than nine characters, so "0000000001" is no code: left as it is.)
@@ -86,9 +68,12 @@ std::string Escaped(std::string_view text)
     return out;
 }
 
-// The answer line expected for the line, or "" when it must be a USAGE line.
+// The answer line expected for the line, "" when it must be a USAGE line, or nothing
+// when answering would take too long for fuzzing; the passes of its compounding loop
+// are added to `passes`.
 std::optional<std::string> ExpectAnswer(std::string_view line,
-                                        const tarvello::NumberSeparators& separators)
+                                        const tarvello::NumberSeparators& separators,
+                                        std::int64_t& passes)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
@@ -110,6 +95,7 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
     const std::optional<fuzz::ExpectedOutcome> outcome = fuzz::ExpectOutcome(code, texts, separators);
     if (!outcome)
         return std::nullopt;
+    passes += outcome->compoundingPasses;
     switch (outcome->kind) {
     case fuzz::ExpectedOutcome::Computed:
         return "OK\t" + Escaped(outcome->resultText) + "\n";
@@ -123,6 +109,41 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
     return "FAILED\t" + Escaped(fuzz::ReportText(outcome->message)) + "\n";
 }
 
+// The input in a readable form, for the report of a failed check.
+std::string Describe(const std::vector<std::string_view>& lines,
+                     const tarvello::NumberSeparators& separators)
+{
+    std::string text = "batch lines";
+    for (const std::string_view line : lines)
+        text += " " + fuzz::Quoted(line);
+    return text + ", decimal " + fuzz::Quoted(std::string_view(&separators.decimal, 1)) +
+           ", thousands " + fuzz::Quoted(std::string_view(&separators.thousands, 1));
+}
+
+std::string Show(const tarvello::Answer& answer)
+{
+    static const char* const kKinds[] = {"Computed", "Refused", "Incomplete", "Failed"};
+    return std::string(kKinds[answer.kind]) + " " + fuzz::Quoted(answer.text);
+}
+
+bool Same(const tarvello::Answer& a, const tarvello::Answer& b)
+{
+    return a.kind == b.kind && a.text == b.text;
+}
+
+// The answer to one request alone, through the path the window takes.
+tarvello::Answer AnswerAlone(const tarvello::BatchRequest& request,
+                             const tarvello::NumberSeparators& separators)
+{
+    try {
+        return tarvello::AnswerOf(tarvello::EvaluateTransaction(
+            request.code, request.texts[0], request.texts[1], request.texts[2],
+            request.texts[3], separators));
+    } catch (const tarvello::Failure& failure) {
+        return tarvello::AnswerOf(failure);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -132,46 +153,96 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     separators.decimal = fuzz::DecimalFrom(bytes.Take());
     separators.thousands = fuzz::ThousandsFrom(bytes.Take(), separators.decimal);
     const fuzz::FpChoice environment = fuzz::FpChoice::From(bytes);
-    const std::uint8_t sizeByte = bytes.Take();
-    // Small buffers make the answer go out in pieces; a large one holds it whole.
-    const std::size_t capacity = sizeByte < 0x80 ? std::size_t{sizeByte} + 1 : std::size_t{1} << 17;
-    std::string_view line = bytes.Rest();
-    line = line.substr(0, line.find('\n'));
+
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = bytes.Rest(); lines.size() < kMaxLines;) {
+        const std::size_t feed = rest.find('\n');
+        lines.push_back(rest.substr(0, feed));
+        if (feed == std::string_view::npos)
+            break;
+        rest.remove_prefix(feed + 1);
+    }
 
     fuzz::SetDefaultFpEnvironment();
-    const std::optional<std::string> expected = ExpectAnswer(line, separators);
-    if (!expected)
-        return -1;  // too slow to answer: not added to the corpus
-
-    const int fd = OutputFile();
-    FUZZ_CHECK(::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0,
-               "cannot empty the answer file");
-    const std::string input = "batch line " + fuzz::Quoted(line) + ", decimal " +
-                              fuzz::Quoted(std::string_view(&separators.decimal, 1)) +
-                              ", thousands " +
-                              fuzz::Quoted(std::string_view(&separators.thousands, 1));
-    {
-        tarvello::cli::OutputBuffer out(fd, capacity, "the answer file");
-        const std::string what = "AnswerBatchLine, " + input;
-        const auto [answered, failure] = fuzz::Run(environment, what, [&] {
-            tarvello::cli::AnswerBatchLine(line, separators, out);
-            return true;
-        });
-        // Every failure of a request becomes its answer line: none may come out.
-        FUZZ_CHECK(answered, what + "\nthrew a failure (" + failure.type + "): " +
-                                 fuzz::Quoted(failure.message));
-        out.Flush();
+    std::vector<std::string> expected;
+    std::int64_t passes = 0;
+    for (const std::string_view line : lines) {
+        std::optional<std::string> answer = ExpectAnswer(line, separators, passes);
+        if (!answer || passes > kMaxPassesPerInput)
+            return -1;  // too slow to answer: not added to the corpus
+        expected.push_back(std::move(*answer));
     }
-    const std::string answer = ReadBack(fd);
+    const std::string input = Describe(lines, separators);
 
-    FUZZ_CHECK(!answer.empty() && answer.back() == '\n' && answer.find('\n') == answer.size() - 1,
-               input + "\nthe answer is not one line: " + fuzz::Quoted(answer));
-    if (expected->empty()) {
-        FUZZ_CHECK(answer.rfind("USAGE\t", 0) == 0 && answer.size() > 7,
-                   input + "\nexpected a USAGE line with a reason, got " + fuzz::Quoted(answer));
-    } else {
-        FUZZ_CHECK(answer == *expected, input + "\nexpected " + fuzz::Quoted(*expected) +
-                                            "\nactual   " + fuzz::Quoted(answer));
+    // The lines split as a worker splits them.
+    std::vector<tarvello::BatchRequest> requests;
+    std::vector<std::size_t> requestOfLine(lines.size(), kNoRequest);
+    std::vector<std::string> usages(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        tarvello::BatchRequest request;
+        if (tarvello::cli::ParseBatchLine(lines[i], request, usages[i])) {
+            requestOfLine[i] = requests.size();
+            requests.push_back(request);
+        }
+        FUZZ_CHECK((requestOfLine[i] == kNoRequest) == expected[i].empty(),
+                   input + "\nline " + std::to_string(i) + " " +
+                       (expected[i].empty() ? "must be refused as no request"
+                                            : "is a request, refused with " +
+                                                  fuzz::Quoted(usages[i])));
+    }
+
+    // Answered together; what each progress call hands on is kept to compare.
+    std::vector<tarvello::Answer> answers(requests.size());
+    std::vector<tarvello::Answer> handedOn;
+    const std::string what = "EvaluateBatch, " + input;
+    const auto [answered, failure] = fuzz::Run(environment, what, [&] {
+        tarvello::EvaluateBatch(
+            requests.data(), requests.size(), separators, answers.data(),
+            [&](std::size_t done) {
+                FUZZ_CHECK(done > handedOn.size() && done <= requests.size(),
+                           what + "\nhanded on " + std::to_string(done) + " answers after " +
+                               std::to_string(handedOn.size()));
+                handedOn.insert(handedOn.end(), answers.begin() + handedOn.size(),
+                                answers.begin() + done);
+            });
+        return true;
+    });
+    // Every failure of a request becomes its answer: none may come out.
+    FUZZ_CHECK(answered, what + "\nthrew a failure (" + failure.type + "): " +
+                             fuzz::Quoted(failure.message));
+    FUZZ_CHECK(handedOn.size() == requests.size(),
+               what + "\nhanded on " + std::to_string(handedOn.size()) + " of " +
+                   std::to_string(requests.size()) + " answers");
+
+    for (std::size_t r = 0; r < requests.size(); ++r) {
+        const tarvello::Answer alone = AnswerAlone(requests[r], separators);
+        FUZZ_CHECK(Same(answers[r], alone), input + "\nrequest " + std::to_string(r) +
+                                            ": EvaluateBatch gave " + Show(answers[r]) +
+                                            "\nEvaluateTransaction gives " + Show(alone));
+        FUZZ_CHECK(Same(handedOn[r], answers[r]), input + "\nrequest " + std::to_string(r) +
+                                                  " was handed on as " + Show(handedOn[r]) +
+                                                  " and ended as " + Show(answers[r]));
+    }
+
+    // The answer lines, as the worker writes them.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line;
+        if (requestOfLine[i] == kNoRequest)
+            tarvello::cli::AppendUsageLine(line, usages[i]);
+        else
+            tarvello::cli::AppendAnswerLine(line, answers[requestOfLine[i]]);
+        FUZZ_CHECK(!line.empty() && line.find('\n') == line.size() - 1,
+                   input + "\nthe answer to line " + std::to_string(i) + " is not one line: " +
+                       fuzz::Quoted(line));
+        if (expected[i].empty()) {
+            FUZZ_CHECK(line.rfind("USAGE\t", 0) == 0 && line.size() > 7,
+                       input + "\nline " + std::to_string(i) +
+                           ": expected a USAGE line with a reason, got " + fuzz::Quoted(line));
+        } else {
+            FUZZ_CHECK(line == expected[i], input + "\nline " + std::to_string(i) +
+                                                ": expected " + fuzz::Quoted(expected[i]) +
+                                                "\nactual   " + fuzz::Quoted(line));
+        }
     }
     return 0;
 }

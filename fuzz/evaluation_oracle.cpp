@@ -4,72 +4,15 @@
 
 #include "engine/evaluation.h"
 #include "engine/failures.h"
-#include "engine/formulas.h"
-#include "engine/rate_formulas.h"
+#include "engine/transactions.h"
 #include "fuzz/fuzz_support.h"
 
 namespace fuzz {
 
 namespace {
 
-// Codes 4, 7, 10 and 13 read entry 3 as a real number and give a count; the others
-// read entries 3 and 4 as whole numbers.
-bool ThirdIsReal(std::int32_t code)
-{
-    return code == 4 || code == 7 || code == 10 || code == 13;
-}
-
-bool UsesCompoundFactor(std::int32_t code)
-{
-    return code == 8 || code == 9 || code == 11 || code == 12;
-}
-
+// Past this many periods a compounding loop is too slow for fuzzing.
 constexpr std::int32_t kLongestCompounding = 1 << 18;
-
-bool IsRateCode(std::int32_t code)
-{
-    return code >= 15 && code <= 17;
-}
-
-void RateOf(const tarvello::RateAnswer& answer, double& amount, const char*& refusal)
-{
-    amount = answer.rate;
-    refusal = answer.refusal;
-}
-
-struct Values {
-    double real[4] = {};
-    std::int32_t whole[4] = {};
-};
-
-// The formula of a code with its entries; an amount in `amount`, a count in `count`, a
-// rate formula's refusal in `refusal`.
-void RunFormula(std::int32_t code, const Values& v, double& amount, std::int32_t& count,
-                const char*& refusal)
-{
-    using namespace tarvello;
-    const double* r = v.real;
-    const std::int32_t* w = v.whole;
-    switch (code) {
-    case 1: amount = InvestFinalValue(r[0], r[1], w[2], w[3]); break;
-    case 2: amount = InvestPrincipal(r[0], r[1], w[2], w[3]); break;
-    case 3: amount = InvestRate(r[0], r[1], w[2], w[3]); break;
-    case 4: count = InvestTerm(r[0], r[1], r[2], w[3]); break;
-    case 5: amount = LoanPayment(r[0], r[1], w[2], w[3]); break;
-    case 6: amount = LoanPrincipal(r[0], r[1], w[2], w[3]); break;
-    case 7: count = LoanTerm(r[0], r[1], r[2], w[3]); break;
-    case 8: amount = DepositFinalValue(r[0], r[1], w[2], w[3]); break;
-    case 9: amount = DepositAmount(r[0], r[1], w[2], w[3]); break;
-    case 10: count = DepositTerm(r[0], r[1], r[2], w[3]); break;
-    case 11: amount = WithdrawPrincipal(r[0], r[1], w[2], w[3]); break;
-    case 12: amount = WithdrawAmount(r[0], r[1], w[2], w[3]); break;
-    case 13: count = WithdrawCount(r[0], r[1], r[2], w[3]); break;
-    case 15: RateOf(LoanRate(r[0], r[1], w[2], w[3]), amount, refusal); break;
-    case 16: RateOf(DepositRate(r[0], r[1], w[2], w[3]), amount, refusal); break;
-    case 17: RateOf(WithdrawRate(r[0], r[1], w[2], w[3]), amount, refusal); break;
-    default: FUZZ_CHECK(false, "no formula for code " + std::to_string(code));
-    }
-}
 
 std::string Printed(const char* format, std::int32_t count)
 {
@@ -83,6 +26,12 @@ std::string Printed(const char* format, std::int32_t count)
 std::optional<ExpectedOutcome> ExpectOutcome(std::int32_t code, const Texts& texts,
                                              const tarvello::NumberSeparators& separators)
 {
+    FUZZ_CHECK(tarvello::IsCalculatorCode(code), "no calculator code: " + std::to_string(code));
+    // The row gives what is particular to a transaction: its entry kinds, formula,
+    // result format and the message for a count of zero. The conversions and the
+    // pictures are the reference ones.
+    const tarvello::TransactionInfo& row = tarvello::TransactionFor(code);
+
     ExpectedOutcome expected;
     for (const std::string_view text : texts) {
         if (text.empty()) {
@@ -92,10 +41,9 @@ std::optional<ExpectedOutcome> ExpectOutcome(std::int32_t code, const Texts& tex
     }
 
     expected.kind = ExpectedOutcome::Failed;
-    Values values;
-    for (int i = 0; i < 4; ++i) {
-        const bool real = i < 2 || (i == 2 && ThirdIsReal(code));
-        if (real) {
+    tarvello::EntryValues values;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (row.entryKinds[i] == tarvello::EntryKind::RealNumber) {
             const RealEntry entry = ReferenceReal(texts[i], separators.decimal);
             if (entry.kind == RealEntry::NotANumber) {
                 expected.message = NotRealMessage(texts[i]);
@@ -117,44 +65,47 @@ std::optional<ExpectedOutcome> ExpectOutcome(std::int32_t code, const Texts& tex
             values.whole[i] = entry.value;
         }
     }
-    if (UsesCompoundFactor(code) && values.whole[2] > kLongestCompounding)
-        return std::nullopt;
+    if (row.compounding != nullptr) {
+        const std::int32_t passes = row.compounding->inputs(values).N;
+        if (passes > kLongestCompounding)
+            return std::nullopt;
+        expected.compoundingPasses = passes > 0 ? passes : 0;
+    }
 
-    double amount = 0;
-    std::int32_t count = 0;
-    const char* refusal = nullptr;
+    tarvello::FormulaResult result;
     try {
-        RunFormula(code, values, amount, count, refusal);
+        result = row.formula(values);
     } catch (const tarvello::ArithmeticFailure& failure) {
         expected.message = failure.what();
         return expected;
     }
 
+    const char* refusal = result.refusal;
+    if (refusal == nullptr && row.zeroResultMessage != nullptr && result.count == 0)
+        refusal = row.zeroResultMessage;
     if (refusal != nullptr) {
         expected.kind = ExpectedOutcome::Refused;
         expected.resultText = tarvello::kRefusedResultText;
         expected.message = refusal;
         return expected;
     }
-    if ((code == 7 || code == 13) && count == 0) {
-        expected.kind = ExpectedOutcome::Refused;
-        expected.resultText = tarvello::kRefusedResultText;
-        expected.message = code == 7
-                               ? "Your loan payments are too small to achieve amortization"
-                               : "Your withdrawals are not large enough to deplete the annuity";
-        return expected;
-    }
 
     expected.kind = ExpectedOutcome::Computed;
-    if (code == 3 || IsRateCode(code))
-        expected.resultText = ReferenceFixed(amount, 6, separators.decimal);
-    else if (code == 13)
-        expected.resultText = Printed("%d", count);
-    else if (ThirdIsReal(code))
-        expected.resultText = Printed("%10d", count);
-    else
+    switch (row.resultFormat) {
+    case tarvello::ResultFormat::MoneyFormat:
         expected.resultText =
-            ReferenceFixed(amount, 2, separators.decimal, separators.thousands);
+            ReferenceFixed(result.amount, 2, separators.decimal, separators.thousands);
+        break;
+    case tarvello::ResultFormat::RateFormat:
+        expected.resultText = ReferenceFixed(result.amount, 6, separators.decimal);
+        break;
+    case tarvello::ResultFormat::PaddedCountFormat:
+        expected.resultText = Printed("%10d", result.count);
+        break;
+    case tarvello::ResultFormat::PlainCountFormat:
+        expected.resultText = Printed("%d", result.count);
+        break;
+    }
     return expected;
 }
 

@@ -2,7 +2,10 @@
 // The outcome a calculator request must have, worked out from the rules of the
 // program: the empty check, the reference conversions in entry order, the formula (the
 // engine's own, each tested on its own elsewhere), the refusal of a zero count and the
-// reference pictures. Shared by the EvaluateTransaction and the batch line targets.
+// reference pictures. What differs from one transaction to another (entry kinds,
+// formula, result format, zero-count message) is read from its row of the transaction
+// table, so a new row is fuzzed without a change here. Shared by the
+// EvaluateTransaction and the batch targets.
 
 #include <array>
 #include <cstdint>
@@ -22,11 +25,12 @@ struct ExpectedOutcome {
     std::string resultText;  // Computed: the result; Refused: "Error!"
     std::string message;     // Incomplete, Refused, Failed: the message as thrown
     bool conversion = false; // Failed: a conversion failure (else an arithmetic one)
+    std::int32_t compoundingPasses = 0;  // the passes of the row's compounding loop, if any
 };
 
-// code is 1 to 13. Needs the default floating-point environment. Empty when answering
-// would take long: the compound factor of codes 8, 9, 11 and 12 takes one pass per
-// period, by design, and a count of millions would slow the fuzzing to a crawl.
+// code is a calculator code (IsCalculatorCode). Needs the default floating-point
+// environment. Empty when answering would take long: a row's compounding loop takes one
+// pass per period, by design, and a count of millions would slow the fuzzing to a crawl.
 std::optional<ExpectedOutcome> ExpectOutcome(std::int32_t code, const Texts& texts,
                                              const tarvello::NumberSeparators& separators);
 

@@ -7,7 +7,7 @@ Input layouts (see the comment at the top of each target):
   evaluate: code, decimal, thousands, 3 environment bytes, texts ended by NUL
   mortgage: decimal (top bit: raw-schedule mode), 3 environment bytes, sink-limit byte,
             texts ended by NUL
-  batch:    decimal, thousands, 3 environment bytes, buffer-size byte, the line
+  batch:    decimal, thousands, 3 environment bytes, the lines separated by line feeds
   plan:     decimal, 3 environment bytes, switches (recast, semicolon CSV), texts
             ended by NUL: the four entries, extra, its first period, start month,
             then lump periods and amounts
@@ -217,10 +217,19 @@ def main():
     write("plan_file", None, (PLAN_FILE_HEAD + '"name": "').encode() + b"\xff\xfe\"}")
 
     for line in BATCH_LINES:
-        write("batch", None, b".," + DEFAULT_ENV + b"\xff" + line.encode())
-        write("batch", None, b".," + ODD_ENVS[0] + b"\x03" + line.encode())
-    write("batch", None, b", " + DEFAULT_ENV + b"\xff" + b"1\t1000,5\t6\t12\t12")
-    write("batch", None, b",." + DEFAULT_ENV + b"\xff" + b"1\t1000.5\t6\t12\t12")
+        write("batch", None, b".," + DEFAULT_ENV + line.encode())
+        write("batch", None, b".," + ODD_ENVS[0] + line.encode())
+    write("batch", None, b", " + DEFAULT_ENV + b"1\t1000,5\t6\t12\t12")
+    write("batch", None, b",." + DEFAULT_ENV + b"1\t1000.5\t6\t12\t12")
+    # Every line in one block, so that the compounding loops run side by side.
+    for env in [DEFAULT_ENV] + ODD_ENVS:
+        write("batch", None, b".," + env + "\n".join(BATCH_LINES).encode())
+    # Loops of different lengths side by side, with a refused and a failed request
+    # among them.
+    loops = [f"{code}\t100\t6\t{periods}\t12" for code in (8, 9, 11, 12)
+             for periods in (4096, 3, 0, 2500, 1)]
+    loops[7:7] = ["8\t100\t-1200\t12\t12", "7\t10000\t99\t12\t12"]
+    write("batch", None, b".," + DEFAULT_ENV + "\n".join(loops).encode())
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs them.
 #
-#   scripts/fuzz.sh [--smoke] [--build-dir DIR] [SECONDS] [TARGET...]
+#   scripts/fuzz.sh [--smoke] [--werror] [--build-dir DIR] [SECONDS] [TARGET...]
 #
 # TARGET is evaluate, mortgage, batch, plan or plan_file (all of them when none is named). Each target
 # first runs every input of its committed corpus (fuzz/corpus/TARGET, seeds and
@@ -12,21 +12,24 @@
 # written to BUILD/work/TARGET/ as crash-*, timeout-* or oom-*.
 #
 # --smoke is the CTest run: a fresh work folder and 5 seconds per target unless
-# SECONDS is given. The default build folder is build-fuzz/ in the repository.
+# SECONDS is given. --werror builds with warnings as errors, as the test script's build
+# does (TARVELLO_WERROR). The default build folder is build-fuzz/ in the repository.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 smoke=0
+werror=OFF
 seconds=""
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --smoke) smoke=1 ;;
+    --werror) werror=ON ;;
     --build-dir) build="$2"; shift ;;
     --build-dir=*) build="${1#--build-dir=}" ;;
     evaluate|mortgage|batch|plan|plan_file) targets+=("$1") ;;
-    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan|plan_file...]" >&2; exit 64 ;;
+    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke] [--werror] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan|plan_file...]" >&2; exit 64 ;;
     *) seconds="$1" ;;
   esac
   shift
@@ -38,11 +41,12 @@ fi
 
 clangxx="$(command -v clang++ || true)"
 if [ -z "$clangxx" ]; then
-  echo "fuzz.sh: clang++ not found (scripts/install-deps.sh installs clang and libclang-rt-14-dev)" >&2
+  echo "fuzz.sh: clang++ not found (scripts/install-deps.sh installs clang and libclang-rt-dev)" >&2
   exit 1
 fi
 
-cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" >/dev/null
+cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" \
+  -DTARVELLO_WERROR="$werror" >/dev/null
 cmake --build "$build" --target "${targets[@]/%/_fuzzer}"
 
 # Deeper runs also steer by the values compared, which finds more but grows the corpus.

@@ -17,8 +17,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils time
   # locales for the command-line tests (localedef and the locale sources)
   locales
-  # fuzzing (clang with libFuzzer and the sanitizer runtimes)
-  clang libclang-rt-14-dev
+  # fuzzing (clang with libFuzzer, and the sanitizer runtimes of Debian's default clang,
+  # whichever version that is)
+  clang libclang-rt-dev
   # accessibility tests: a private D-Bus session, the AT-SPI registry and its Python client
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # install checks

@@ -119,6 +119,9 @@ void TTv_Form1::ShowResult(const QString& text)
 
 void TTv_Form1::SelectTransaction(std::int32_t code)
 {
+    // The calculator screen for the mortgage would show its labels over the wrong
+    // entries and Calculate would take them for a calculator request.
+    Q_ASSERT(IsCalculatorCode(code));
     const TransactionInfo& info = TransactionFor(code);
     TransType = code;
     ClearEntries();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -16,45 +18,65 @@
 namespace tarvello {
 namespace {
 
-TEST(TransactionTable, RowsFollowTheMenu)
+// The rules every row follows, so that a new row is checked without a change here: rows
+// in code order, help contexts of ten times the menu group plus the item's place (the
+// menus list a group's items in context order), one accelerator per item, the annuity
+// items indented under their headings, and a zero-count message only where the result
+// is a count.
+TEST(TransactionTable, RowsFollowTheMenuRules)
 {
-    // Help contexts: ten times the menu group plus the place in the group.
-    const std::int32_t helpContexts[17] = {11, 12, 13, 14, 21, 22, 23, 31, 32, 33,
-                                           41, 42, 43, 51, 24, 34, 44};
-    EXPECT_EQ(TransactionTable.size(), 17u);
-    for (std::int32_t code = 1; code <= 17; ++code) {
+    ASSERT_EQ(TransactionTable.size(), static_cast<std::size_t>(kLastTransactionCode));
+    std::map<std::int32_t, std::set<std::int32_t>> placesOfGroup;
+    for (std::int32_t code = kFirstCalculatorCode; code <= kLastTransactionCode; ++code) {
         SCOPED_TRACE(code);
         const TransactionInfo& row = TransactionFor(code);
         EXPECT_EQ(&row, &TransactionTable[static_cast<std::size_t>(code - 1)]);
         EXPECT_EQ(row.code, code);
-        EXPECT_EQ(row.helpContext, helpContexts[code - 1]);
+
+        const std::int32_t group = static_cast<std::int32_t>(row.menuGroup);
+        EXPECT_EQ(row.helpContext / 10, group);
+        EXPECT_TRUE(placesOfGroup[group].insert(row.helpContext % 10).second)
+            << "help context " << row.helpContext << " twice";
+
         const std::string item = row.menuItem;
         EXPECT_EQ(std::count(item.begin(), item.end(), '&'), 1);
-        const bool annuity = (code >= 8 && code <= 13) || code == 16 || code == 17;
+        const bool annuity = row.menuGroup == MenuGroup::AnnuityDeposits ||
+                             row.menuGroup == MenuGroup::AnnuityWithdrawals;
         EXPECT_EQ(item.rfind("   ", 0) == 0, annuity) << "annuity items begin with three blanks";
+        EXPECT_EQ(std::string(row.menuHeading).empty(), !annuity);
         EXPECT_EQ(std::string(row.windowCaption).rfind("Tarvello (", 0), 0u);
-        EXPECT_EQ(row.formula == nullptr, code == kMortgageCode);
-        EXPECT_EQ(row.zeroResultMessage != nullptr, code == 7 || code == 13);
+
         EXPECT_EQ(IsCalculatorCode(code), code != kMortgageCode);
+        EXPECT_EQ(row.formula == nullptr, code == kMortgageCode);
+        const bool count = row.resultFormat == ResultFormat::PaddedCountFormat ||
+                           row.resultFormat == ResultFormat::PlainCountFormat;
+        EXPECT_TRUE(row.zeroResultMessage == nullptr || count)
+            << "a zero-count message on a row without a count";
+        EXPECT_TRUE(row.compounding == nullptr || row.resultFormat == ResultFormat::MoneyFormat)
+            << "a compounding row that does not give an amount";
+    }
+    // Each group's places run from 1 without a gap.
+    for (const auto& [group, places] : placesOfGroup) {
+        SCOPED_TRACE(group);
+        EXPECT_EQ(*places.begin(), 1);
+        EXPECT_EQ(*places.rbegin(), static_cast<std::int32_t>(places.size()));
     }
     EXPECT_FALSE(IsCalculatorCode(0));
-    EXPECT_FALSE(IsCalculatorCode(18));
-    EXPECT_STREQ(TransactionFor(1).menu, "&Investment");
-    EXPECT_STREQ(TransactionFor(7).menu, "&Loans");
-    EXPECT_STREQ(TransactionFor(10).menu, "Annuity");
-    EXPECT_STREQ(TransactionFor(10).menuHeading, "Annuity with Deposit");
-    EXPECT_STREQ(TransactionFor(11).menuHeading, "Annuity with Withdrawals");
+    EXPECT_FALSE(IsCalculatorCode(kLastTransactionCode + 1));
+}
+
+// Texts of the original design that a tidy-up would be tempted to make regular: the
+// window shows them as they are (the screen tests take them from the table).
+TEST(TransactionTable, DesignedTextsStayAsTheyAre)
+{
     EXPECT_STREQ(TransactionFor(4).menuItem, "Investment &term");
     EXPECT_STREQ(TransactionFor(13).menuItem, "   &Number of Withdrawals");
     EXPECT_STREQ(TransactionFor(9).windowCaption, "Tarvello (ANNUITY - Amount of Deposit)");
+    EXPECT_STREQ(TransactionFor(15).windowCaption, "Tarvello (LOAN - Interest Rate)");
     EXPECT_STREQ(TransactionFor(7).zeroResultMessage,
                  "Your loan payments are too small to achieve amortization");
     EXPECT_STREQ(TransactionFor(13).zeroResultMessage,
                  "Your withdrawals are not large enough to deplete the annuity");
-    EXPECT_STREQ(TransactionFor(15).menu, "&Loans");
-    EXPECT_STREQ(TransactionFor(15).windowCaption, "Tarvello (LOAN - Interest Rate)");
-    EXPECT_STREQ(TransactionFor(16).menuHeading, "Annuity with Deposit");
-    EXPECT_STREQ(TransactionFor(17).menuHeading, "Annuity with Withdrawals");
 }
 
 // Within one menu no two items share an accelerator letter, so each letter picks one
@@ -91,20 +113,19 @@ TEST(TransactionTable, LikeLabelsKeepTheirOwnCapitals)
 TEST(TransactionTable, MortgageRowHasNoFormulaNorResult)
 {
     const TransactionInfo& row = TransactionFor(kMortgageCode);
+    EXPECT_EQ(row.menuGroup, MenuGroup::Mortgage);
     EXPECT_STREQ(row.menu, "");
-    EXPECT_STREQ(row.menuItem, "&Mortgage");
-    EXPECT_STREQ(row.windowCaption, "Tarvello (Mortgage)");
     EXPECT_STREQ(row.description, "");
     EXPECT_STREQ(row.resultLabel, "");
-    EXPECT_STREQ(row.entryLabels[0], "Principal (Amount borrowed)");
+    EXPECT_EQ(row.formula, nullptr);
+    EXPECT_EQ(row.compounding, nullptr);
     EXPECT_STREQ(row.entryLabels[3], "Number of repayment / month");
-    EXPECT_EQ(row.helpContext, 51);
 }
 
 TEST(TransactionTable, CodesOutsideTheTableAreRejected)
 {
     EXPECT_THROW(TransactionFor(0), std::invalid_argument);
-    EXPECT_THROW(TransactionFor(18), std::invalid_argument);
+    EXPECT_THROW(TransactionFor(kLastTransactionCode + 1), std::invalid_argument);
     EXPECT_THROW(TransactionFor(-1), std::invalid_argument);
 }
 

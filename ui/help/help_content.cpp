@@ -164,9 +164,14 @@ QString HelpContent::readTopic(const QString& file) const
 
 QString HelpContent::plainTextOf(const QString& file) const
 {
+    const auto kept = plainTexts_.constFind(file);
+    if (kept != plainTexts_.constEnd())
+        return *kept;
     QTextDocument document;
     document.setHtml(readTopic(file));
-    return document.toPlainText();
+    const QString text = document.toPlainText();
+    plainTexts_.insert(file, text);
+    return text;
 }
 
 } // namespace tarvello::ui

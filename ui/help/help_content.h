@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -55,12 +56,14 @@ public:
 
     // The text of a topic file as read (HTML), empty when it cannot be read.
     QString readTopic(const QString& file) const;
-    // The topic's text without its markup, for searching.
+    // The topic's text without its markup, for searching. Each topic is read and parsed
+    // once, on the first request, and kept: a search runs on every keystroke.
     QString plainTextOf(const QString& file) const;
 
 private:
     QString folder_;       // ":/help/NAME" or an absolute local path, no trailing slash
     QList<Topic> topics_;
+    mutable QHash<QString, QString> plainTexts_;  // by topic file, filled as asked for
 };
 
 } // namespace tarvello::ui

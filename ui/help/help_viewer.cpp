@@ -331,6 +331,9 @@ QString HelpViewer::currentTopicFile() const
 
 void HelpViewer::navigate(const Location& location)
 {
+    // The index names a page of the history, or none (-1); past its end, the resize
+    // below would fill the history with empty pages.
+    Q_ASSERT(historyIndex_ >= -1 && historyIndex_ < static_cast<int>(history_.size()));
     if (historyIndex_ >= 0) {
         const Location& current = history_[static_cast<size_t>(historyIndex_)];
         const bool same = current.kind == location.kind && current.file == location.file

@@ -42,6 +42,16 @@ bool WriteFile(const QString& path, const QByteArray& text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
+// A help folder TEST.HLP inside root with the map given; empty when it cannot be made.
+QString MakeHelpFolder(const QTemporaryDir& root, const QByteArray& map)
+{
+    const QString folder = root.filePath(QStringLiteral("TEST.HLP"));
+    if (!root.isValid() || !QDir().mkpath(folder)
+        || !WriteFile(folder + QStringLiteral("/help.map"), map))
+        return {};
+    return folder;
+}
+
 } // namespace
 
 class HelpViewerTest : public QObject
@@ -314,12 +324,9 @@ private slots:
     void installedCopyKeepsLinksInsideItsFolder()
     {
         QTemporaryDir root;
-        QVERIFY(root.isValid());
-        const QString folder = root.filePath(QStringLiteral("TEST.HLP"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WriteFile(folder + QStringLiteral("/help.map"),
-                          "# test\n0 | 0 | contents.html | Contents\n"
-                          "0 | 7 | seven.html | Seven\nbroken line\n"));
+        const QString folder = MakeHelpFolder(root, "# test\n0 | 0 | contents.html | Contents\n"
+                                                    "0 | 7 | seven.html | Seven\nbroken line\n");
+        QVERIFY(!folder.isEmpty());
         QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"), "<p>c</p>"));
         QVERIFY(WriteFile(folder + QStringLiteral("/seven.html"), "<p>7</p>"));
         QVERIFY(WriteFile(root.filePath(QStringLiteral("outside.html")), "<p>o</p>"));
@@ -338,6 +345,26 @@ private slots:
         QCOMPARE(content->fileOf(base.resolved(QUrl(QStringLiteral("missing.html")))),
                  std::nullopt);
         QVERIFY(!HelpContent::openFolder(root.filePath(QStringLiteral("NONE.HLP"))));
+    }
+
+    // The search reads each topic once: a topic's plain text is kept from the first
+    // search on, so typing does not read and parse every topic again.
+    void searchTextIsReadOnce()
+    {
+        QTemporaryDir root;
+        const QString folder = MakeHelpFolder(root, "0 | 0 | contents.html | Contents\n");
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"),
+                          "<p>Amortization &amp; <b>interest</b></p>"));
+        const auto content = HelpContent::openFolder(folder);
+        QVERIFY(content.has_value());
+        const QString file = QStringLiteral("contents.html");
+        QCOMPARE(content->plainTextOf(file), QStringLiteral("Amortization & interest"));
+
+        QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"), "<p>changed</p>"));
+        QCOMPARE(content->plainTextOf(file), QStringLiteral("Amortization & interest"));
+        // A help file opened afresh reads its topics afresh.
+        QCOMPARE(HelpContent::openFolder(folder)->plainTextOf(file), QStringLiteral("changed"));
     }
 };
 
