@@ -99,7 +99,7 @@ void BM_BalanceChart(benchmark::State& state)
     const LoanPlan plan = BuildLoanPlan(LongestPlan());
     const ChartColours colours = ChartColours::ForPaper();
     for (auto _ : state) {
-        std::unique_ptr<QChart> chart(NewBalanceChart(plan, colours));
+        std::unique_ptr<QChart> chart(NewBalanceChart(plan, colours, NumberSeparators{'.', ','}));
         benchmark::DoNotOptimize(chart.get());
     }
 }

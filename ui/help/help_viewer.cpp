@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QPalette>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QToolBar>
@@ -148,6 +149,14 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     browser_->setOpenExternalLinks(false);
     browser_->setOpenLinks(false);
     browser_->document()->setDefaultStyleSheet(QString::fromLatin1(DefaultStyleSheet));
+    // The topics are printed pages, dark on white in every desktop theme: list bullets
+    // and table rules take the browser's own text colour, so the page keeps a light
+    // palette of its own, also where the desktop's is dark.
+    QPalette page = browser_->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, QColor(0x1e, 0x1e, 0x1e));
+    page.setColor(QPalette::Link, QColor(0x1a, 0x5f, 0xb4));
+    browser_->setPalette(page);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
     browser_->installEventFilter(new HistoryKeyFilter(this));
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/effective_rate.h"
+
 namespace tarvello::ui {
 
 QString MoneyText(double value, const NumberSeparators& separators)
@@ -74,13 +76,28 @@ QString FrequencyText(std::int32_t perYear, bool accelerated)
 
 QStringList ComparisonKeys()
 {
-    return {QStringLiteral("RegularPayment"), QStringLiteral("FinalRegularPayment"),
+    return {QStringLiteral("EffectiveRate"),  QStringLiteral("RegularPayment"),
+            QStringLiteral("FinalRegularPayment"),
             QStringLiteral("Payments"),       QStringLiteral("PayoffMonth"),
             QStringLiteral("TotalPaid"),      QStringLiteral("TotalInterest"),
             QStringLiteral("TermBalance"),    QStringLiteral("TermInterest")};
 }
 
 namespace {
+
+// The effective annual rate of a nominal rate with six decimals, as a rate result shows
+// it; a dash where it is beyond the double range.
+QString EffectiveRateText(double nominal, std::int32_t periodsPerYear,
+                          const NumberSeparators& separators)
+{
+    try {
+        return QString::fromStdString(
+                   FormatRate(EffectiveAnnualRate(nominal, periodsPerYear), separators))
+               + QStringLiteral(" %");
+    } catch (const std::exception&) {
+        return QStringLiteral("–");
+    }
+}
 
 // The base schedule's own summary, where the plan's summary lacks a figure of it (its
 // regular payment without acceleration, its balance at the end of the term): the same
@@ -116,6 +133,11 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
     const auto money = [&](auto value) { return MoneyText(value, separators); };
     const QString none = QStringLiteral("–");
     QList<ComparisonRow> rows;
+    // The loan's own rate is nominal: compounded as entered, or with each payment.
+    const QString effective = EffectiveRateText(
+        inputs.rate, inputs.compounding > 0 ? inputs.compounding : inputs.perYear, separators);
+    rows.append({QStringLiteral("EffectiveRate"), QStringLiteral("Effective annual rate"),
+                 effective, effective});
     rows.append({QStringLiteral("RegularPayment"), QStringLiteral("Regular payment"),
                  money(s.regularPayment), money(s.regularPayment)});
     // Without acceleration the payment is that of the plain loan.

@@ -109,6 +109,8 @@ private slots:
         open(QStringLiteral("100000"), QStringLiteral("5"), QStringLiteral("300"));
         Choose(*window_, "compoundingCombo", QStringLiteral("Twice a year (Canada)"));
         QTRY_COMPARE(TextOf(*window_, "planRegularPayment"), QStringLiteral("581.60"));
+        // 5 % compounded twice a year is (1 + 0.025)^2 - 1 = 5.0625 % a year.
+        QCOMPARE(TextOf(*window_, "planEffectiveRate"), QStringLiteral("5.062500 %"));
 
         Choose(*window_, "paymentsCombo", QStringLiteral("Every two weeks (accelerated)"));
         // Payments every two weeks need the day of the first one.
