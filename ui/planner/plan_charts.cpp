@@ -65,36 +65,6 @@ double TickStep(double span)
     return step;
 }
 
-// An axis of amounts from 0 past the highest, its labels whole amounts with the
-// window's thousands separator ("250,000"), at 1, 2 or 5 times a power of ten apart.
-QCategoryAxis* NewAmountAxis(double highest, const NumberSeparators& separators)
-{
-    double step = 1;
-    while (highest / step > 6) {
-        if (highest / (step * 2) <= 6) {
-            step *= 2;
-            break;
-        }
-        if (highest / (step * 5) <= 6) {
-            step *= 5;
-            break;
-        }
-        step *= 10;
-    }
-    const double top = std::max(step, std::ceil(highest / step) * step);
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setStartValue(0);
-    for (int tick = 0; tick * step <= top + step / 2; ++tick) {
-        QString label = MoneyText(tick * step, separators);
-        label.chop(3);  // the decimal separator and the cents
-        axis->append(label, tick * step);
-    }
-    axis->setRange(0, top);
-    axis->setTruncateLabels(false);
-    return axis;
-}
-
 void StyleAxis(QAbstractAxis* axis, const ChartColours& colours)
 {
     axis->setLabelsColor(colours.text);
@@ -145,6 +115,36 @@ QString BucketLabel(const LoanPlan& plan, const YearBucket& bucket)
 }
 
 } // namespace
+
+// An axis of amounts from 0 past the highest, its labels whole amounts with the
+// window's thousands separator ("250,000"), at 1, 2 or 5 times a power of ten apart.
+QCategoryAxis* NewAmountAxis(double highest, const NumberSeparators& separators)
+{
+    double step = 1;
+    while (highest / step > 6) {
+        if (highest / (step * 2) <= 6) {
+            step *= 2;
+            break;
+        }
+        if (highest / (step * 5) <= 6) {
+            step *= 5;
+            break;
+        }
+        step *= 10;
+    }
+    const double top = std::max(step, std::ceil(highest / step) * step);
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(0);
+    for (int tick = 0; tick * step <= top + step / 2; ++tick) {
+        QString label = MoneyText(tick * step, separators);
+        label.chop(3);  // the decimal separator and the cents
+        axis->append(label, tick * step);
+    }
+    axis->setRange(0, top);
+    axis->setTruncateLabels(false);
+    return axis;
+}
 
 ChartColours ChartColours::FromPalette(const QPalette& palette)
 {

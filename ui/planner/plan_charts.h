@@ -11,6 +11,7 @@
 #include "engine/loan_plan.h"
 #include "engine/number_text.h"
 
+class QCategoryAxis;
 class QChart;
 class QPalette;
 
@@ -29,6 +30,10 @@ struct ChartColours {
 inline constexpr int kMaxBalancePoints = 2000;
 // The most bars the yearly chart shows; more years are put together several to a bar.
 inline constexpr int kMaxYearBars = 40;
+
+// An axis of amounts from 0 past the highest, its labels whole amounts with the
+// window's thousands separator ("250,000"), at 1, 2 or 5 times a power of ten apart.
+QCategoryAxis* NewAmountAxis(double highest, const NumberSeparators& separators);
 
 // New charts for a plan; the caller owns them. Amounts on the axes are written with
 // the separators.

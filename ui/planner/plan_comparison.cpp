@@ -146,36 +146,6 @@ QColor LineColour(const ChartColours& colours, int index)
     return QColor::fromHsl(hue, 170, dark ? 160 : 100);
 }
 
-// An axis of amounts from 0 past the highest, labelled with whole amounts grouped by
-// the window's thousands separator ("250,000"), 1, 2 or 5 times a power of ten apart.
-QCategoryAxis* NewAmountAxis(double highest, const NumberSeparators& separators)
-{
-    double step = 1;
-    while (highest / step > 6) {
-        if (highest / (step * 2) <= 6) {
-            step *= 2;
-            break;
-        }
-        if (highest / (step * 5) <= 6) {
-            step *= 5;
-            break;
-        }
-        step *= 10;
-    }
-    const double top = std::max(step, std::ceil(highest / step) * step);
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setStartValue(0);
-    for (int tick = 0; tick * step <= top + step / 2; ++tick) {
-        QString label = CentsText(static_cast<Cents>(std::llround(tick * step)) * 100, separators);
-        label.chop(3);  // the decimal separator and the cents
-        axis->append(label, tick * step);
-    }
-    axis->setRange(0, top);
-    axis->setTruncateLabels(false);
-    return axis;
-}
-
 constexpr Qt::PenStyle kLineStyles[kMostComparedPlans] = {Qt::SolidLine, Qt::DashLine,
                                                           Qt::DotLine, Qt::DashDotLine};
 
