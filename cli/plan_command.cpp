@@ -483,7 +483,16 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
                           ? FormatCents(cents, decimal)
                           : std::string();
     }
-    const LoanPlan plan = BuildLoanPlan(inputs);
+    LoanPlan plan;
+    try {
+        plan = BuildLoanPlan(inputs);
+    } catch (const Failure& failure) {
+        // A balance that grows past the size limit is refused as a principal past it is.
+        if (std::string_view(failure.what()) != kPlanBalanceTooLarge)
+            throw;
+        PrintError(failure.what());
+        return kExitNotComputed;
+    }
 
     if (request.save) {
         PlanDocument saved = document;
