@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "checked_arithmetic.h"
@@ -510,6 +511,17 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
     // Amounts are whole cents, whoever built the inputs (the readers round already;
     // rounding a whole number of cents again leaves it as it is).
     LoanPlanInputs& rounded = plan.inputs_;
+    // The principal too, unless it is whole cents already: then it keeps its bits (the
+    // double nearest its text, as the mortgage reads it), which may lie a unit in the
+    // last place from RoundToCents's, so that the rows stay the mortgage's. A fraction
+    // of a cent would otherwise stay in the balance, and the last row's amounts, the
+    // CSV's figures (halves away from zero) and the totals in cents (halves to even)
+    // could disagree by a cent.
+    const double principalCents = RoundToCents(inputs.principal);
+    if (principalCents != inputs.principal &&
+        principalCents != std::nextafter(inputs.principal, 0.0) &&
+        principalCents != std::nextafter(inputs.principal, std::numeric_limits<double>::infinity()))
+        rounded.principal = principalCents;
     rounded.extra = RoundToCents(inputs.extra);
     for (std::vector<LumpSum>* list : {&rounded.lumps, &rounded.yearlyLumps}) {
         for (LumpSum& lump : *list) {
@@ -539,6 +551,16 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
     const std::int32_t termPeriod =
         static_cast<std::int32_t>(std::int64_t{rounded.termMonths} * perYear / 12);
 
+    // A balance that grows (a kept payment below the interest after a rate change) is
+    // held to the bound the checks put on the principal: each period's arithmetic may
+    // be off by half a unit in the last place of the balance, and only while the
+    // balance times the periods stays within the largest amount do those errors stay
+    // below a cent over the whole schedule. A balance that never grows never passes it.
+    const auto checkBalance = [periods](double balance) {
+        if (fp::Mul(balance, periods) > kPlanLargestAmount)
+            throw Failure(kPlanBalanceTooLarge);
+    };
+
     YearTotals years(rounded.start, perYear, plan.years_);
     schedule::Stepper stepper(rounded, periods, *plan.lists_,
                               schedule::FirstState(rounded, regular));
@@ -547,6 +569,7 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
         if (stepper.State().period % kPlanCheckpointInterval == 0)
             plan.checkpoints_.push_back(stepper.State());
         last = stepper.Step(row);
+        checkBalance(row.balance);
         const std::int32_t period = stepper.State().period;
         years.Add(period, row, stepper.CentsOfRow());
         schedule::AddCents(summary.totalExtra, stepper.CentsOfRow().extra);
@@ -583,6 +606,7 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
                                schedule::FirstState(baseInputs, baseRegular));
         for (bool last = false; !last;) {
             last = base.Step(row);
+            checkBalance(row.balance);
             baseYears.Add(base.State().period, row, base.CentsOfRow());
         }
         summary.basePayments = base.State().period;

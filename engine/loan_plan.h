@@ -212,8 +212,9 @@ private:
 
 // Builds the plan and, when it has changes, its base schedule. Amounts are rounded to
 // whole cents first (Inputs() holds them rounded). Throws ArithmeticFailure as the
-// mortgage schedule does, and Failure with the matching entry check's message for
-// inputs that CheckPlanEntries would reject.
+// mortgage schedule does, Failure with the matching entry check's message for inputs
+// that CheckPlanEntries would reject, and Failure kPlanBalanceTooLarge for a balance
+// that grows until its cents can no longer be kept exact.
 LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs);
 
 // The annual rate that, divided by `perYear`, gives the periodic rate equivalent to
@@ -266,6 +267,11 @@ inline constexpr const char* kPlanAmountsTooLarge =
     "The extra payment and the lump sums add up to more than 10000000000000";
 inline constexpr const char* kPlanTooLarge =
     "Loan too large to keep every cent exact: principal times payments above 10000000000000";
+// BuildLoanPlan's: a balance that grows (a kept payment below the interest) past the
+// bound the checks put on the principal.
+inline constexpr const char* kPlanBalanceTooLarge =
+    "Balance grows too large to keep every cent exact: balance times payments above "
+    "10000000000000";
 
 // The planner's bounds for amounts: every cent stays exact in the rows' doubles up to
 // there. The principal is at least half a cent and at most kPlanLargestAmount; the

@@ -352,6 +352,10 @@ TEST(PlanCommandTest, RejectedEntriesAndFailures)
         {{"100000000000", "6", "360", "1"}, 1,
          "Loan too large to keep every cent exact: principal times payments above "
          "10000000000000\n"},
+        // A kept payment below the interest: the balance grows past that limit.
+        {{"--rate-change", "2:20", "--keep-payment", "1000000000", "6", "360", "1"}, 1,
+         "Balance grows too large to keep every cent exact: balance times payments above "
+         "10000000000000\n"},
         {{"--per-year", "26", "1000", "6", "7"}, 1, "Invalid Term of Loan\n"},
         {{"--per-year", "52", "1000", "6", "12.5"}, 2, "'12.5' is not a valid integer value.\n"},
         {{"1000", "-1200", "12", "1"}, 2, "Floating point division by zero.\n"},
