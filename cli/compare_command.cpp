@@ -205,7 +205,13 @@ int RunCompare(const std::vector<std::string_view>& arguments, std::optional<cha
                 PrintError(file + ": " + check.message);
                 return kExitNotComputed;
             }
-            const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(document.entries, '.'));
+            LoanPlan plan;
+            try {
+                plan = BuildLoanPlan(ReadPlanEntries(document.entries, '.'));
+            } catch (const PlanRefusal& refusal) {
+                PrintError(file + ": " + refusal.what());
+                return kExitNotComputed;
+            }
             columns.push_back({Printable(PlanDisplayName(document, file)),
                                PlanSummaryLines(plan, decimal)});
         }

@@ -517,13 +517,12 @@ int RunPlan(const std::vector<std::string_view>& arguments, char readDecimal,
     } catch (const UsageError& error) {
         PrintError("tarvello-calc: " + error.reason);
         return kExitUsage;
-    } catch (const Failure& failure) {
+    } catch (const PlanRefusal& refusal) {
         // A balance that grows past the size limit (in the plan or in the plans the
         // payoff search tries) is refused as a principal past it is.
-        if (std::string_view(failure.what()) == kPlanBalanceTooLarge) {
-            PrintError(failure.what());
-            return kExitNotComputed;
-        }
+        PrintError(refusal.what());
+        return kExitNotComputed;
+    } catch (const Failure& failure) {
         PrintError(FailureReportText(failure.what()));
         return kExitFailure;
     } catch (const IoFailure& failure) {

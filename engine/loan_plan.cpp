@@ -558,7 +558,7 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
     // below a cent over the whole schedule. A balance that never grows never passes it.
     const auto checkBalance = [periods](double balance) {
         if (fp::Mul(balance, periods) > kPlanLargestAmount)
-            throw Failure(kPlanBalanceTooLarge);
+            throw PlanRefusal(kPlanBalanceTooLarge);
     };
 
     YearTotals years(rounded.start, perYear, plan.years_);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "atomic_file.h"
+#include "failures.h"
 #include "mortgage.h"
 #include "mortgage_report.h"  // ReportSink, the sinks' other name
 
@@ -210,10 +211,18 @@ private:
     std::vector<PlanYear> baseYears_;
 };
 
+// A plan whose entries pass their checks but whose schedule is refused as it is built
+// (a balance that grows past the size limit): a refusal like an entry check's, not a
+// failure of the arithmetic.
+class PlanRefusal : public Failure {
+public:
+    using Failure::Failure;
+};
+
 // Builds the plan and, when it has changes, its base schedule. Amounts are rounded to
 // whole cents first (Inputs() holds them rounded). Throws ArithmeticFailure as the
 // mortgage schedule does, Failure with the matching entry check's message for inputs
-// that CheckPlanEntries would reject, and Failure kPlanBalanceTooLarge for a balance
+// that CheckPlanEntries would reject, and PlanRefusal kPlanBalanceTooLarge for a balance
 // that grows until its cents can no longer be kept exact.
 LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs);
 

@@ -174,6 +174,17 @@ TEST_F(PlanFilesTest, EntriesTheChecksRejectGiveTheChecksMessage)
     const CalcRun compared = RunCalc({"compare", file, file});
     EXPECT_EQ(compared.status, 1);
     EXPECT_EQ(compared.err, file + ": Invalid Interest Rate\n");
+
+    // Entries that pass their checks but whose balance grows past the size limit are
+    // refused the same way.
+    WriteFile(file,
+              "{\"format\": \"tarvello-plan\", \"version\": 1, \"principal\": \"1000000000\", "
+              "\"rate\": \"6\", \"months\": 360, \"paymentsPerMonth\": 1, "
+              "\"rateChanges\": [{\"payment\": 2, \"rate\": \"20\"}], \"keepPayment\": true}\n");
+    const CalcRun grown = RunCalc({"compare", file, file});
+    EXPECT_EQ(grown.status, 1);
+    EXPECT_EQ(grown.err, file + ": Balance grows too large to keep every cent exact: balance "
+                                "times payments above 10000000000000\n");
 }
 
 TEST_F(PlanFilesTest, SavingKeepsTheEarlierFilesMode)
