@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,18 @@ double Regular(double balance, double rate, std::int32_t periods, std::int32_t p
     }
 }
 
+// The principal the plan runs on: rounded to whole cents when it holds a fraction of a
+// cent; a principal of whole cents keeps its bits, which may lie a unit in the last
+// place from the rounded value, so that the plan stays the mortgage's.
+double PlanPrincipal(double principal)
+{
+    const double cents = Cents(principal);
+    if (cents == principal || cents == std::nextafter(principal, 0.0) ||
+        cents == std::nextafter(principal, std::numeric_limits<double>::infinity()))
+        return principal;
+    return cents;
+}
+
 struct ReferencePlan {
     std::vector<PlanRow> rows;
     double regular = 0, finalRegular = 0;
@@ -96,10 +109,11 @@ ReferencePlan Reference(const LoanPlanInputs& in, bool withChanges)
     const std::int32_t periods = in.months * in.perYear / 12;
     const std::int32_t perYear = in.perYear;
     ReferencePlan plan;
-    double regular = Regular(in.principal, in.rate, periods, perYear);
+    const double principal = PlanPrincipal(in.principal);
+    double regular = Regular(principal, in.rate, periods, perYear);
     plan.regular = regular;
     const double p = Store(static_cast<long double>(in.rate) / perYear);
-    double balance = in.principal;
+    double balance = principal;
     std::int64_t interestToDate = 0, principalToDate = 0, total = 0;
     for (std::int32_t period = 1;; ++period) {
         const double interest = Cents(Store(static_cast<long double>(balance) * p / 100));
@@ -330,7 +344,7 @@ void CheckPlan(const LoanPlanInputs& inputs, bool semicolon, const fuzz::FpChoic
     // and works its payment out with the formula at rates near it).
     const tarvello::MortgageTerms terms{inputs.principal, inputs.rate, inputs.months,
                                         inputs.perYear / 12};
-    if (!plan.HasChanges() &&
+    if (!plan.HasChanges() && PlanPrincipal(inputs.principal) == inputs.principal &&
         static_cast<long double>(periods) * std::fabs(inputs.rate) / 100 / inputs.perYear >= 1e-8L) {
         const auto mortgage = Run(environment, "BuildMortgageSchedule, " + input, [&] {
                                   return tarvello::BuildMortgageSchedule(terms);

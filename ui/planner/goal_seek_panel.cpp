@@ -100,7 +100,9 @@ GoalSeekPanel::GoalSeekPanel(const NumberSeparators& separators,
     w.result->setObjectName(QStringLiteral("goalSeekResult"));
     w.result->setWordWrap(true);
     w.result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    w.use = new QPushButton(QStringLiteral("&Use This Extra"));
+    // No Alt key of its own: every letter of it already has an owner in the planner
+    // window (Alt+U is the renewal term's); Tab from the goal reaches it.
+    w.use = new QPushButton(QStringLiteral("Use This Extra"));
     w.use->setObjectName(QStringLiteral("goalSeekUseButton"));
     w.use->setToolTip(QStringLiteral("Puts the extra found into the extra with each payment"));
     auto* buttons = new QHBoxLayout;
