@@ -98,6 +98,10 @@ double PlanPrincipal(double principal)
     return cents;
 }
 
+// The planner refuses a balance that grows until its cents could drift: the balance
+// times the periods above the largest amount.
+struct BalanceRefused {};
+
 struct ReferencePlan {
     std::vector<PlanRow> rows;
     double regular = 0, finalRegular = 0;
@@ -109,11 +113,11 @@ ReferencePlan Reference(const LoanPlanInputs& in, bool withChanges)
     const std::int32_t periods = in.months * in.perYear / 12;
     const std::int32_t perYear = in.perYear;
     ReferencePlan plan;
-    const double principal = PlanPrincipal(in.principal);
-    double regular = Regular(principal, in.rate, periods, perYear);
+    const double borrowed = PlanPrincipal(in.principal);
+    double regular = Regular(borrowed, in.rate, periods, perYear);
     plan.regular = regular;
     const double p = Store(static_cast<long double>(in.rate) / perYear);
-    double balance = principal;
+    double balance = borrowed;
     std::int64_t interestToDate = 0, principalToDate = 0, total = 0;
     for (std::int32_t period = 1;; ++period) {
         const double interest = Cents(Store(static_cast<long double>(balance) * p / 100));
@@ -140,6 +144,8 @@ ReferencePlan Reference(const LoanPlanInputs& in, bool withChanges)
             principal = Store(static_cast<long double>(principal) + balance);
             balance = 0;
         }
+        if (static_cast<long double>(balance) * periods > tarvello::kPlanLargestAmount)
+            throw BalanceRefused{};
         total += WholeCents(payment);
         interestToDate += WholeCents(interest);
         principalToDate += WholeCents(principal);
@@ -277,6 +283,8 @@ void CheckPlan(const LoanPlanInputs& inputs, bool semicolon, const fuzz::FpChoic
         expected = std::move(withChanges);
     } catch (const ScheduleFailure& failure) {
         expectedFailure = {failure.message, "arithmetic"};
+    } catch (const BalanceRefused&) {
+        expectedFailure = {tarvello::kPlanBalanceTooLarge, "check"};
     }
 
     const std::string what = "BuildLoanPlan, " + input;
