@@ -604,16 +604,26 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
         YearTotals baseYears(rounded.start, perYear, plan.baseYears_);
         schedule::Stepper base(baseInputs, periods, baseLists,
                                schedule::FirstState(baseInputs, baseRegular));
+        summary.baseRegularPayment = baseRegular;
         for (bool last = false; !last;) {
             last = base.Step(row);
             checkBalance(row.balance);
-            baseYears.Add(base.State().period, row, base.CentsOfRow());
+            const std::int32_t period = base.State().period;
+            baseYears.Add(period, row, base.CentsOfRow());
+            if (rounded.interestOnly > 0 && period == rounded.interestOnly + 1)
+                summary.baseRegularPayment = base.Due();
+            if (period == termPeriod)
+                summary.baseTermEnd = PlanTermEnd{termPeriod, row.balance, row.interestToDate};
         }
+        if (termPeriod > 0 && !summary.baseTermEnd)
+            summary.baseTermEnd = PlanTermEnd{termPeriod, 0, base.State().interestToDate};
         summary.basePayments = base.State().period;
         summary.baseTotalPaid = base.State().totalPaid;
         summary.baseTotalInterest = base.State().interestToDate;
     } else {
         plan.baseYears_ = plan.years_;
+        summary.baseRegularPayment = summary.regularPayment;
+        summary.baseTermEnd = summary.termEnd;
         summary.basePayments = end.period;
         summary.baseTotalPaid = end.totalPaid;
         summary.baseTotalInterest = end.interestToDate;

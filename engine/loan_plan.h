@@ -133,6 +133,7 @@ struct PlanSummary {
     Cents totalInterest = 0;
     Cents totalExtra = 0;              // the rows' extra column added up
     std::int32_t basePayments = 0;     // the same loan without extra, lump sums, acceleration
+    double baseRegularPayment = 0;     // its first regular payment (after interest-only)
     Cents baseTotalInterest = 0;
     Cents baseTotalPaid = 0;
     std::int32_t paymentsSaved = 0;    // basePayments - payments (below 0: more payments)
@@ -140,6 +141,7 @@ struct PlanSummary {
     std::optional<PlanDate> payoffDate;      // date of the last row, with a start date
     std::optional<PlanDate> basePayoffDate;
     std::optional<PlanTermEnd> termEnd;      // with a contract term
+    std::optional<PlanTermEnd> baseTermEnd;  // the base schedule's, with a contract term
     // The first period whose payment due no longer covers its interest (the balance
     // grows into a balloon, with keep payment); 0 when every payment covers it.
     std::int32_t uncoveredFrom = 0;

@@ -99,39 +99,13 @@ QString EffectiveRateText(double nominal, std::int32_t periodsPerYear,
     }
 }
 
-// The base schedule's own summary, where the plan's summary lacks a figure of it (its
-// regular payment without acceleration, its balance at the end of the term): the same
-// loan built without the extra, the lump sums and acceleration. Empty when the plan has
-// no changes or the base cannot be built.
-std::optional<PlanSummary> BaseSummary(const LoanPlan& plan)
-{
-    const LoanPlanInputs& inputs = plan.Inputs();
-    if (!plan.HasChanges() || !(inputs.accelerated || inputs.termMonths > 0))
-        return std::nullopt;
-    LoanPlanInputs base = inputs;
-    base.extra = 0;
-    base.extraFrom = 1;
-    base.extraUntil = 0;
-    base.lumps.clear();
-    base.yearlyLumps.clear();
-    base.accelerated = false;
-    base.recast = false;
-    try {
-        return BuildLoanPlan(base).Summary();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators& separators)
 {
     const PlanSummary& s = plan.Summary();
     const LoanPlanInputs& inputs = plan.Inputs();
-    const std::optional<PlanSummary> base = BaseSummary(plan);
     const auto money = [&](auto value) { return MoneyText(value, separators); };
-    const QString none = QStringLiteral("–");
     QList<ComparisonRow> rows;
     // The loan's own rate is nominal: compounded as entered, or with each payment.
     const QString effective = EffectiveRateText(
@@ -142,7 +116,7 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
                  money(s.regularPayment), money(s.regularPayment)});
     // Without acceleration the payment is that of the plain loan.
     if (inputs.accelerated)
-        rows.last().base = base ? money(base->regularPayment) : none;
+        rows.last().base = money(s.baseRegularPayment);
     const bool afresh = !inputs.rateChanges.empty() && !inputs.keepPayment;
     if (inputs.recast || afresh)
         rows.append({QStringLiteral("FinalRegularPayment"),
@@ -159,18 +133,12 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
                  money(s.totalPaid)});
     rows.append({QStringLiteral("TotalInterest"), QStringLiteral("Total interest"),
                  money(s.baseTotalInterest), money(s.totalInterest)});
-    if (s.termEnd) {
-        const PlanTermEnd& own = *s.termEnd;
-        const PlanTermEnd* baseEnd = nullptr;
-        if (!plan.HasChanges())
-            baseEnd = &own;
-        else if (base && base->termEnd)
-            baseEnd = &*base->termEnd;
+    if (s.termEnd && s.baseTermEnd) {
         rows.append({QStringLiteral("TermBalance"),
                      QStringLiteral("Owed at the end of the term"),
-                     baseEnd ? money(baseEnd->balance) : none, money(own.balance)});
+                     money(s.baseTermEnd->balance), money(s.termEnd->balance)});
         rows.append({QStringLiteral("TermInterest"), QStringLiteral("Interest in the term"),
-                     baseEnd ? money(baseEnd->interest) : none, money(own.interest)});
+                     money(s.baseTermEnd->interest), money(s.termEnd->interest)});
     }
     return rows;
 }
