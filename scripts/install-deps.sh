@@ -9,6 +9,9 @@ packages=(
   # the window
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   qt6-charts-dev libqt6charts6 libqt6opengl6-dev
+  # translations: lupdate and lrelease with their CMake functions, and Qt's own
+  # translations of its standard dialogs
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # plan files (JSON)
   nlohmann-json3-dev
   # fonts metric-compatible with Arial, Times New Roman and Courier New
