@@ -1,6 +1,6 @@
-// Tarvello: sets the application title and the help file, creates the main window and the
-// hidden About box, opens the plan files named on the command line, and runs the event
-// loop until the main window closes.
+// Tarvello: loads the translations for the user's language, sets the application title
+// and the help file, creates the main window and the hidden About box, opens the plan
+// files named on the command line, and runs the event loop until the main window closes.
 
 #include "engine/atomic_file.h"
 #include "ui/about/about_box.h"
@@ -9,6 +9,7 @@
 #include "ui/planner/document_planner.h"
 #include "ui/svg_pixmap.h"
 #include "ui/tarvello_application.h"
+#include "ui/translations.h"
 #include "ui/tv_form1.h"
 
 int main(int argc, char* argv[])
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     tarvello::RemoveTemporaryFilesOnSignals();
 
     TarvelloApplication application(argc, argv);
+    // Before the first widget, so every text is created in the user's language.
+    InstallTranslations(QLocale::system());
     TarvelloApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     // Lets Wayland desktops match the window to its installed desktop entry.
     TarvelloApplication::setDesktopFileName(QStringLiteral("io.tarvello.Tarvello"));

@@ -53,7 +53,8 @@ set(mime_icon ${share}/icons/hicolor/scalable/mimetypes/application-x-tarvello-p
 foreach(file IN ITEMS
         ${bin}/tarvello ${bin}/tarvello-calc ${desktop_file} ${metainfo_file} ${man_page}
         ${share}/icons/hicolor/scalable/apps/${APP_ID}.svg ${help}/help.map
-        ${share}/doc/tarvello/copyright ${completion} ${mime_package} ${mime_icon})
+        ${share}/doc/tarvello/copyright ${completion} ${mime_package} ${mime_icon}
+        ${share}/tarvello/translations/tarvello_de.qm)
     if(NOT EXISTS ${file})
         fail("not installed: ${file}")
     endif()
