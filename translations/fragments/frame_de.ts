@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>(No topic holds these words)</source>
-        <translation>(Kein Thema enthält diese Wörter)</translation>
+        <translation>(Kein Thema mit diesen Wörtern)</translation>
     </message>
     <message>
         <source>Links that lead outside the help are not opened: %1</source>
