@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <optional>
 
 namespace tarvello::ui {
@@ -111,10 +112,9 @@ const char* const TAboutBox::PicturePath = ":/artwork/about.svg";
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
 
     // The button-face colour behind everything.
@@ -151,7 +151,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
         QStringLiteral("Label2"), QStringLiteral("Tarvello"), titleFont,
         dark ? boxPalette.color(QPalette::Link) : QColor(0x00, 0x00, 0xFF), titleAt, this);
     QLabel* version = MakeLabel(
-        QStringLiteral("Label5"), QStringLiteral("Version 2.10.0"),
+        QStringLiteral("Label5"), tr("Version %1").arg(QStringLiteral("2.10.0")),
         PixelFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 13, QFont::Bold),
         dark ? boxPalette.color(QPalette::WindowText) : QColor(0x00, 0x00, 0x80), QPoint(),
         this);
@@ -160,7 +160,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
                   titleAt.y() + title->fontMetrics().ascent() - version->fontMetrics().ascent());
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
+                               tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setFont(PixelFont({QStringLiteral("MS Sans Serif"),
                            QStringLiteral("Microsoft Sans Serif"),
@@ -170,7 +170,33 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     if (!dark)
         okPalette.setColor(QPalette::ButtonText, Qt::black);
     ok->setPalette(okPalette);
-    ok->setGeometry(107, 150 + kTextBandHeight, 77, 27);
+    // 77 wide, unless its text (with the icon and the margins) needs more.
+    const int buttonWidth = std::max(77, ok->fontMetrics().horizontalAdvance(ok->text())
+                                             + ok->iconSize().width() + 28);
+
+    // The box keeps its size unless its texts need more: a longer version line or button
+    // widens it (the picture stays centred), and the note on the help's language (shown
+    // only where the window's language is not English) takes a band of its own above the
+    // button.
+    const int width = std::max({ClientWidth, version->geometry().right() + 1 + kTextLeft,
+                                buttonWidth + 2 * kTextLeft});
+    panel->move((width - panel->width()) / 2, panel->y());
+    int buttonTop = 150 + kTextBandHeight;
+    const QString languageNote = helpLanguageNote();
+    if (!languageNote.isEmpty()) {
+        auto* note = new QLabel(languageNote, this);
+        note->setObjectName(QStringLiteral("HelpLanguageNote"));
+        note->setWordWrap(true);
+        note->setContentsMargins(0, 0, 0, 0);
+        const int noteTop =
+            std::max(title->geometry().bottom(), version->geometry().bottom()) + 1 + kTextGap / 2;
+        const int noteWidth = width - 2 * kTextLeft;
+        note->setGeometry(kTextLeft, noteTop, noteWidth, note->heightForWidth(noteWidth));
+        buttonTop = std::max(buttonTop, note->geometry().bottom() + 1 + kTextGap);
+    }
+    ok->setGeometry((width - buttonWidth + 1) / 2, buttonTop, buttonWidth, 27);
+    // Below the button the same margin as in the box's own size.
+    setFixedSize(width, buttonTop + 27 + (ClientHeight - 150 - kTextBandHeight - 27));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -185,6 +211,18 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 }
 
 TAboutBox::~TAboutBox() = default;
+
+QString TAboutBox::helpLanguageNote()
+{
+    // Shown when this text has a translation, that is when the window speaks a language
+    // other than English while the help topics are still written in English.
+    //: Shown in the About box, only when its translation differs from the English
+    //: text. Where the help topics are translated into your language, give the English
+    //: text unchanged as the translation.
+    const char* const source = QT_TR_NOOP("The help topics are in English.");
+    const QString note = tr(source);
+    return note == QLatin1String(source) ? QString() : note;
+}
 
 void TAboutBox::forgetPosition()
 {

@@ -81,25 +81,25 @@ private:
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Tarvello Help"));
+    setWindowTitle(tr("Tarvello Help"));
     // The help window never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* toolBar = addToolBar(QStringLiteral("Navigation"));
+    auto* toolBar = addToolBar(tr("Navigation"));
     toolBar->setObjectName(QStringLiteral("HelpToolBar"));
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     backAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-                                     QStringLiteral("&Back"), this, &HelpViewer::goBack);
+                                     tr("&Back"), this, &HelpViewer::goBack);
     backAction_->setObjectName(QStringLiteral("BackAction"));
     backAction_->setShortcut(QKeySequence::Back);
     forwardAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                        QStringLiteral("&Forward"), this,
+                                        tr("&Forward"), this,
                                         &HelpViewer::goForward);
     forwardAction_->setObjectName(QStringLiteral("ForwardAction"));
     forwardAction_->setShortcut(QKeySequence::Forward);
     contentsAction_ = toolBar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                                         QStringLiteral("&Contents"), this,
+                                         tr("&Contents"), this,
                                          [this] { showContents(helpFile_); });
     contentsAction_->setObjectName(QStringLiteral("ContentsAction"));
 
@@ -117,12 +117,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     // Moving through the contents with the arrow keys shows each topic on the way.
     connect(contentsTree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { onContentsItemActivated(item); });
-    sidePane_->addTab(contentsTree_, QStringLiteral("Contents"));
+    sidePane_->addTab(contentsTree_, tr("Contents", "tab of the side pane"));
 
     auto* searchPage = new QWidget;
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->setContentsMargins(4, 4, 4, 4);
-    auto* searchLabel = new QLabel(QStringLiteral("&Words to find:"));
+    auto* searchLabel = new QLabel(tr("&Words to find:"));
     searchField_ = new QLineEdit;
     searchField_->setObjectName(QStringLiteral("HelpSearchField"));
     searchField_->setClearButtonEnabled(true);
@@ -141,7 +141,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
             [this](QListWidgetItem* item) { onSearchResultActivated(item); });
     connect(searchResults_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { onSearchResultActivated(item); });
-    sidePane_->addTab(searchPage, QStringLiteral("Search"));
+    sidePane_->addTab(searchPage, tr("Search", "tab of the side pane"));
 
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("HelpTopicBrowser"));
@@ -160,9 +160,25 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
     browser_->installEventFilter(new HistoryKeyFilter(this));
 
+    // Where the topics are not in the window's language, a line above the topic says so.
+    QWidget* topicPane = browser_;
+    const QString languageNote = helpLanguageNote();
+    if (!languageNote.isEmpty()) {
+        topicPane = new QWidget;
+        auto* topicLayout = new QVBoxLayout(topicPane);
+        topicLayout->setContentsMargins(0, 0, 0, 0);
+        topicLayout->setSpacing(0);
+        auto* note = new QLabel(languageNote);
+        note->setObjectName(QStringLiteral("HelpLanguageNote"));
+        note->setWordWrap(true);
+        note->setContentsMargins(6, 3, 6, 3);
+        topicLayout->addWidget(note);
+        topicLayout->addWidget(browser_, 1);
+    }
+
     auto* splitter = new QSplitter;
     splitter->addWidget(sidePane_);
-    splitter->addWidget(browser_);
+    splitter->addWidget(topicPane);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kSidePaneWidth, kViewerSize.width() - kSidePaneWidth});
@@ -185,23 +201,35 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
 
 HelpViewer::~HelpViewer() = default;
 
+QString HelpViewer::helpLanguageNote()
+{
+    // Shown when this text has a translation, that is when the window speaks a language
+    // other than English while the topics are still written in English.
+    //: Shown above every help topic, only when its translation differs from the English
+    //: text. Where the help topics are translated into your language, give the English
+    //: text unchanged as the translation.
+    const char* const source = QT_TR_NOOP("The help topics are in English.");
+    const QString note = tr(source);
+    return note == QLatin1String(source) ? QString() : note;
+}
+
 QString HelpViewer::missingTopicHtml(quint32 context)
 {
-    return MessagePage(
-        QStringLiteral("Topic not found"),
-        QStringLiteral("<p>This help has no topic for context number %1.</p>"
-                       "<p>Choose a topic from the Contents, or search for the words you "
-                       "need.</p>")
-            .arg(context));
+    return MessagePage(tr("Topic not found"),
+                       QStringLiteral("<p>%1</p><p>%2</p>")
+                           .arg(Escaped(tr("This help has no topic for context number %1.")
+                                            .arg(context)),
+                                Escaped(tr("Choose a topic from the Contents, or search for "
+                                           "the words you need."))));
 }
 
 QString HelpViewer::missingHelpFileHtml(const QString& helpFile)
 {
     return MessagePage(
-        QStringLiteral("Help file not found"),
-        QStringLiteral("<p>The help file \"%1\" could not be found or read.</p>"
-                       "<p>Tarvello itself works as before; only its help is missing.</p>")
-            .arg(Escaped(helpFile)));
+        tr("Help file not found"),
+        QStringLiteral("<p>%1</p><p>%2</p>")
+            .arg(Escaped(tr("The help file \"%1\" could not be found or read.").arg(helpFile)),
+                 Escaped(tr("Tarvello itself works as before; only its help is missing."))));
 }
 
 bool HelpViewer::loadHelpFile(const QString& helpFile)
@@ -265,7 +293,7 @@ void HelpViewer::search(const QString& text)
         item->setData(FileRole, topic.file);
     }
     if (searchResults_->count() == 0) {
-        auto* none = new QListWidgetItem(QStringLiteral("(No topic holds these words)"),
+        auto* none = new QListWidgetItem(tr("(No topic holds these words)"),
                                          searchResults_);
         none->setFlags(Qt::NoItemFlags);
     }
@@ -276,7 +304,7 @@ void HelpViewer::openLink(const QUrl& url)
     // Only links written relative to the help itself are followed; a full address of any
     // kind (web, mail, local file) is refused.
     if (!url.isRelative() || !content_) {
-        showNote(QStringLiteral("Links that lead outside the help are not opened: %1")
+        showNote(tr("Links that lead outside the help are not opened: %1")
                      .arg(url.toDisplayString()));
         return;
     }
@@ -294,7 +322,7 @@ void HelpViewer::openLink(const QUrl& url)
         navigate({PageKind::Topic, *file, url.fragment(), {}});
         return;
     }
-    showNote(QStringLiteral("This topic is missing from the help: %1").arg(url.toDisplayString()));
+    showNote(tr("This topic is missing from the help: %1").arg(url.toDisplayString()));
 }
 
 bool HelpViewer::canGoBack() const
@@ -364,7 +392,7 @@ void HelpViewer::display(const Location& location)
     statusBar()->clearMessage();
     if (location.kind != PageKind::Topic || !content_) {
         browser_->setHtml(location.messageHtml);
-        setWindowTitle(QStringLiteral("Tarvello Help"));
+        setWindowTitle(tr("Tarvello Help"));
         selectInContents({});
         updateActions();
         return;
@@ -380,8 +408,11 @@ void HelpViewer::display(const Location& location)
     else
         browser_->scrollToAnchor(location.fragment);
     const QString title = content_->titleOf(location.file);
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Tarvello Help")
-                                   : title + QStringLiteral(" - Tarvello Help"));
+    if (title.isEmpty())
+        setWindowTitle(tr("Tarvello Help"));
+    else
+        //: The window's title; %1 is the title of the help topic shown.
+        setWindowTitle(tr("%1 - Tarvello Help").arg(title));
     selectInContents(location.file);
     updateActions();
 }

@@ -60,6 +60,9 @@ public:
     QLineEdit* searchField() const { return searchField_; }
 
     static QString missingTopicHtml(quint32 context);
+    // "The help topics are in English." in the window's language, or "" where that is
+    // English: the topics are written in English only.
+    static QString helpLanguageNote();
     static QString missingHelpFileHtml(const QString& helpFile);
 
 private:

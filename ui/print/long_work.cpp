@@ -33,7 +33,7 @@ bool LongWork::Step(qint64 done, qint64 total)
     if (cancelled_)
         return false;
     if (!dialog_ && clock_.elapsed() >= g_showDelayMs) {
-        dialog_ = std::make_unique<QProgressDialog>(label_, QStringLiteral("Cancel"), 0,
+        dialog_ = std::make_unique<QProgressDialog>(label_, tr("Cancel"), 0,
                                                     kProgressSteps, parent_);
         dialog_->setObjectName(QStringLiteral("ProgressDialog"));
         dialog_->setWindowTitle(QCoreApplication::applicationName());

@@ -3,6 +3,7 @@
 // printing it): once the work has run for half a second, a progress dialog with Cancel
 // shows over the window; shorter work never shows one.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <QtGlobal>
@@ -16,6 +17,8 @@ namespace tarvello::ui {
 
 class LongWork
 {
+    Q_DECLARE_TR_FUNCTIONS(tarvello::ui::LongWork)
+
 public:
     // How long work runs before its progress dialog shows.
     static constexpr int kDefaultShowDelayMs = 500;

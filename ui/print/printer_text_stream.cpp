@@ -67,9 +67,9 @@ void PrinterTextStream::Open()
     if (open_)
         return;
     if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty())
-        Fail(QStringLiteral("no printer or output file is chosen"));
+        Fail(Step::NoDestination);
     if (!painter_.begin(&printer_))
-        Fail(QStringLiteral("cannot start the print job on %1").arg(Destination()));
+        Fail(Step::Start);
 
     open_ = true;
     writingFile_ = !printer_.outputFileName().isEmpty();
@@ -80,7 +80,7 @@ void PrinterTextStream::Open()
     pendingPages_ = 0;
     footerRoom_ = false;
     ApplyFont();
-    CheckPrinter(QStringLiteral("cannot start the print job on %1").arg(Destination()));
+    CheckPrinter(Step::Start);
 }
 
 void PrinterTextStream::SetFont(const QString& family, int pointSize)
@@ -88,7 +88,7 @@ void PrinterTextStream::SetFont(const QString& family, int pointSize)
     font_ = PrinterFont(family, pointSize);
     if (open_) {
         ApplyFont();
-        CheckPrinter(QStringLiteral("cannot write to %1").arg(Destination()));
+        CheckPrinter(Step::Write);
     }
 }
 
@@ -103,7 +103,7 @@ void PrinterTextStream::ApplyFont()
 void PrinterTextStream::Write(QStringView text)
 {
     if (!open_)
-        Fail(QStringLiteral("the print job is not open"));
+        Fail(Step::NotOpen);
 
     qsizetype runStart = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -124,13 +124,13 @@ void PrinterTextStream::Write(QStringView text)
         }
         // CR moves nothing.
     }
-    CheckPrinter(QStringLiteral("cannot write to %1").arg(Destination()));
+    CheckPrinter(Step::Write);
 }
 
 void PrinterTextStream::Footer(QStringView text)
 {
     if (!open_)
-        Fail(QStringLiteral("the print job is not open"));
+        Fail(Step::NotOpen);
     if (!footerRoom_) {
         footerRoom_ = true;
         pageHeight_ = std::max(lineHeight_, pageHeight_ - lineHeight_);
@@ -142,7 +142,7 @@ void PrinterTextStream::Footer(QStringView text)
     painter_.drawText(QPointF(std::max<qreal>(0, (pageWidth_ - width) / 2),
                               printer_.height() - metrics.descent()),
                       line);
-    CheckPrinter(QStringLiteral("cannot write to %1").arg(Destination()));
+    CheckPrinter(Step::Write);
 }
 
 void PrinterTextStream::DrawText(QStringView text)
@@ -188,7 +188,7 @@ void PrinterTextStream::PutOutPendingPages()
 {
     while (pendingPages_ > 0) {
         if (!printer_.newPage())
-            Fail(QStringLiteral("cannot start a new page on %1").arg(Destination()));
+            Fail(Step::NewPage);
         --pendingPages_;
     }
 }
@@ -198,26 +198,53 @@ void PrinterTextStream::Close()
     if (!open_)
         return;
     pendingPages_ = 0;  // page breaks after the last text put out no blank sheet
-    const QString failure = QStringLiteral("cannot finish the print job on %1").arg(Destination());
-    CheckPrinter(failure);
+    CheckPrinter(Step::Finish);
     const bool ended = painter_.end();
     open_ = false;
     if (!ended || printer_.printerState() == QPrinter::Error)
-        Fail(failure);
+        Fail(Step::Finish);
     writingFile_ = false;
 }
 
-void PrinterTextStream::CheckPrinter(const QString& whatFailed)
+// The failures name the destination in a phrase of its own (%1), so that each language
+// can place it where its grammar allows.
+QString PrinterTextStream::FailureText(Step step) const
+{
+    switch (step) {
+    case Step::NoDestination:
+        return tr("no printer or output file is chosen");
+    case Step::Start:
+        //: %1 is where the job prints to: "the file ..." or "the printer ...".
+        return tr("cannot start the print job on %1").arg(Destination());
+    case Step::Write:
+        //: %1 is where the job prints to: "the file ..." or "the printer ...".
+        return tr("cannot write to %1").arg(Destination());
+    case Step::NewPage:
+        //: %1 is where the job prints to: "the file ..." or "the printer ...".
+        return tr("cannot start a new page on %1").arg(Destination());
+    case Step::Finish:
+        //: %1 is where the job prints to: "the file ..." or "the printer ...".
+        return tr("cannot finish the print job on %1").arg(Destination());
+    case Step::NotOpen:
+        break;
+    }
+    return tr("the print job is not open");
+}
+
+void PrinterTextStream::CheckPrinter(Step step)
 {
     const QPrinter::PrinterState state = printer_.printerState();
     if (!painter_.isActive() || state == QPrinter::Error || state == QPrinter::Aborted)
-        Fail(whatFailed);
+        Fail(step);
 }
 
-void PrinterTextStream::Fail(const QString& whatFailed)
+void PrinterTextStream::Fail(Step step)
 {
+    // Named before the job is abandoned, while the printer is as it was when it failed.
+    const QString whatFailed = FailureText(step);
     Abandon();
-    throw Failure(QStringLiteral("I/O error while printing: %1").arg(whatFailed).toStdString());
+    //: %1 says what failed, such as "cannot write to the file ...".
+    throw Failure(tr("I/O error while printing: %1").arg(whatFailed).toStdString());
 }
 
 void PrinterTextStream::Abandon()
@@ -239,11 +266,14 @@ QString PrinterTextStream::Destination() const
 {
     const QString file = printer_.outputFileName();
     if (!file.isEmpty())
-        return QStringLiteral("the file \"%1\"").arg(QDir::toNativeSeparators(file));
+        //: Where the job prints to, put into the failure messages as their %1.
+        return tr("the file \"%1\"").arg(QDir::toNativeSeparators(file));
     const QString name = printer_.printerName();
     if (!name.isEmpty())
-        return QStringLiteral("the printer \"%1\"").arg(name);
-    return QStringLiteral("the printer");
+        //: Where the job prints to, put into the failure messages as their %1.
+        return tr("the printer \"%1\"").arg(name);
+    //: Where the job prints to, put into the failure messages as their %1.
+    return tr("the printer");
 }
 
 } // namespace tarvello::ui

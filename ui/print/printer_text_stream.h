@@ -2,6 +2,7 @@
 // A printer used like a text file: text goes in with LF, FF and CR as its only layout,
 // and comes out as lines on printed pages. A small layer over QPrinter and QPainter.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QString>
@@ -31,6 +32,8 @@ namespace tarvello::ui {
 // "I/O error while printing: ..." message. Destroying a stream that is still open
 // abandons its job the same way.
 class PrinterTextStream : public PrintTextSink {
+    Q_DECLARE_TR_FUNCTIONS(tarvello::ui::PrinterTextStream)
+
 public:
     explicit PrinterTextStream(QPrinter& printer);
     ~PrinterTextStream() override;
@@ -51,8 +54,12 @@ private:
     void DrawText(QStringView text);
     void NextLine();
     void PutOutPendingPages();
-    void CheckPrinter(const QString& whatFailed);
-    [[noreturn]] void Fail(const QString& whatFailed);
+    // The steps that can fail; the message is made only when one does (a check runs
+    // for every line printed).
+    enum class Step { NoDestination, Start, Write, NewPage, Finish, NotOpen };
+    QString FailureText(Step step) const;
+    void CheckPrinter(Step step);
+    [[noreturn]] void Fail(Step step);
     void Abandon();
     QString Destination() const;
 

@@ -1,5 +1,7 @@
 #include "ui/print/report_file_loader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -20,8 +22,13 @@ bool ReportFileLines::Open(const QString& fileName, qint64 capacityBytes,
                            const LoadProgress& keepGoing)
 {
     Clear();
-    const std::string cannotOpen = "Cannot open file " + fileName.toStdString();
-    const std::string tooLarge = "Text exceeds memo capacity";
+    const std::string cannotOpen =
+        QCoreApplication::translate("tarvello::ui::ReportFileLines", "Cannot open file %1")
+            .arg(fileName)
+            .toStdString();
+    const std::string tooLarge =
+        QCoreApplication::translate("tarvello::ui::ReportFileLines", "Text exceeds memo capacity")
+            .toStdString();
     const auto fail = [this](const std::string& message) {
         Clear();
         throw Failure(message);

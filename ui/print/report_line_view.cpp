@@ -284,19 +284,19 @@ void ReportLineView::AskGoTo()
         return;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("GoToDialog"));
-    dialog.setWindowTitle(QStringLiteral("Go to"));
+    dialog.setWindowTitle(tr("Go to"));
     auto* kind = new QComboBox(&dialog);
     kind->setObjectName(QStringLiteral("GoToKind"));
-    kind->addItem(QStringLiteral("Payment number"));
-    kind->addItem(QStringLiteral("Year of the loan"));
+    kind->addItem(tr("Payment number"));
+    kind->addItem(tr("Year of the loan"));
     auto* number = new QSpinBox(&dialog);
     number->setObjectName(QStringLiteral("GoToNumber"));
     auto* range = new QLabel(&dialog);
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("&Go to:"), kind);
-    form->addRow(QStringLiteral("&Number:"), number);
+    form->addRow(tr("&Go to:"), kind);
+    form->addRow(tr("&Number:"), number);
     form->addRow(range);
     form->addRow(buttons);
 
@@ -304,8 +304,7 @@ void ReportLineView::AskGoTo()
         const bool year = kind->currentIndex() == 1;
         const int last = year ? lastYear : lastPayment;
         number->setRange(1, std::max(last, 1));
-        range->setText(year ? QStringLiteral("Years 1 to %1").arg(last)
-                            : QStringLiteral("Payments 1 to %1").arg(last));
+        range->setText(year ? tr("Years 1 to %1").arg(last) : tr("Payments 1 to %1").arg(last));
     };
     limits();
     number->setValue(1);

@@ -1,5 +1,7 @@
 #include "ui/print/report_page_plan.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tarvello::ui {
@@ -31,7 +33,9 @@ int ReportPageCount(int lineCount)
 
 QString ReportPageFooter(int number, int count)
 {
-    return QStringLiteral("Page %1 of %2").arg(number).arg(count);
+    return QCoreApplication::translate("tarvello::ui::ReportPagePlan", "Page %1 of %2")
+        .arg(number)
+        .arg(count);
 }
 
 bool PrintReportPages(const ReportLineSource& lines, PrintTextSink& sink,

@@ -24,11 +24,6 @@ namespace {
 constexpr int kCupsOptionsKeyValue = QPrintEngine::PPK_CustomBase - 0x100;
 constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(kCupsOptionsKeyValue);
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("tarvello::ui::ReportPrinting", text);
-}
-
 std::unique_ptr<QPrinter> NewPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -91,14 +86,14 @@ bool RunQtPrintDialog(PrintDialogRole role, QPrinter& printer, QWidget* parent)
                           | QAbstractPrintDialog::PrintCollateCopies
                           | QAbstractPrintDialog::PrintShowPageSize);
     } else {
-        dialog.setWindowTitle(Translated("Print Setup"));
+        dialog.setWindowTitle(QCoreApplication::translate("tarvello::ui::ReportPrinting", "Print Setup"));
         dialog.setOptions(QAbstractPrintDialog::PrintToFile
                           | QAbstractPrintDialog::PrintShowPageSize);
         // Confirming the setup keeps the choice and prints nothing.
         const auto* buttons =
             dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
         if (QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr)
-            ok->setText(Translated("OK"));
+            ok->setText(QCoreApplication::translate("tarvello::ui::ReportPrinting", "OK"));
     }
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     return dialog.exec() == QDialog::Accepted;
@@ -125,7 +120,8 @@ bool ReportPrinting::Print(const ReportLineSource& report)
         return false;
     printer_ = std::move(chosen);
 
-    LongWork work(parent_, Translated("Printing the report..."));
+    LongWork work(parent_, QCoreApplication::translate("tarvello::ui::ReportPrinting",
+                                                        "Printing the report..."));
     // A stream left open when it goes out of scope abandons its job.
     PrinterTextStream stream(*printer_);
     return PrintReportPages(report, stream,

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using tarvello::ui::TAboutBox;
 
@@ -20,6 +21,20 @@ T* Child(const QWidget& box, const char* name)
 {
     return box.findChild<T*>(QString::fromLatin1(name));
 }
+
+// A translation that makes every text much longer, installed for as long as it lives.
+class LongTranslation : public QTranslator
+{
+public:
+    LongTranslation() { QCoreApplication::installTranslator(this); }
+    ~LongTranslation() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QString::fromUtf8(source) + QStringLiteral(" (übersetzt und viel länger)");
+    }
+};
 
 } // namespace
 
@@ -118,6 +133,44 @@ private slots:
         QVERIFY(ok->isDefault());
         QCOMPARE(ok->font().pixelSize(), 11);
         QVERIFY(ok->font().bold());
+    }
+
+    // A translated box grows to its texts, says that the help is in English, and keeps
+    // every text whole, off the picture and clear of the others.
+    void translatedTextsFit()
+    {
+        {
+            TAboutBox english;
+            QVERIFY(Child<QLabel>(english, "HelpLanguageNote") == nullptr);
+        }
+
+        const LongTranslation translation;
+        TAboutBox box;
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        QVERIFY(box.width() > 290 && box.height() > 219);
+        auto* note = Child<QLabel>(box, "HelpLanguageNote");
+        QVERIFY(note != nullptr);
+        QVERIFY(note->text().startsWith(QStringLiteral("The help topics are in English.")));
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        QCOMPARE(Child<QLabel>(box, "Label5")->text(),
+                 QStringLiteral("Version %1 (übersetzt und viel länger)").arg("2.10.0"));
+        auto* ok = Child<QPushButton>(box, "OKButton");
+        QVERIFY(ok->width() >= ok->fontMetrics().horizontalAdvance(ok->text())
+                                   + ok->iconSize().width());
+
+        const QRect panel = Child<QWidget>(box, "Panel1")->geometry();
+        QVERIFY(box.rect().contains(panel));
+        const char* const texts[] = {"Label2", "Label5", "HelpLanguageNote", "OKButton"};
+        for (const char* name : texts) {
+            const QRect geometry = Child<QWidget>(box, name)->geometry();
+            QVERIFY2(box.rect().contains(geometry), name);
+            QVERIFY2(!geometry.intersects(panel), name);
+            for (const char* other : texts) {
+                if (other != name)
+                    QVERIFY2(!geometry.intersects(Child<QWidget>(box, other)->geometry()), name);
+            }
+        }
+        QCOMPARE(Child<QLabel>(box, "Label5")->size(), Child<QLabel>(box, "Label5")->sizeHint());
     }
 
     void okIsFocusedAndEnterAcceptsIt()

@@ -3,8 +3,10 @@
 #include "ui/help/help_content.h"
 #include "ui/help/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using namespace tarvello::ui;
@@ -20,6 +23,20 @@ using namespace tarvello::ui;
 namespace {
 
 const QString HelpFile = QStringLiteral("TARVELLO.HLP");
+
+// A translation of every text, installed for as long as it lives: each text in brackets.
+class BracketTranslation : public QTranslator
+{
+public:
+    BracketTranslation() { QCoreApplication::installTranslator(this); }
+    ~BracketTranslation() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+};
 
 QString PageText(const HelpViewer& viewer)
 {
@@ -345,6 +362,33 @@ private slots:
         QCOMPARE(content->fileOf(base.resolved(QUrl(QStringLiteral("missing.html")))),
                  std::nullopt);
         QVERIFY(!HelpContent::openFolder(root.filePath(QStringLiteral("NONE.HLP"))));
+    }
+
+    // The topics are in English: a window in another language says so above the topic,
+    // and an English one does not.
+    void languageNoteOnlyWhereTheWindowIsTranslated()
+    {
+        {
+            HelpViewer viewer;
+            viewer.showContents(HelpFile);
+            QVERIFY(viewer.findChild<QLabel*>(QStringLiteral("HelpLanguageNote")) == nullptr);
+        }
+        const BracketTranslation translation;
+        HelpViewer viewer;
+        viewer.showContents(HelpFile);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(viewer.windowTitle(), QStringLiteral("[Contents - Tarvello Help]"));
+        const auto* note = viewer.findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
+        QVERIFY(note != nullptr);
+        QCOMPARE(note->text(), QStringLiteral("[The help topics are in English.]"));
+        QVERIFY(note->isVisible());
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        const QRect noteRect(note->mapTo(&viewer, QPoint()), note->size());
+        const QRect topicRect(viewer.browser()->mapTo(&viewer, QPoint()), viewer.browser()->size());
+        QVERIFY(noteRect.bottom() < topicRect.top());
+        QVERIFY(noteRect.left() <= topicRect.left() && noteRect.right() >= topicRect.right());
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("contents.html"));
     }
 
     // The search reads each topic once: a topic's plain text is kept from the first
