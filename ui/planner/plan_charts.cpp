@@ -82,6 +82,8 @@ void StyleChart(QChart* chart, const ChartColours& colours)
     chart->setTitleBrush(colours.text);
     chart->legend()->setLabelColor(colours.text);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // A name cut short for want of room shows whole under the pointer.
+    chart->legend()->setShowToolTips(true);
     chart->setMargins(QMargins(4, 4, 4, 4));
 }
 

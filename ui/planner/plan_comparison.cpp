@@ -321,6 +321,7 @@ QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours&
     chart->setTitle(QCoreApplication::translate("PlanComparison", "Balance owed"));
     chart->legend()->setLabelColor(colours.text);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setShowToolTips(true);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     // Calendar years when every plan has a first payment date, else years from the first
