@@ -82,7 +82,7 @@ ComparisonWindow::ComparisonWindow(const NumberSeparators& separators, PlanDocum
       addOpenPlans_(std::move(addOpenPlans)), w_(std::make_unique<Widgets>())
 {
     setObjectName(QStringLiteral("planComparison"));
-    setWindowTitle(QStringLiteral("Compare Plans - Loan Planner"));
+    setWindowTitle(tr("Compare Plans - Loan Planner"));
     BuildWindow();
     QSize size(1000, 800);
     if (const QScreen* screen = this->screen())
@@ -105,9 +105,9 @@ void ComparisonWindow::BuildWindow()
         connect(result, &QPushButton::clicked, this, guarded(command));
         return result;
     };
-    w.addFiles = button("compareAddFilesButton", QStringLiteral("Add Plan &Files..."),
+    w.addFiles = button("compareAddFilesButton", tr("Add Plan &Files..."),
                         &ComparisonWindow::AddFiles);
-    w.addOpen = new QPushButton(QStringLiteral("Add &Open Plans"));
+    w.addOpen = new QPushButton(tr("Add &Open Plans"));
     w.addOpen->setObjectName(QStringLiteral("compareAddOpenButton"));
     connect(w.addOpen, &QPushButton::clicked, this, [this] {
         RunReportingFailures([this] {
@@ -115,17 +115,17 @@ void ComparisonWindow::BuildWindow()
                 addOpenPlans_(*this);
         });
     });
-    w.remove = button("compareRemoveButton", QStringLiteral("&Remove Plan"),
+    w.remove = button("compareRemoveButton", tr("&Remove Plan"),
                       &ComparisonWindow::RemoveSelected);
-    w.exportCsv = button("compareExportButton", QStringLiteral("&Export CSV..."),
+    w.exportCsv = button("compareExportButton", tr("&Export CSV..."),
                          &ComparisonWindow::ExportCsv);
-    w.print = button("comparePrintButton", QStringLiteral("&Print..."), &ComparisonWindow::Print);
-    w.preview = button("comparePreviewButton", QStringLiteral("Print Pre&view"),
+    w.print = button("comparePrintButton", tr("&Print..."), &ComparisonWindow::Print);
+    w.preview = button("comparePreviewButton", tr("Print Pre&view"),
                        &ComparisonWindow::PrintPreview);
 
     w.table = new QTableWidget(0, 0);
     w.table->setObjectName(QStringLiteral("comparisonTable"));
-    w.table->setAccessibleName(QStringLiteral("Plans compared"));
+    w.table->setAccessibleName(tr("Plans compared"));
     w.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w.table->setSelectionBehavior(QAbstractItemView::SelectColumns);
     w.table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -168,22 +168,22 @@ void ComparisonWindow::BuildWindow()
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("comparisonFileMenu"));
-    w.addFilesAction = file->addAction(QStringLiteral("Add Plan &Files..."), this,
+    w.addFilesAction = file->addAction(tr("Add Plan &Files..."), this,
                                        guarded(&ComparisonWindow::AddFiles));
-    w.addOpenAction = file->addAction(QStringLiteral("Add &Open Plans"), w.addOpen, &QPushButton::click);
-    w.removeAction = file->addAction(QStringLiteral("&Remove Plan"), this,
+    w.addOpenAction = file->addAction(tr("Add &Open Plans"), w.addOpen, &QPushButton::click);
+    w.removeAction = file->addAction(tr("&Remove Plan"), this,
                                      guarded(&ComparisonWindow::RemoveSelected));
     file->addSeparator();
-    w.exportAction = file->addAction(QStringLiteral("&Export CSV..."), this,
+    w.exportAction = file->addAction(tr("&Export CSV..."), this,
                                      guarded(&ComparisonWindow::ExportCsv));
-    w.printAction = file->addAction(QStringLiteral("&Print..."), this, guarded(&ComparisonWindow::Print));
+    w.printAction = file->addAction(tr("&Print..."), this, guarded(&ComparisonWindow::Print));
     w.printAction->setShortcut(QKeySequence::Print);
-    w.previewAction = file->addAction(QStringLiteral("Print Pre&view"), this,
+    w.previewAction = file->addAction(tr("Print Pre&view"), this,
                                       guarded(&ComparisonWindow::PrintPreview));
     file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
 
     w.follow = new QTimer(this);
@@ -263,8 +263,9 @@ void ComparisonWindow::Refresh()
         if (same < 2)
             continue;
         const QString& file = sources_[std::size_t(i)].fileName;
-        shown_[i].name = QStringLiteral("%1 (%2)").arg(
-            name, file.isEmpty() ? QStringLiteral("open") : QFileInfo(file).fileName());
+        shown_[i].name = file.isEmpty()
+            ? tr("%1 (open)", "a plan's name, for the plan open in a planner").arg(name)
+            : QStringLiteral("%1 (%2)").arg(name, QFileInfo(file).fileName());
     }
     ShowPlans();
     ShowChart();
@@ -298,8 +299,9 @@ void ComparisonWindow::ShowPlans()
             item->setData(Qt::UserRole + 1, cell.best);
             if (cell.best) {
                 item->setFont(bold);
-                item->setToolTip(QStringLiteral("The best %1 of the plans").arg(line.label.toLower()));
-                item->setData(Qt::AccessibleTextRole, cell.text + QStringLiteral(", best"));
+                item->setToolTip(line.bestTip);
+                item->setData(Qt::AccessibleTextRole,
+                              tr("%1, best", "a figure of the comparison, read aloud").arg(cell.text));
             }
             w.table->setItem(row, column, item);
         }
@@ -312,13 +314,13 @@ void ComparisonWindow::ShowPlans()
 
     QStringList notes;
     if (shown_.isEmpty())
-        notes << QStringLiteral("Add up to four plans to compare: plan files, or the plans open in "
-                                "planners.");
+        notes << tr("Add up to four plans to compare: plan files, or the plans open in "
+                    "planners.");
     else
-        notes << QStringLiteral("✓ and bold type mark the best value of each line.");
+        notes << tr("✓ and bold type mark the best value of each line.");
     for (const ComparedPlan& compared : shown_) {
         if (!compared.plan)
-            notes << QStringLiteral("%1: %2").arg(compared.name, compared.failure);
+            notes << tr("%1: %2", "a plan's name: why it has no figures").arg(compared.name, compared.failure);
     }
     w.note->setText(notes.join(QLatin1Char('\n')));
 
@@ -399,7 +401,7 @@ QPrinter& ComparisonWindow::Printer()
 {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setDocName(QStringLiteral("Loan plans compared"));
+        printer_->setDocName(tr("Loan plans compared"));
     }
     return *printer_;
 }
@@ -418,7 +420,7 @@ void ComparisonWindow::PrintPreview()
     Refresh();
     QPrintPreviewDialog dialog(&Printer(), this);
     dialog.setObjectName(QStringLiteral("comparisonPreviewDialog"));
-    dialog.setWindowTitle(QStringLiteral("Print Preview - Compare Plans"));
+    dialog.setWindowTitle(tr("Print Preview - Compare Plans"));
     dialog.resize(900, 1000);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         RunReportingFailures([this, printer] { PrintComparison(*printer, shown_, separators_); });

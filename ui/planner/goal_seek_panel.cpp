@@ -31,9 +31,11 @@ bool OnOrBefore(const PlanDate& payment, const PlanDate& target)
     return payment.day == 0 || target.day == 0 || payment.day <= target.day;
 }
 
-QString PaymentsText(std::int32_t count)
+// The goal "within N payments" as the result texts name it.
+QString WithinText(std::int32_t count)
 {
-    return count == 1 ? QStringLiteral("1 payment") : QStringLiteral("%1 payments").arg(count);
+    return count == 1 ? GoalSeekPanel::tr("within 1 payment")
+                      : GoalSeekPanel::tr("within %1 payments").arg(count);
 }
 
 } // namespace
@@ -72,22 +74,22 @@ GoalSeekPanel::GoalSeekPanel(const NumberSeparators& separators,
 {
     Widgets& w = *w_;
     setObjectName(QStringLiteral("goalSeekPanel"));
-    setAccessibleName(QStringLiteral("Goal seek"));
+    setAccessibleName(tr("Goal seek"));
 
     // "Goal: pay off [within N payments | by the date] [target]".
-    auto* caption = new QLabel(QStringLiteral("&Goal: pay off"));
+    auto* caption = new QLabel(tr("&Goal: pay off"));
     w.mode = new QComboBox;
     w.mode->setObjectName(QStringLiteral("goalSeekModeCombo"));
-    w.mode->setAccessibleName(QStringLiteral("Pay off"));
-    w.mode->addItem(QStringLiteral("within N payments"));
-    w.mode->addItem(QStringLiteral("by the date"));
+    w.mode->setAccessibleName(tr("Pay off"));
+    w.mode->addItem(tr("within N payments"));
+    w.mode->addItem(tr("by the date"));
     w.target = new QLineEdit;
     w.target->setObjectName(QStringLiteral("goalSeekTargetEdit"));
-    w.target->setAccessibleName(QStringLiteral("Goal: payments, or the date"));
-    w.target->setToolTip(QStringLiteral("The number of payments, or the date (YYYY-MM or "
-                                        "YYYY-MM-DD), to be free of the loan by"));
+    w.target->setAccessibleName(tr("Goal: payments, or the date"));
+    w.target->setToolTip(tr("The number of payments, or the date (YYYY-MM or "
+                            "YYYY-MM-DD), to be free of the loan by"));
     w.target->setAlignment(Qt::AlignRight);
-    w.target->setPlaceholderText(QStringLiteral("N"));
+    w.target->setPlaceholderText(tr("N", "placeholder for a number of payments"));
     w.target->setMaximumWidth(w.target->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 16);
     caption->setBuddy(w.target);
     auto* row = new QHBoxLayout;
@@ -102,9 +104,9 @@ GoalSeekPanel::GoalSeekPanel(const NumberSeparators& separators,
     w.result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // No Alt key of its own: every letter of it already has an owner in the planner
     // window (Alt+U is the renewal term's); Tab from the goal reaches it.
-    w.use = new QPushButton(QStringLiteral("Use This Extra"));
+    w.use = new QPushButton(tr("Use This Extra"));
     w.use->setObjectName(QStringLiteral("goalSeekUseButton"));
-    w.use->setToolTip(QStringLiteral("Puts the extra found into the extra with each payment"));
+    w.use->setToolTip(tr("Puts the extra found into the extra with each payment"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(w.use);
     buttons->addStretch();
@@ -121,7 +123,9 @@ GoalSeekPanel::GoalSeekPanel(const NumberSeparators& separators,
     connect(w.follow, &QTimer::timeout, this, &GoalSeekPanel::Refresh);
     connect(w.target, &QLineEdit::textEdited, this, &GoalSeekPanel::FollowChanges);
     connect(w.mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int mode) {
-        w_->target->setPlaceholderText(mode == ByDate ? QStringLiteral("YYYY-MM") : QStringLiteral("N"));
+        w_->target->setPlaceholderText(mode == ByDate
+                                           ? tr("YYYY-MM", "placeholder for a date")
+                                           : tr("N", "placeholder for a number of payments"));
         Refresh();
     });
     connect(w.target, &QLineEdit::returnPressed, this, &GoalSeekPanel::Refresh);
@@ -160,10 +164,10 @@ void GoalSeekPanel::Search()
     const QString target = w_->target->text().trimmed();
     const bool byDate = w_->mode->currentIndex() == ByDate;
     if (target.isEmpty()) {
-        ShowResult(byDate ? QStringLiteral("Type the date to be free of the loan by, as YYYY-MM or "
-                                           "YYYY-MM-DD, to see the extra it takes.")
-                          : QStringLiteral("Type the number of payments to be free of the loan in, "
-                                           "to see the extra it takes."));
+        ShowResult(byDate ? tr("Type the date to be free of the loan by, as YYYY-MM or "
+                               "YYYY-MM-DD, to see the extra it takes.")
+                          : tr("Type the number of payments to be free of the loan in, "
+                               "to see the extra it takes."));
         return;
     }
     // The extra is what is looked for: its own entry does not count.
@@ -171,7 +175,7 @@ void GoalSeekPanel::Search()
     texts.extra.clear();
     const PlanCheck check = CheckPlanEntries(texts, separators_.decimal);
     if (check.field != PlanField::None) {
-        ShowResult(QStringLiteral("Correct the plan's entries first: %1")
+        ShowResult(tr("Correct the plan's entries first: %1")
                        .arg(QString::fromStdString(check.message)));
         return;
     }
@@ -182,18 +186,19 @@ void GoalSeekPanel::Search()
     if (byDate) {
         const std::optional<PlanDate> date = ParsePlanDate(target.toStdString());
         if (!date) {
-            ShowResult(QStringLiteral("Type the date as YYYY-MM or YYYY-MM-DD."));
+            ShowResult(tr("Type the date as YYYY-MM or YYYY-MM-DD."));
             return;
         }
         if (!inputs.start) {
-            ShowResult(QStringLiteral("A goal by a date needs the plan's first payment date."));
+            ShowResult(tr("A goal by a date needs the plan's first payment date."));
             return;
         }
         within = PaymentsByDate(inputs, *date);
-        goal = QStringLiteral("by %1").arg(QString::fromStdString(FormatPlanDate(*date)));
+        //: %1 is a date, YYYY-MM or YYYY-MM-DD; the goal in "the loan is paid off %1"
+        goal = tr("by %1").arg(QString::fromStdString(FormatPlanDate(*date)));
         if (within == 0) {
-            ShowResult(QStringLiteral("The first payment falls after %1: no extra can pay the loan "
-                                      "off by then.")
+            ShowResult(tr("The first payment falls after %1: no extra can pay the loan "
+                          "off by then.")
                            .arg(QString::fromStdString(FormatPlanDate(*date))));
             return;
         }
@@ -201,39 +206,53 @@ void GoalSeekPanel::Search()
         bool number = false;
         within = target.toInt(&number);
         if (!number || within < 1) {
-            ShowResult(QStringLiteral("Type the number of payments as a whole number, 1 or more."));
+            ShowResult(tr("Type the number of payments as a whole number, 1 or more."));
             return;
         }
-        goal = QStringLiteral("within %1").arg(PaymentsText(within));
+        goal = WithinText(within);
     }
 
     const PayoffSearchResult result = FindExtraForPayoff(inputs, within);
     switch (result.outcome) {
     case PayoffSearchResult::Outcome::NoneNeeded:
-        ShowResult(QStringLiteral("No extra is needed: without one the loan is paid off %1.").arg(goal));
+        //: %1 is the goal: "within 12 payments" or "by 2030-06"
+        ShowResult(tr("No extra is needed: without one the loan is paid off %1.").arg(goal));
         return;
     case PayoffSearchResult::Outcome::Impossible:
         if (inputs.extraFrom > within)
-            ShowResult(QStringLiteral("No extra can pay the loan off %1: the extra starts with payment "
-                                      "%2, after payment %3.")
+            ShowResult(tr("No extra can pay the loan off %1: the extra starts with payment "
+                          "%2, after payment %3.")
                            .arg(goal)
                            .arg(inputs.extraFrom)
                            .arg(within));
         else
-            ShowResult(QStringLiteral("No extra payment pays the loan off %1.").arg(goal));
+            ShowResult(tr("No extra payment pays the loan off %1.").arg(goal));
         return;
     case PayoffSearchResult::Outcome::Found:
         break;
     }
     found_ = static_cast<Cents>(std::llround(result.extra * 100));
     const QString amount = QString::fromStdString(FormatCents(*found_, separators_.decimal));
-    QString from;
-    if (inputs.extraFrom > 1)
-        from = QStringLiteral(" from payment %1").arg(inputs.extraFrom);
-    if (inputs.extraUntil > 0)
-        from += QStringLiteral(" to payment %1").arg(inputs.extraUntil);
-    ShowResult(QStringLiteral("Extra needed to pay off %1: %2 with each payment%3.")
-                   .arg(goal, amount, from));
+    // Whole sentences for each span of the extra, so that a language may order them its
+    // own way.
+    const bool from = inputs.extraFrom > 1;
+    const bool until = inputs.extraUntil > 0;
+    if (from && until)
+        ShowResult(tr("Extra needed to pay off %1: %2 with each payment from payment %3 to "
+                      "payment %4.")
+                       .arg(goal, amount)
+                       .arg(inputs.extraFrom)
+                       .arg(inputs.extraUntil));
+    else if (from)
+        ShowResult(tr("Extra needed to pay off %1: %2 with each payment from payment %3.")
+                       .arg(goal, amount)
+                       .arg(inputs.extraFrom));
+    else if (until)
+        ShowResult(tr("Extra needed to pay off %1: %2 with each payment to payment %3.")
+                       .arg(goal, amount)
+                       .arg(inputs.extraUntil));
+    else
+        ShowResult(tr("Extra needed to pay off %1: %2 with each payment.").arg(goal, amount));
 }
 
 void GoalSeekPanel::UseExtra()

@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QLegendMarker>
@@ -81,6 +82,8 @@ void StyleChart(QChart* chart, const ChartColours& colours)
     chart->setTitleBrush(colours.text);
     chart->legend()->setLabelColor(colours.text);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // A name cut short for want of room shows whole under the pointer.
+    chart->legend()->setShowToolTips(true);
     chart->setMargins(QMargins(4, 4, 4, 4));
 }
 
@@ -180,7 +183,7 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
 {
     auto* chart = new QChart;
     StyleChart(chart, colours);
-    chart->setTitle(QStringLiteral("Balance owed"));
+    chart->setTitle(QCoreApplication::translate("PlanCharts", "Balance owed"));
 
     const double principal = plan.Inputs().principal;
     double highest = principal;
@@ -189,7 +192,7 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
     QLineSeries* base = nullptr;
     if (plan.HasChanges()) {
         base = new QLineSeries;
-        base->setName(QStringLiteral("Without extra payments"));
+        base->setName(QCoreApplication::translate("PlanCharts", "Without extra payments"));
         QPen pen(colours.base, 2, Qt::DashLine);
         base->setPen(pen);
         QList<QPointF> points;
@@ -203,7 +206,8 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
     }
 
     auto* line = new QLineSeries;
-    line->setName(plan.HasChanges() ? WithPlanHeading() : QStringLiteral("Balance"));
+    line->setName(plan.HasChanges() ? WithPlanHeading()
+                                    : QCoreApplication::translate("PlanCharts", "Balance"));
     line->setPen(QPen(colours.plan, 2.5));
     const std::int32_t rows = plan.RowCount();
     const std::int32_t step = std::max<std::int32_t>(1, (rows + kMaxBalancePoints - 1) / kMaxBalancePoints);
@@ -222,8 +226,9 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
 
     auto* axisX = new QValueAxis;
     auto* axisY = NewAmountAxis(highest > 0 ? highest : 1, separators);
-    axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
-                                            : QStringLiteral("Years of the loan"));
+    axisX->setTitleText(plan.Inputs().start
+                            ? QCoreApplication::translate("PlanCharts", "Year", "chart axis")
+                            : QCoreApplication::translate("PlanCharts", "Years of the loan"));
     axisX->setLabelFormat(QStringLiteral("%.0f"));
     StyleAxis(axisX, colours);
     StyleAxis(axisY, colours);
@@ -258,12 +263,12 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
     for (const RateChange& change : plan.Inputs().rateChanges) {
         if (change.period > rows)
             continue;
-        mark(XAfter(plan, change.period - 1), QStringLiteral("Rate change"),
+        mark(XAfter(plan, change.period - 1), QCoreApplication::translate("PlanCharts", "Rate change"),
              QPen(colours.interest, 1.5, Qt::DotLine), first);
         first = false;
     }
     if (const auto& termEnd = plan.Summary().termEnd; termEnd && termEnd->period <= rows)
-        mark(XAfter(plan, termEnd->period), QStringLiteral("End of term"),
+        mark(XAfter(plan, termEnd->period), QCoreApplication::translate("PlanCharts", "End of term"),
              QPen(colours.text, 1.5, Qt::DashDotLine), true);
 
     const double x0 = StartX(plan);
@@ -283,10 +288,11 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours,
 {
     auto* chart = new QChart;
     StyleChart(chart, colours);
-    chart->setTitle(QStringLiteral("Interest and principal paid each year"));
+    chart->setTitle(QCoreApplication::translate("PlanCharts", "Interest and principal paid each year"));
 
-    auto* interest = new QBarSet(QStringLiteral("Interest"));
-    auto* principal = new QBarSet(QStringLiteral("Principal"));
+    auto* interest = new QBarSet(QCoreApplication::translate("PlanCharts", "Interest"));
+    auto* principal = new QBarSet(
+        QCoreApplication::translate("PlanCharts", "Principal", "the part of the payments that repays the loan"));
     interest->setColor(colours.interest);
     interest->setBorderColor(colours.interest);
     principal->setColor(colours.principal);
@@ -320,8 +326,9 @@ QChart* NewYearlyChart(const LoanPlan& plan, const ChartColours& colours,
     for (int bar = 0; bar < bars; bar += every)
         axisX->append(categories[bar], bar);
     axisX->setRange(-0.5, std::max(0, bars - 1) + 0.5);
-    axisX->setTitleText(plan.Inputs().start ? QStringLiteral("Year")
-                                            : QStringLiteral("Year of the loan"));
+    axisX->setTitleText(plan.Inputs().start
+                            ? QCoreApplication::translate("PlanCharts", "Year", "chart axis")
+                            : QCoreApplication::translate("PlanCharts", "Year of the loan"));
     axisX->setTruncateLabels(false);
     auto* axisY = NewAmountAxis(highest > 0 ? highest : 1, separators);
     StyleAxis(axisX, colours);
@@ -423,26 +430,29 @@ QString PlanChartView::BalanceTipAt(double x, bool base) const
                 < std::abs(XAfter(plan, best->lastPeriod) - x))
                 best = &year;
         }
+        //: %1 is a calendar year
         const QString when = plan.Inputs().start
-            ? QStringLiteral("End of %1").arg(best->year)
-            : QStringLiteral("End of loan year %1").arg(best->year);
-        return QStringLiteral("%1 (payment %2)\nBalance without extra payments: %3")
+            ? tr("End of %1").arg(best->year)
+            : tr("End of loan year %1").arg(best->year);
+        //: %1 is the end of a year ("End of 2031"), %2 a payment's number, %3 an amount
+        return tr("%1 (payment %2)\nBalance without extra payments: %3")
             .arg(when).arg(best->lastPeriod).arg(money(best->balance));
     }
     const std::int64_t rows = plan.RowCount();
     std::int64_t done = std::llround((x - StartX(plan)) * PeriodsPerYear(plan));
     done = std::clamp<std::int64_t>(done, 0, rows);
     if (done == 0)
-        return QStringLiteral("Start\nBalance: %1").arg(money(plan.Inputs().principal));
+        return tr("Start\nBalance: %1").arg(money(plan.Inputs().principal));
     const auto index = static_cast<std::int32_t>(done - 1);
     const PlanRow row = plan.Row(index);
-    QString when = QStringLiteral("Payment %1").arg(done);
+    QString when = tr("Payment %1").arg(done);
     if (const auto month = plan.RowDate(index))
-        when += QStringLiteral(" (%1)").arg(MonthText(month));
-    QString text = QStringLiteral("%1\nBalance: %2\nInterest to date: %3")
+        //: %1 is a payment's number, %2 its month
+        when = tr("Payment %1 (%2)").arg(done).arg(MonthText(month));
+    QString text = tr("%1\nBalance: %2\nInterest to date: %3")
                        .arg(when, money(row.balance), money(row.interestToDate));
     if (row.extra > 0)
-        text += QStringLiteral("\nExtra paid: %1").arg(money(row.extra));
+        text += QLatin1Char('\n') + tr("Extra paid: %1").arg(money(row.extra));
     return text;
 }
 
@@ -455,8 +465,8 @@ QString PlanChartView::YearTipAt(int bar) const
         return {};
     const YearBucket& bucket = buckets[std::size_t(bar)];
     const QString label = plan_->Inputs().start ? BucketLabel(*plan_, bucket)
-                                                : QStringLiteral("Loan year ") + BucketLabel(*plan_, bucket);
-    return QStringLiteral("%1\nInterest: %2\nPrincipal: %3")
+                                                : tr("Loan year %1").arg(BucketLabel(*plan_, bucket));
+    return tr("%1\nInterest: %2\nPrincipal: %3")
         .arg(label, MoneyText(bucket.interest, separators_),
              MoneyText(bucket.principal, separators_));
 }

@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineSeries>
@@ -23,6 +24,13 @@ namespace {
 
 const QString kNone = QStringLiteral("–");
 
+// The texts of this file are translated in the context "PlanComparison"; the CSV keeps
+// their English source.
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("PlanComparison", text);
+}
+
 Cents CentsOf(double amount)
 {
     return static_cast<Cents>(std::llround(amount * 100));
@@ -38,18 +46,42 @@ QString DateText(const PlanDate& date)
     return QString::fromStdString(FormatPlanDate(date));
 }
 
-// The time from the first payment to the last: "25 years", "9 years 4 months".
-QString TimeText(std::int32_t payments, std::int32_t perYear)
+// The time from the first payment to the last: "25 years", "9 years 4 months"; in the
+// user's language (as it reads in "after %1"), or in English for the CSV.
+QString TimeText(std::int32_t payments, std::int32_t perYear, bool english)
 {
     const long long months = std::llround(double(payments) * 12.0 / std::max(1, perYear));
     const long long years = months / 12;
     const long long rest = months % 12;
-    QStringList parts;
-    if (years > 0)
-        parts << (years == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(years));
-    if (rest > 0 || years == 0)
-        parts << (rest == 1 ? QStringLiteral("1 month") : QStringLiteral("%1 months").arg(rest));
-    return parts.join(QLatin1Char(' '));
+    struct Marked {
+        const char* source;
+        const char* comment;
+    };
+    const auto text = [english](const Marked& marked) {
+        return english ? QString::fromUtf8(marked.source)
+                       : QCoreApplication::translate("PlanComparison", marked.source, marked.comment);
+    };
+    if (years == 0)
+        return rest == 1 ? text(QT_TRANSLATE_NOOP3("PlanComparison", "1 month", "after 1 month"))
+                         : text(QT_TRANSLATE_NOOP3("PlanComparison", "%1 months", "after %1 months"))
+                               .arg(rest);
+    if (rest == 0)
+        return years == 1 ? text(QT_TRANSLATE_NOOP3("PlanComparison", "1 year", "after 1 year"))
+                          : text(QT_TRANSLATE_NOOP3("PlanComparison", "%1 years", "after %1 years"))
+                                .arg(years);
+    if (years == 1)
+        return rest == 1 ? text(QT_TRANSLATE_NOOP3("PlanComparison", "1 year 1 month",
+                                                   "after 1 year 1 month"))
+                         : text(QT_TRANSLATE_NOOP3("PlanComparison", "1 year %1 months",
+                                                   "after 1 year %1 months"))
+                               .arg(rest);
+    return rest == 1 ? text(QT_TRANSLATE_NOOP3("PlanComparison", "%1 years 1 month",
+                                               "after %1 years 1 month"))
+                           .arg(years)
+                     : text(QT_TRANSLATE_NOOP3("PlanComparison", "%1 years %2 months",
+                                               "after %1 years %2 months"))
+                           .arg(years)
+                           .arg(rest);
 }
 
 // A figure of one plan and the number it is compared by; empty when the plan has none.
@@ -66,10 +98,11 @@ Figure MoneyFigure(Cents cents, const NumberSeparators& separators, bool higherI
             higherIsBetter ? -double(cents) : double(cents)};
 }
 
-ComparisonLine MakeLine(const QString& key, const QString& label,
+// label and bestTip: English texts marked for translation in "PlanComparison".
+ComparisonLine MakeLine(const QString& key, const char* label, const char* bestTip,
                         const QList<ComparedPlan>& plans, const FigureOf& figureOf)
 {
-    ComparisonLine line{key, label, {}};
+    ComparisonLine line{key, Translated(label), {}, QString::fromUtf8(label), Translated(bestTip)};
     QList<std::optional<double>> orders;
     for (const ComparedPlan& compared : plans) {
         Figure figure;
@@ -113,7 +146,9 @@ QString CsvField(const QString& text)
 
 [[noreturn]] void Fail(const QString& whatFailed)
 {
-    throw Failure(QStringLiteral("I/O error while printing: %1").arg(whatFailed).toStdString());
+    throw Failure(QCoreApplication::translate("PlanComparison", "I/O error while printing: %1")
+                      .arg(whatFailed)
+                      .toStdString());
 }
 
 QFont PrintFont(double points, bool bold = false)
@@ -168,11 +203,17 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
                                    const NumberSeparators& separators)
 {
     QList<ComparisonLine> lines;
-    lines << MakeLine(QStringLiteral("RegularPayment"), QStringLiteral("Regular payment"), plans,
+    lines << MakeLine(QStringLiteral("RegularPayment"),
+                      QT_TRANSLATE_NOOP("PlanComparison", "Regular payment"),
+                      QT_TRANSLATE_NOOP("PlanComparison", "The best regular payment of the plans"),
+                      plans,
                       [&](const LoanPlan& plan) {
                           return MoneyFigure(CentsOf(plan.Summary().regularPayment), separators);
                       });
-    lines << MakeLine(QStringLiteral("Payments"), QStringLiteral("Number of payments"), plans,
+    lines << MakeLine(QStringLiteral("Payments"),
+                      QT_TRANSLATE_NOOP("PlanComparison", "Number of payments"),
+                      QT_TRANSLATE_NOOP("PlanComparison", "The best number of payments of the plans"),
+                      plans,
                       [](const LoanPlan& plan) {
                           const std::int32_t payments = plan.Summary().payments;
                           return Figure{QString::number(payments), QString::number(payments),
@@ -188,7 +229,9 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
     }
     const bool comparable = !(anyDate && anyTime);
     lines << MakeLine(
-        QStringLiteral("PayoffDate"), QStringLiteral("Paid off"), plans, [&](const LoanPlan& plan) {
+        QStringLiteral("PayoffDate"), QT_TRANSLATE_NOOP("PlanComparison", "Paid off"),
+        QT_TRANSLATE_NOOP("PlanComparison", "The best paid off of the plans"), plans,
+        [&](const LoanPlan& plan) {
             const PlanSummary& summary = plan.Summary();
             Figure figure;
             if (summary.payoffDate) {
@@ -197,24 +240,35 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
                 figure.order = (double(date.year) * 12 + date.month) * 32 + date.day;
             } else {
                 const std::int32_t perYear = plan.Inputs().perYear;
-                figure.text = figure.plain =
-                    QStringLiteral("after %1").arg(TimeText(summary.payments, perYear));
+                //: %1 is a time from the first payment, such as "25 years"
+                figure.text = QCoreApplication::translate("PlanComparison", "after %1")
+                                  .arg(TimeText(summary.payments, perYear, false));
+                figure.plain =
+                    QStringLiteral("after %1").arg(TimeText(summary.payments, perYear, true));
                 figure.order = double(summary.payments) / std::max(1, perYear);
             }
             if (!comparable)
                 figure.order.reset();
             return figure;
         });
-    lines << MakeLine(QStringLiteral("TotalPaid"), QStringLiteral("Total paid"), plans,
+    lines << MakeLine(QStringLiteral("TotalPaid"), QT_TRANSLATE_NOOP("PlanComparison", "Total paid"),
+                      QT_TRANSLATE_NOOP("PlanComparison", "The best total paid of the plans"),
+                      plans,
                       [&](const LoanPlan& plan) {
                           return MoneyFigure(plan.Summary().totalPaid, separators);
                       });
-    lines << MakeLine(QStringLiteral("TotalInterest"), QStringLiteral("Total interest"), plans,
+    lines << MakeLine(QStringLiteral("TotalInterest"),
+                      QT_TRANSLATE_NOOP("PlanComparison", "Total interest"),
+                      QT_TRANSLATE_NOOP("PlanComparison", "The best total interest of the plans"),
+                      plans,
                       [&](const LoanPlan& plan) {
                           return MoneyFigure(plan.Summary().totalInterest, separators);
                       });
     lines << MakeLine(QStringLiteral("InterestSaved"),
-                      QStringLiteral("Interest saved against its own base"), plans,
+                      QT_TRANSLATE_NOOP("PlanComparison", "Interest saved against its own base"),
+                      QT_TRANSLATE_NOOP("PlanComparison",
+                                        "The best interest saved against its own base of the plans"),
+                      plans,
                       [&](const LoanPlan& plan) {
                           return MoneyFigure(plan.Summary().interestSaved, separators, true);
                       });
@@ -223,7 +277,10 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
     });
     if (anyTerm) {
         lines << MakeLine(QStringLiteral("TermEndBalance"),
-                          QStringLiteral("Balance at the end of the renewal term"), plans,
+                          QT_TRANSLATE_NOOP("PlanComparison", "Balance at the end of the renewal term"),
+                          QT_TRANSLATE_NOOP("PlanComparison", "The best balance at the end of the "
+                                                              "renewal term of the plans"),
+                          plans,
                           [&](const LoanPlan& plan) {
                               const auto& termEnd = plan.Summary().termEnd;
                               if (!termEnd)
@@ -246,7 +303,7 @@ QByteArray ComparisonCsv(const QList<ComparedPlan>& plans)
         header << CsvField(compared.name);
     QString csv = header.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (const ComparisonLine& line : CompareLines(plans, NumberSeparators{'.', 0})) {
-        QStringList row{CsvField(line.label)};
+        QStringList row{CsvField(line.csvLabel)};
         for (const ComparisonCell& cell : line.cells)
             row << CsvField(cell.plainText);
         csv += row.join(QLatin1Char(',')) + QStringLiteral("\r\n");
@@ -261,9 +318,10 @@ QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours&
     chart->setBackgroundBrush(colours.background);
     chart->setBackgroundRoundness(0);
     chart->setTitleBrush(colours.text);
-    chart->setTitle(QStringLiteral("Balance owed"));
+    chart->setTitle(QCoreApplication::translate("PlanComparison", "Balance owed"));
     chart->legend()->setLabelColor(colours.text);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setShowToolTips(true);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     // Calendar years when every plan has a first payment date, else years from the first
@@ -285,7 +343,10 @@ QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours&
     }
     auto* axisX = new QValueAxis;
     QCategoryAxis* axisY = NewAmountAxis(top, separators);
-    axisX->setTitleText(calendar ? QStringLiteral("Year") : QStringLiteral("Years from the first payment"));
+    axisX->setTitleText(calendar
+                            ? QCoreApplication::translate("PlanComparison", "Year", "chart axis")
+                            : QCoreApplication::translate("PlanComparison",
+                                                          "Years from the first payment"));
     axisX->setLabelFormat(QStringLiteral("%.0f"));
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(axisX), static_cast<QAbstractAxis*>(axisY)}) {
         axis->setLabelsColor(colours.text);
@@ -333,7 +394,7 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        Fail(QStringLiteral("cannot start the print job"));
+        Fail(QCoreApplication::translate("PlanComparison", "cannot start the print job"));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QPaintDevice* device = painter.device();
@@ -347,7 +408,7 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
     painter.setFont(PrintFont(16, true));
     const QFontMetricsF titleMetrics(painter.font(), device);
     painter.drawText(QRectF(0, y, width, titleMetrics.height()), Qt::AlignLeft,
-                     QStringLiteral("Loan plans compared"));
+                     QCoreApplication::translate("PlanComparison", "Loan plans compared"));
     y += titleMetrics.height() + 10 * pt;
 
     // The figures: a label column, then one column per plan.
@@ -374,28 +435,36 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
     y += headerHeight;
     painter.drawLine(QPointF(0, y), QPointF(width, y));
     for (const ComparisonLine& row : lines) {
+        // A label longer than its column (as in some languages) wraps, and its line grows.
         painter.setFont(normal);
-        painter.drawText(QRectF(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         row.label);
+        const QRectF labelRect(0, y, labelWidth - inset, 4 * line);
+        const double rowHeight = std::max(
+            line, painter.boundingRect(labelRect, Qt::AlignLeft | Qt::TextWordWrap, row.label).height()
+                      + 0.4 * line);
+        painter.drawText(QRectF(0, y, labelWidth - inset, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.label);
         for (int c = 0; c < row.cells.size(); ++c) {
             const ComparisonCell& cell = row.cells[c];
             painter.setFont(cell.best ? bold : normal);
-            painter.drawText(QRectF(labelWidth + c * valueWidth, y, valueWidth - inset, line),
+            painter.drawText(QRectF(labelWidth + c * valueWidth, y, valueWidth - inset, rowHeight),
                              Qt::AlignRight | Qt::AlignVCenter, MarkedText(cell));
         }
-        y += line;
+        y += rowHeight;
     }
     painter.drawLine(QPointF(0, y), QPointF(width, y));
     y += 4 * pt;
     painter.setFont(PrintFont(9));
     painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("✓ marks the best value of each line."));
+                     QCoreApplication::translate("PlanComparison",
+                                                 "✓ marks the best value of each line."));
     y += line;
     for (const ComparedPlan& compared : plans) {
         if (compared.plan)
             continue;
         painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1: %2").arg(compared.name, compared.failure));
+                         QCoreApplication::translate("PlanComparison", "%1: %2",
+                                                     "a plan's name: why it has no figures")
+                             .arg(compared.name, compared.failure));
         y += line;
     }
     y += 8 * pt;
@@ -412,7 +481,7 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
         scene.render(&painter, QRectF(0, y, width, chartHeight), scene.sceneRect());
     }
     if (!painter.end())
-        Fail(QStringLiteral("cannot finish the print job"));
+        Fail(QCoreApplication::translate("PlanComparison", "cannot finish the print job"));
 }
 
 } // namespace tarvello::ui

@@ -29,15 +29,19 @@ struct ComparedPlan {
 
 struct ComparisonCell {
     QString text;        // the figure with the given separators; "–" where there is none
-    QString plainText;   // the figure with "." and no grouping, for CSV; empty for none
+    QString plainText;   // the figure in English with "." and no grouping, for CSV; empty
+                         // for none
     bool best = false;
 };
 
 // One line of the comparison. key: "RegularPayment", "Payments", "PayoffDate",
-// "TotalPaid", "TotalInterest", "InterestSaved" or "TermEndBalance".
+// "TotalPaid", "TotalInterest", "InterestSaved" or "TermEndBalance". label and bestTip
+// are in the user's language; csvLabel stays English, as the CSV does.
 struct ComparisonLine {
     QString key, label;
     QList<ComparisonCell> cells;  // one per plan, in the plans' order
+    QString csvLabel;
+    QString bestTip;              // the tooltip of a best cell
 };
 
 // The lines for the plans: the regular payment, the number of payments, the payoff (its
@@ -54,7 +58,8 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
 QString MarkedText(const ComparisonCell& cell);
 
 // The comparison as CSV (RFC 4180, CR LF): "measure" and the plans' names, then one row
-// per line with the figures in "." notation without grouping.
+// per line with the figures in "." notation without grouping; English whatever the
+// window's language.
 QByteArray ComparisonCsv(const QList<ComparedPlan>& plans);
 
 // A balance chart with a line per plan, each in its own colour and dash pattern; the

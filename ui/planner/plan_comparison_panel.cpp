@@ -45,7 +45,7 @@ PlanComparisonPanel::PlanComparisonPanel(const NumberSeparators& separators, QWi
     : QFrame(parent), separators_(separators)
 {
     setObjectName(QStringLiteral("comparisonPanel"));
-    setAccessibleName(QStringLiteral("Comparison without and with the plan"));
+    setAccessibleName(tr("Comparison without and with the plan"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -104,9 +104,9 @@ PlanComparisonPanel::PlanComparisonPanel(const NumberSeparators& separators, QWi
     grid->setRowStretch(row, 1);
 
     // The savings stand beside the figures: what the plan saves, in time and in interest.
-    auto* savedTime = new QLabel(QStringLiteral("Time saved"));
+    auto* savedTime = new QLabel(tr("Time saved"));
     savedTime->setFont(large);
-    auto* savedInterest = new QLabel(QStringLiteral("Interest saved"));
+    auto* savedInterest = new QLabel(tr("Interest saved"));
     savedInterest->setFont(large);
     timeSaved_ = new QLabel;
     timeSaved_->setObjectName(QStringLiteral("timeSaved"));

@@ -1,5 +1,6 @@
 #include "ui/planner/plan_document_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -9,23 +10,33 @@ namespace tarvello::ui {
 
 namespace {
 
-const QString kPlanFilter = QStringLiteral("Tarvello plans (*.tarvello);;All files (*)");
+// The filters of the plan dialogs: their descriptions translated, their patterns as
+// they are.
+QString PlanFilter()
+{
+    return QCoreApplication::translate("PlanDocumentDialogs", "Tarvello plans")
+        + QStringLiteral(" (*.tarvello);;")
+        + QCoreApplication::translate("PlanDocumentDialogs", "All files") + QStringLiteral(" (*)");
+}
 
 QString AskForPlanFile(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Plan"), folder, kPlanFilter);
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("PlanDocumentDialogs", "Open Plan"), folder, PlanFilter());
 }
 
 QStringList AskForPlanFiles(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Add Plans to Compare"), folder,
-                                         kPlanFilter);
+    return QFileDialog::getOpenFileNames(
+        parent, QCoreApplication::translate("PlanDocumentDialogs", "Add Plans to Compare"), folder,
+        PlanFilter());
 }
 
 QString AskWhereToSave(QWidget* parent, const QString& suggested)
 {
-    QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Save Plan As"),
-                                                  suggested, kPlanFilter);
+    QString chosen = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("PlanDocumentDialogs", "Save Plan As"), suggested,
+        PlanFilter());
     if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".tarvello");
     return chosen;
@@ -33,10 +44,13 @@ QString AskWhereToSave(QWidget* parent, const QString& suggested)
 
 QMessageBox::StandardButton AskToSaveChanges(QWidget* parent, const QString& name)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Loan Planner"),
-                    QStringLiteral("Save the changes to \"%1\"?").arg(name),
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("PlanDocumentDialogs", "Loan Planner"),
+                    QCoreApplication::translate("PlanDocumentDialogs", "Save the changes to \"%1\"?")
+                        .arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(QStringLiteral("Without saving, the changes are lost."));
+    box.setInformativeText(
+        QCoreApplication::translate("PlanDocumentDialogs", "Without saving, the changes are lost."));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -44,8 +58,10 @@ QMessageBox::StandardButton AskToSaveChanges(QWidget* parent, const QString& nam
 
 QString AskForCsvFile(QWidget* parent, const QString& suggested)
 {
-    QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Export CSV"), suggested,
-                                                  QStringLiteral("CSV (*.csv)"));
+    QString chosen = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("PlanDocumentDialogs", "Export CSV"), suggested,
+        QCoreApplication::translate("PlanDocumentDialogs", "CSV", "description of the file filter")
+            + QStringLiteral(" (*.csv)"));
     if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".csv");
     return chosen;

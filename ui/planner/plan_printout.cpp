@@ -1,12 +1,14 @@
 #include "ui/planner/plan_printout.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -22,7 +24,9 @@ namespace {
 
 [[noreturn]] void Fail(const QString& whatFailed)
 {
-    throw Failure(QStringLiteral("I/O error while printing: %1").arg(whatFailed).toStdString());
+    throw Failure(QCoreApplication::translate("PlanPrintout", "I/O error while printing: %1")
+                      .arg(whatFailed)
+                      .toStdString());
 }
 
 QFont PrintFont(double points, bool bold = false)
@@ -61,6 +65,30 @@ PageGeometry GeometryOf(QPrinter& printer)
     return page;
 }
 
+// The width of the widest text of the period column besides the payments' numbers: a
+// year's subtotal with a four-digit year ("Loan year 0000") or the total, as the table
+// writes them in the user's language.
+double PeriodTextWidth(const PlanTableModel& table, const QFontMetricsF& metrics)
+{
+    double width = metrics.horizontalAdvance(QStringLiteral("Loan year 0000"));
+    const int rows = table.rowCount();
+    if (rows == 0)
+        return width;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    // The first subtotal comes within the first two years of rows, when the table has any.
+    const int look = std::min(rows, 2 * std::max(1, table.Plan()->Inputs().perYear) + 2);
+    for (int row = 0; row < look; ++row) {
+        if (table.RowAt(row).kind == PlanTableModel::RowKind::Year) {
+            QString text = table.CellText(row, PlanTableModel::PeriodColumn);
+            text.replace(number, QStringLiteral("0000"));
+            width = std::max(width, metrics.horizontalAdvance(text));
+            break;
+        }
+    }
+    return std::max(width, metrics.horizontalAdvance(
+                               table.CellText(rows - 1, PlanTableModel::PeriodColumn)));
+}
+
 ScheduleLayout LayoutSchedule(const PlanTableModel& table, const PageGeometry& page,
                               QPaintDevice* device)
 {
@@ -85,14 +113,18 @@ ScheduleLayout LayoutSchedule(const PlanTableModel& table, const PageGeometry& p
         layout.widths.clear();
         double total = 0;
         for (int c : layout.columns) {
+            // The title is drawn in two lines, broken at its first space.
             double width = 0;
-            for (const QString& word : PlanTableModel::ColumnTitle(c).split(QLatin1Char(' ')))
-                width = std::max(width, metrics.horizontalAdvance(word));
-            const QString content = c == PlanTableModel::PeriodColumn
-                ? QStringLiteral("Loan year 0000")
-                : c == PlanTableModel::DateColumn ? QStringLiteral("0000-00") : sample;
-            width = std::max({width, metrics.horizontalAdvance(content),
-                              c == PlanTableModel::PeriodColumn ? metrics.horizontalAdvance(periodSample) : 0.0});
+            const QString title = PlanTableModel::ColumnTitle(c);
+            const int space = title.indexOf(QLatin1Char(' '));
+            for (const QString& part : space > 0 ? QStringList{title.left(space), title.mid(space + 1)}
+                                                 : QStringList{title})
+                width = std::max(width, metrics.horizontalAdvance(part));
+            const double content = c == PlanTableModel::PeriodColumn
+                ? std::max(PeriodTextWidth(table, metrics), metrics.horizontalAdvance(periodSample))
+                : metrics.horizontalAdvance(c == PlanTableModel::DateColumn ? QStringLiteral("0000-00")
+                                                                            : sample);
+            width = std::max(width, content);
             layout.widths.push_back(width + gap);
             total += width + gap;
         }
@@ -130,9 +162,10 @@ void DrawFooter(QPainter& painter, const PageGeometry& page, int number, int cou
     painter.setPen(Qt::black);
     const QRectF footer(0, page.area.height() - page.footerHeight * 0.8, page.area.width(),
                         page.footerHeight * 0.8);
-    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Loan plan"));
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom,
+                     QCoreApplication::translate("PlanPrintout", "Loan plan"));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("Page %1 of %2").arg(number).arg(count));
+                     QCoreApplication::translate("PlanPrintout", "Page %1 of %2").arg(number).arg(count));
 }
 
 // Under the footer of the last page a preview shows: how many pages printing gives.
@@ -143,7 +176,9 @@ void DrawPreviewNote(QPainter& painter, const PageGeometry& page, int shown, int
     const QRectF footer(0, page.area.height() - page.footerHeight * 0.8, page.area.width(),
                         page.footerHeight * 0.8);
     painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("Preview of the first %1 of %2 pages; printing gives all %2")
+                     QCoreApplication::translate("PlanPrintout",
+                                                 "Preview of the first %1 of %2 pages; printing "
+                                                 "gives all %2")
                          .arg(shown)
                          .arg(count));
 }
@@ -179,7 +214,7 @@ double DrawSummaryPage(QPainter& painter, const PlanTableModel& table,
     painter.setFont(PrintFont(16, true));
     const QFontMetricsF titleMetrics(painter.font(), device);
     painter.drawText(QRectF(0, y, width, titleMetrics.height()), Qt::AlignLeft,
-                     QStringLiteral("Loan plan"));
+                     QCoreApplication::translate("PlanPrintout", "Loan plan"));
     y += titleMetrics.height() + 6 * pt;
 
     painter.setFont(PrintFont(10));
@@ -204,24 +239,32 @@ double DrawSummaryPage(QPainter& painter, const PlanTableModel& table,
     y += line;
     painter.drawLine(QPointF(0, y), QPointF(labelWidth + 2 * valueWidth, y));
     for (const ComparisonRow& row : ComparisonRows(plan, separators)) {
+        // A label longer than its column (as in some languages) wraps, and its line grows.
         painter.setFont(normal);
-        painter.drawText(QRectF(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter, row.label);
-        painter.drawText(QRectF(labelWidth, y, valueWidth, line),
+        const double rowHeight = std::max(
+            line, painter.boundingRect(QRectF(0, y, labelWidth, 4 * line),
+                                       Qt::AlignLeft | Qt::TextWordWrap, row.label).height()
+                      + 0.35 * line);
+        painter.drawText(QRectF(0, y, labelWidth, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.label);
+        painter.drawText(QRectF(labelWidth, y, valueWidth, rowHeight),
                          Qt::AlignRight | Qt::AlignVCenter, row.base);
         painter.setFont(bold);
-        painter.drawText(QRectF(labelWidth + valueWidth, y, valueWidth, line),
+        painter.drawText(QRectF(labelWidth + valueWidth, y, valueWidth, rowHeight),
                          Qt::AlignRight | Qt::AlignVCenter, row.plan);
-        y += line;
+        y += rowHeight;
     }
     y += 6 * pt;
     painter.setFont(PrintFont(13, true));
     const QFontMetricsF big(painter.font(), device);
     const PlanSummary& s = plan.Summary();
     painter.drawText(QRectF(0, y, width, big.lineSpacing()), Qt::AlignLeft,
-                     QStringLiteral("Time saved: %1").arg(TimeSavedText(plan)));
+                     QCoreApplication::translate("PlanPrintout", "Time saved: %1")
+                         .arg(TimeSavedText(plan)));
     y += big.lineSpacing() * 1.2;
     painter.drawText(QRectF(0, y, width, big.lineSpacing()), Qt::AlignLeft,
-                     QStringLiteral("Interest saved: %1").arg(MoneyText(s.interestSaved, separators)));
+                     QCoreApplication::translate("PlanPrintout", "Interest saved: %1")
+                         .arg(MoneyText(s.interestSaved, separators)));
     y += big.lineSpacing() * 1.2 + 8 * pt;
 
     // Both charts share what is left of the page.
@@ -295,7 +338,7 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
         return true;
     QPainter painter;
     if (!painter.begin(&printer))
-        Fail(QStringLiteral("cannot start the print job"));
+        Fail(QCoreApplication::translate("PlanPrintout", "cannot start the print job"));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
@@ -322,7 +365,7 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
         }
         if (!printer.newPage()) {
             abandon();
-            Fail(QStringLiteral("cannot start a new page"));
+            Fail(QCoreApplication::translate("PlanPrintout", "cannot start a new page"));
         }
         DrawSchedulePage(painter, table, layout, first, std::min(rows, first + layout.rowsPerPage));
         DrawFooter(painter, page, number, pages);
@@ -330,7 +373,7 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
     if (lastPage < pages)
         DrawPreviewNote(painter, page, lastPage, pages);
     if (!painter.end())
-        Fail(QStringLiteral("cannot finish the print job"));
+        Fail(QCoreApplication::translate("PlanPrintout", "cannot finish the print job"));
     if (progress)
         progress(rows, rows);
     return true;

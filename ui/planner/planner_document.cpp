@@ -48,7 +48,7 @@ PlannerDocument::PlannerDocument(QMainWindow* window, QMenu* fileMenu, const Num
                            PlanDocumentDialogs dialogs, PlanDocumentHost host)
     : QObject(window), window_(window), separators_(separators),
       dialogs_(WithStandardDialogs(std::move(dialogs))), host_(std::move(host)),
-      untitled_(QStringLiteral("Untitled"))
+      untitled_(tr("Untitled", "the name of a plan never saved"))
 {
     setObjectName(QStringLiteral("planDocument"));
     OpenDocuments().append(this);
@@ -89,21 +89,21 @@ void PlannerDocument::BuildActions(QMenu* fileMenu)
         fileMenu->insertAction(first, action);
         return action;
     };
-    add("planNewAction", QStringLiteral("&New"), QKeySequence::New, [this] { New(); });
-    add("planOpenAction", QStringLiteral("&Open..."), QKeySequence::Open, [this] { Open(); });
-    recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), fileMenu);
+    add("planNewAction", tr("&New"), QKeySequence::New, [this] { New(); });
+    add("planOpenAction", tr("&Open..."), QKeySequence::Open, [this] { Open(); });
+    recentMenu_ = new QMenu(tr("Open &Recent"), fileMenu);
     recentMenu_->setObjectName(QStringLiteral("planRecentMenu"));
     fileMenu->insertMenu(first, recentMenu_);
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { RunReportingFailures([this] { FillRecentMenu(); }); });
     FillRecentMenu();
-    add("planSaveAction", QStringLiteral("&Save"), QKeySequence::Save, [this] { Save(); });
-    add("planSaveAsAction", QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    add("planSaveAction", tr("&Save"), QKeySequence::Save, [this] { Save(); });
+    add("planSaveAsAction", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         [this] { SaveAs(); });
     fileMenu->insertSeparator(first);
     if (host_.newWindow)
-        add("planDuplicateAction", QStringLiteral("&Duplicate as New Scenario"), QKeySequence(),
+        add("planDuplicateAction", tr("&Duplicate as New Scenario"), QKeySequence(),
             [this] { Duplicate(); });
-    add("planCompareAction", QStringLiteral("Co&mpare Plans..."), QKeySequence(), [this] { Compare(); });
+    add("planCompareAction", tr("Co&mpare Plans..."), QKeySequence(), [this] { Compare(); });
     fileMenu->insertSeparator(first);
 }
 
@@ -125,7 +125,7 @@ void PlannerDocument::FillRecentMenu()
         });
     }
     if (files.isEmpty())
-        recentMenu_->addAction(QStringLiteral("No recent plans"))->setEnabled(false);
+        recentMenu_->addAction(tr("No recent plans"))->setEnabled(false);
 }
 
 QString PlannerDocument::DisplayName() const
@@ -139,11 +139,13 @@ QString PlannerDocument::DisplayName() const
 
 void PlannerDocument::ShowTitle()
 {
-    window_->setWindowTitle(QStringLiteral("%1[*] - Loan Planner").arg(DisplayName()));
+    //: %1 is the plan's name; [*] is where the mark of unsaved changes goes
+    const QString title = tr("%1[*] - Loan Planner").arg(DisplayName());
+    window_->setWindowTitle(title);
     window_->setWindowModified(modified_);
     window_->setWindowFilePath(fileName_);
     // setWindowFilePath sets a title of its own on some platforms: ours wins.
-    window_->setWindowTitle(QStringLiteral("%1[*] - Loan Planner").arg(DisplayName()));
+    window_->setWindowTitle(title);
 }
 
 void PlannerDocument::SetModified(bool modified)
@@ -202,7 +204,7 @@ bool PlannerDocument::New()
     host_.setEntries(PlanEntryTexts{});
     fileName_.clear();
     name_.clear();
-    untitled_ = QStringLiteral("Untitled");
+    untitled_ = tr("Untitled", "the name of a plan never saved");
     saved_ = Canonical(host_.entries());
     SetModified(false);
     ShowTitle();
@@ -300,7 +302,7 @@ PlannerDocument* PlannerDocument::Duplicate()
                                           copy->separators_.decimal));
     copy->fileName_.clear();
     copy->name_.clear();
-    copy->untitled_ = QStringLiteral("Copy of %1").arg(DisplayName());
+    copy->untitled_ = tr("Copy of %1", "the name of a duplicated plan").arg(DisplayName());
     // Unsaved from the start: closing it asks.
     copy->saved_.clear();
     copy->SetModified(true);
