@@ -382,6 +382,10 @@ void TTv_Form1::CreateReportText(QWidget* client)
     ui_.Tv_Memo1->setFont(CourierNewFont(12));
     ui_.Tv_Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui_.Tv_Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The report is English text in fixed columns under the column headings: it reads left
+    // to right also in a right-to-left language, where the lines would otherwise be set
+    // flush right with their numbers in reverse order.
+    ui_.Tv_Memo1->setLayoutDirection(Qt::LeftToRight);
     // Read out by the title the report view shows over it.
     ui_.Tv_Memo1->setAccessibleName(tr("MORTGAGE - Analysis of loan repayments"));
     // Not docked until the report view docks it to fill the window.
