@@ -204,10 +204,10 @@ bool TKvAlignEdit::Admits(QChar ch) const
 QString TKvAlignEdit::AcceptedCharactersHint() const
 {
     const QString point = extraDecimalSeparator_.isNull()
-        ? QStringLiteral("\".\"")
-        : QStringLiteral("\".\" or \"%1\"").arg(extraDecimalSeparator_);
-    return QStringLiteral("Numbers only: digits 0-9, %1 as decimal point, + or -, and E for "
-                          "an exponent")
+        ? tr("\".\"", "the decimal point, quoted")
+        : tr("\".\" or \"%1\"", "the decimal point or the locale's decimal mark, quoted")
+              .arg(extraDecimalSeparator_);
+    return tr("Numbers only: digits 0-9, %1 as decimal point, + or -, and E for an exponent")
         .arg(point);
 }
 
@@ -229,8 +229,7 @@ QChar TKvAlignEdit::DecimalMark() const
 
 QString TKvAlignEdit::DecimalMarkHint(QChar typed) const
 {
-    return QStringLiteral("\"%1\" taken as the decimal mark \"%2\"")
-        .arg(typed, DecimalMark());
+    return tr("\"%1\" taken as the decimal mark \"%2\"").arg(typed, DecimalMark());
 }
 
 QString TKvAlignEdit::FilterTyped(const QString& text)

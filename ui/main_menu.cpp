@@ -4,6 +4,7 @@
 #include "ui/help/context_help.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -33,22 +34,45 @@ QString MenuNames::Numbered(const QString& stem)
     return stem + QString::number(number);
 }
 
-QMenu* MenuBuilder::Menu(const QString& caption)
+QString MenuBuilder::Translated(const char* caption) const
 {
-    QMenu* menu = bar_->addMenu(caption);
-    const QString name = names_.ForCaption(caption);
+    return QCoreApplication::translate(context_, caption);
+}
+
+QMenu* MenuBuilder::Menu(const char* caption)
+{
+    return MakeMenu(QString::fromLatin1(caption), Translated(caption));
+}
+
+QAction* MenuBuilder::Item(QWidget* owner, const char* caption, int helpContext)
+{
+    return MakeItem(owner, QString::fromLatin1(caption), Translated(caption), helpContext);
+}
+
+QAction* MenuBuilder::Heading(QMenu* owner, const char* caption)
+{
+    return MakeHeading(owner, QString::fromLatin1(caption), Translated(caption));
+}
+
+QMenu* MenuBuilder::MakeMenu(const QString& english, const QString& shown)
+{
+    QMenu* menu = bar_->addMenu(shown);
+    const QString name = names_.ForCaption(english);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     SetHelpContext(menu->menuAction(), 0);
+    english_.insert(menu->menuAction(), english);
     return menu;
 }
 
-QAction* MenuBuilder::Item(QWidget* owner, const QString& caption, int helpContext)
+QAction* MenuBuilder::MakeItem(QWidget* owner, const QString& english, const QString& shown,
+                               int helpContext)
 {
-    auto* action = new QAction(caption, actionParent_);
-    action->setObjectName(names_.ForCaption(caption));
+    auto* action = new QAction(shown, actionParent_);
+    action->setObjectName(names_.ForCaption(english));
     SetHelpContext(action, helpContext);
     owner->addAction(action);
+    english_.insert(action, english);
     return action;
 }
 
@@ -60,9 +84,9 @@ QAction* MenuBuilder::Separator(QMenu* owner)
     return action;
 }
 
-QAction* MenuBuilder::Heading(QMenu* owner, const QString& caption)
+QAction* MenuBuilder::MakeHeading(QMenu* owner, const QString& english, const QString& shown)
 {
-    QAction* action = Item(owner, caption);
+    QAction* action = MakeItem(owner, english, shown, 0);
     QFont bold = action->font();
     bold.setBold(true);
     action->setFont(bold);
@@ -71,11 +95,14 @@ QAction* MenuBuilder::Heading(QMenu* owner, const QString& caption)
 
 QMenu* MenuBuilder::ItemIntoMenu(QAction* item)
 {
+    // The menu takes the item's caption, and its name from the item's English caption.
     auto* menu = new QMenu(item->text(), bar_);
-    const QString name = names_.ForCaption(item->text());
+    const QString english = english_.value(item, item->text());
+    const QString name = names_.ForCaption(english);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     SetHelpContext(menu->menuAction(), 0);
+    english_.insert(menu->menuAction(), english);
     bar_->insertMenu(item, menu);
     bar_->removeAction(item);
     menu->addAction(item);
@@ -93,6 +120,10 @@ void MenuBuilder::TransactionMenus(const std::function<void(std::int32_t code)>&
         return a->helpContext < b->helpContext;
     });
 
+    // The table's texts are English; the menus show them in the "Transactions" context.
+    const auto shown = [](const char* text) {
+        return QCoreApplication::translate("Transactions", text);
+    };
     QMenu* menu = nullptr;
     QString menuCaption;
     QString heading;
@@ -101,7 +132,7 @@ void MenuBuilder::TransactionMenus(const std::function<void(std::int32_t code)>&
         QWidget* owner = bar_;
         if (!caption.isEmpty()) {
             if (menu == nullptr || caption != menuCaption) {
-                menu = Menu(caption);
+                menu = MakeMenu(caption, shown(row->menu));
                 menuCaption = caption;
                 heading.clear();
             }
@@ -110,14 +141,15 @@ void MenuBuilder::TransactionMenus(const std::function<void(std::int32_t code)>&
                 if (!menu->actions().isEmpty())
                     Separator(menu);
                 if (!rowHeading.isEmpty())
-                    Heading(menu, rowHeading);
+                    MakeHeading(menu, rowHeading, shown(row->menuHeading));
                 heading = rowHeading;
             }
             owner = menu;
         } else {
             menu = nullptr;  // a later menu of the same caption is a menu of its own
         }
-        QAction* action = Item(owner, QString::fromLatin1(row->menuItem), row->helpContext);
+        QAction* action = MakeItem(owner, QString::fromLatin1(row->menuItem),
+                                   shown(row->menuItem), row->helpContext);
         const std::int32_t code = row->code;
         QObject::connect(action, &QAction::triggered, actionParent_,
                          [choose, code] { choose(code); });

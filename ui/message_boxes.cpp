@@ -29,12 +29,13 @@ void ShowModal(QMessageBox::Icon icon, const QString& title, const QString& text
 
 void ModalMessageBoxes::showError(const QString& text)
 {
-    ShowModal(QMessageBox::Critical, QStringLiteral("Error"), text);
+    ShowModal(QMessageBox::Critical, QCoreApplication::translate("MessageBoxes", "Error"), text);
 }
 
 void ModalMessageBoxes::showInformation(const QString& text)
 {
-    ShowModal(QMessageBox::Information, QStringLiteral("Information"), text);
+    ShowModal(QMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"),
+              text);
 }
 
 void ModalMessageBoxes::showFailure(const QString& text)

@@ -17,6 +17,7 @@
 #include "ui/tpanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -31,6 +32,12 @@ namespace {
 std::string TextOf(const TKvAlignEdit* field)
 {
     return field->text().toStdString();
+}
+
+// A text of the transaction table in the user's language.
+QString TableText(const char* text)
+{
+    return QCoreApplication::translate("Transactions", text);
 }
 
 } // namespace
@@ -125,13 +132,13 @@ void TTv_Form1::SelectTransaction(std::int32_t code)
     const TransactionInfo& info = TransactionFor(code);
     TransType = code;
     ClearEntries();
-    setWindowTitle(QString::fromLatin1(info.windowCaption));
-    SetCaption(ui_.Label1, QString::fromLatin1(info.description));
-    SetCaption(ui_.Label2, QString::fromLatin1(info.entryLabels[0]));
-    SetCaption(ui_.Label3, QString::fromLatin1(info.entryLabels[1]));
-    SetCaption(ui_.Label4, QString::fromLatin1(info.entryLabels[2]));
-    SetCaption(ui_.Label5, QString::fromLatin1(info.entryLabels[3]));
-    SetCaption(ui_.Label6, QString::fromLatin1(info.resultLabel));
+    setWindowTitle(TableText(info.windowCaption));
+    SetCaption(ui_.Label1, TableText(info.description));
+    SetCaption(ui_.Label2, TableText(info.entryLabels[0]));
+    SetCaption(ui_.Label3, TableText(info.entryLabels[1]));
+    SetCaption(ui_.Label4, TableText(info.entryLabels[2]));
+    SetCaption(ui_.Label5, TableText(info.entryLabels[3]));
+    SetCaption(ui_.Label6, TableText(info.resultLabel));
     // Chosen from the report view: the column headings give way to the result.
     ui_.Panel6->hide();
     ShowEntryScreen();
@@ -158,7 +165,7 @@ void TTv_Form1::Mortgage1Click()
     ui_.CalcBtn->setEnabled(true);
     ui_.RptBtn->setEnabled(true);
     ui_.CancelBtn->setEnabled(true);
-    setWindowTitle(QString::fromLatin1(TransactionFor(kMortgageCode).windowCaption));
+    setWindowTitle(TableText(TransactionFor(kMortgageCode).windowCaption));
     if (ClearMortgageEntries) {
         for (TKvAlignEdit* field : {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3, ui_.MortEdit4})
             field->clear();

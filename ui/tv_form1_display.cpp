@@ -84,7 +84,7 @@ void TTv_Form1::FitResult()
         ellipsis->setAutoFillBackground(true);
         ellipsis->setAlignment(Qt::AlignCenter);
         ellipsis->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ellipsis->setAccessibleName(QStringLiteral("The result is cut here"));
+        ellipsis->setAccessibleName(tr("The result is cut here"));
     }
     QPalette colours = ellipsis->palette();
     colours.setColor(QPalette::Window, field.palette().color(QPalette::Base));
@@ -96,7 +96,7 @@ void TTv_Form1::FitResult()
                           design.height() - 2 * frame);
     ellipsis->setVisible(!fits && !field.hasFocus());
     field.setToolTip(resultOutOfDate_ && !text.isEmpty()
-                         ? QStringLiteral("%1 (out of date: an entry has changed)").arg(text)
+                         ? tr("%1 (out of date: an entry has changed)").arg(text)
                          : text);
 }
 
@@ -112,7 +112,7 @@ void TTv_Form1::MarkResultOutOfDate(bool outOfDate)
     if (outOfDate)
         text.setAlpha(120);
     SetTextColor(&field, QPalette::Text, text);
-    field.setAccessibleDescription(outOfDate ? QStringLiteral("out of date") : QString());
+    field.setAccessibleDescription(outOfDate ? tr("out of date") : QString());
     FitResult();
 }
 
@@ -129,11 +129,11 @@ void TTv_Form1::ShowEffectiveRate()
             ui_.EntryEdit1->text().toStdString(), ui_.EntryEdit2->text().toStdString(),
             ui_.EntryEdit3->text().toStdString(), ui_.EntryEdit4->text().toStdString()};
         try {
-            line = QStringLiteral("Effective annual rate %1 %").arg(QString::fromStdString(
+            line = tr("Effective annual rate %1 %").arg(QString::fromStdString(
                 EffectiveRateOfResult(TransType, {texts[0], texts[1], texts[2], texts[3]},
                                       result.toStdString(), separators_)));
         } catch (const ArithmeticFailure&) {
-            line = QStringLiteral("Effective annual rate too large to show");
+            line = tr("Effective annual rate too large to show");
         } catch (const std::exception&) {
             // "Error!" or entries changed since: no rate to go by, so no line.
         }

@@ -12,17 +12,11 @@
 
 namespace tarvello::ui {
 
-namespace {
-
-const char* const kWelcomeStatus = "Select financial transactions from the Main Menu";
-
-} // namespace
-
 void TTv_Form1::FormActivate()
 {
     ClearMortgageEntries = true;
     ui_.Panel5->show();
-    ui_.Panel2->SetCaption(QString::fromLatin1(kWelcomeStatus));
+    ui_.Panel2->SetCaption(tr("Select financial transactions from the Main Menu"));
 }
 
 bool TTv_Form1::event(QEvent* event)

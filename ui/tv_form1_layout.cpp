@@ -5,6 +5,7 @@
 #include "ui/tv_form1.h"
 
 #include "controls/KvAlignEdit.h"
+#include "engine/transactions.h"
 #include "ui/application_title.h"
 #include "ui/dock_layout.h"
 #include "ui/help/context_help.h"
@@ -18,6 +19,7 @@
 #include "ui/tpanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -27,6 +29,8 @@
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace tarvello::ui {
 
@@ -42,6 +46,8 @@ constexpr int kToolBarHolderHeight = 53;
 constexpr QSize kToolButtonSize(94, 47);
 constexpr QSize kGlyphSize(24, 24);
 constexpr QSize kBannerSize(470, 140);
+// Room a push button needs beside its caption: frame and margins on both sides.
+constexpr int kButtonTextMargins = 16;
 
 // F1 anywhere in the work area without a context of its own: the entry area's topic.
 constexpr int kEntryAreaHelpContext = 1;
@@ -120,19 +126,18 @@ void TTv_Form1::CreateMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    MenuBuilder menus(bar, this);
+    MenuBuilder menus(bar, this, staticMetaObject.className());
     const auto command = [this](QAction* action, void (TTv_Form1::*handler)()) {
         connect(action, &QAction::triggered, this, Command(handler));
         return action;
     };
 
-    ui_.File1 = menus.Menu(QStringLiteral("&File"));
-    ui_.Print1 = command(menus.Item(ui_.File1, QStringLiteral("&Print")),
-                         &TTv_Form1::Print1Click);
-    ui_.PrintSetup1 = command(menus.Item(ui_.File1, QStringLiteral("Print &Setup ")),
+    ui_.File1 = menus.Menu(QT_TR_NOOP("&File"));
+    ui_.Print1 = command(menus.Item(ui_.File1, QT_TR_NOOP("&Print")), &TTv_Form1::Print1Click);
+    ui_.PrintSetup1 = command(menus.Item(ui_.File1, QT_TR_NOOP("Print &Setup ")),
                               &TTv_Form1::PrintSetup1Click);
     menus.Separator(ui_.File1);
-    ui_.Exit1 = command(menus.Item(ui_.File1, QStringLiteral("E&xit")), &TTv_Form1::Exit1Click);
+    ui_.Exit1 = command(menus.Item(ui_.File1, QT_TR_NOOP("E&xit")), &TTv_Form1::Exit1Click);
     ui_.Print1->setEnabled(false);
     ui_.PrintSetup1->setEnabled(false);
 
@@ -141,15 +146,14 @@ void TTv_Form1::CreateMenus()
     });
     // The mortgage's item becomes a menu that also opens the loan planner.
     ui_.Mortgage2 = menus.ItemIntoMenu(findChild<QAction*>(QStringLiteral("Mortgage1")));
-    ui_.LoanPlanner1 = command(menus.Item(ui_.Mortgage2, QStringLiteral("&Loan Planner..."),
+    ui_.LoanPlanner1 = command(menus.Item(ui_.Mortgage2, QT_TR_NOOP("&Loan Planner..."),
                                           kPlannerHelpContext),
                                &TTv_Form1::LoanPlanner1Click);
 
-    ui_.Help1 = menus.Menu(QStringLiteral("&Help"));
-    ui_.Contents1 = command(menus.Item(ui_.Help1, QStringLiteral("&Contents")),
+    ui_.Help1 = menus.Menu(QT_TR_NOOP("&Help"));
+    ui_.Contents1 = command(menus.Item(ui_.Help1, QT_TR_NOOP("&Contents")),
                             &TTv_Form1::Contents1Click);
-    ui_.About1 = command(menus.Item(ui_.Help1, QStringLiteral("&About")),
-                         &TTv_Form1::About1Click);
+    ui_.About1 = command(menus.Item(ui_.Help1, QT_TR_NOOP("&About")), &TTv_Form1::About1Click);
 }
 
 void TTv_Form1::CreateTitleStrip(QWidget* client)
@@ -167,19 +171,22 @@ void TTv_Form1::CreateTitleStrip(QWidget* client)
     ui_.Panel6->hide();
 
     // Column headings, each broken by word wrap into two lines over its report columns.
-    const auto heading = [&](const char* name, const char* caption, int left, int width,
+    const auto heading = [&](const char* name, const QString& caption, int left, int width,
                              int height) {
-        QLabel* label = MakeLabel(ui_.Panel6, name, QString::fromLatin1(caption),
-                                  TimesNewRomanFont(13));
+        QLabel* label = MakeLabel(ui_.Panel6, name, caption, TimesNewRomanFont(13));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ui_.Panel6->Place(label, left, 4, width, height);
         return label;
     };
-    ui_.Label10 = heading("Label10", "Payment     Remaining Number      Balance", 16, 123, 33);
-    ui_.Label11 = heading("Label11", "====  Interest Paid  ==== This Time            To Date",
+    //: Report column headings: word wrap breaks each into two lines at its width, and the
+    //: blanks place the words over the report's columns.
+    ui_.Label10 = heading("Label10", tr("Payment     Remaining Number      Balance"), 16, 123, 33);
+    //: Report column headings: two lines by word wrap, the blanks place the words.
+    ui_.Label11 = heading("Label11", tr("====  Interest Paid  ==== This Time            To Date"),
                           160, 135, 33);
-    ui_.Label12 = heading("Label12", "== Amount Amortized == This Time             To Date",
+    //: Report column headings: two lines by word wrap, the blanks place the words.
+    ui_.Label12 = heading("Label12", tr("== Amount Amortized == This Time             To Date"),
                           316, 141, 29);
 }
 
@@ -195,22 +202,42 @@ void TTv_Form1::CreateStatusStrip(QWidget* client)
     ui_.Panel2->Place(ui_.Label1, 9, 8);
     ui_.Label1->hide();
 
-    const auto button = [&](const char* name, const QString& caption, int left,
-                            void (TTv_Form1::*handler)()) {
-        auto* created = new QPushButton(caption, ui_.Panel2);
-        created->setObjectName(QString::fromLatin1(name));
+    // The buttons, from right to left. A translated caption that needs more room than
+    // the designed width widens its button to the left, and the buttons to its left move
+    // along, keeping their gaps; the English captions keep the designed places.
+    struct Design {
+        const char* name;
+        const char* caption;
+        int left;
+        int width;
+        void (TTv_Form1::*handler)();
+    };
+    const Design designs[] = {
+        {"ClearBtn2", QT_TR_NOOP("&Close"), 404, 61, &TTv_Form1::ClearBtn2Click},
+        {"PrintBtn", QT_TR_NOOP("&Print"), 336, 61, &TTv_Form1::PrintBtnClick},
+        {"PlannerBtn", QT_TR_NOOP("L&oan Planner..."), 231, 100, &TTv_Form1::LoanPlanner1Click},
+    };
+    QPushButton** const buttons[] = {&ui_.ClearBtn2, &ui_.PrintBtn, &ui_.PlannerBtn};
+    int shift = 0;  // how far the button to the right was moved to the left
+    for (std::size_t i = 0; i < std::size(designs); ++i) {
+        const Design& design = designs[i];
+        auto* created = new QPushButton(tr(design.caption), ui_.Panel2);
+        created->setObjectName(QString::fromLatin1(design.name));
         created->setFont(ArialFont(13));
         created->setAutoDefault(false);
-        ui_.Panel2->Place(created, left, 4, 61, 22);
+        int extra = 0;
+        if (created->text() != QLatin1String(design.caption)) {
+            const int needed = QFontMetrics(created->font())
+                                   .horizontalAdvance(QString(created->text()).remove(u'&'))
+                + kButtonTextMargins;
+            extra = std::max(0, needed - design.width);
+        }
+        ui_.Panel2->Place(created, design.left - shift - extra, 4, design.width + extra, 22);
+        shift += extra;
         created->hide();
-        connect(created, &QPushButton::clicked, this, Command(handler));
-        return created;
-    };
-    ui_.ClearBtn2 = button("ClearBtn2", QStringLiteral("&Close"), 404, &TTv_Form1::ClearBtn2Click);
-    ui_.PrintBtn = button("PrintBtn", QStringLiteral("&Print"), 336, &TTv_Form1::PrintBtnClick);
-    ui_.PlannerBtn = button("PlannerBtn", QStringLiteral("L&oan Planner..."), 231,
-                            &TTv_Form1::LoanPlanner1Click);
-    ui_.Panel2->Place(ui_.PlannerBtn, 231, 4, 100, 22);
+        connect(created, &QPushButton::clicked, this, Command(design.handler));
+        *buttons[i] = created;
+    }
 }
 
 void TTv_Form1::CreateWorkArea(QWidget* client)
@@ -253,20 +280,26 @@ void TTv_Form1::CreateWorkArea(QWidget* client)
     welcome->Dock(ui_.Panel7, TAlign::alClient);
     ui_.Panel7->hide();
 
-    const auto caption = [&](const char* name, const char* text, int top) {
-        QLabel* label = MakeLabel(ui_.Panel7, name, QString::fromLatin1(text), MsSansSerifFont(13));
+    // The mortgage's entry labels of the transaction table, in the user's language.
+    const TransactionInfo& mortgage = TransactionFor(kMortgageCode);
+    const auto caption = [&](const char* name, std::size_t entry, int top) {
+        QLabel* label = MakeLabel(
+            ui_.Panel7, name,
+            QCoreApplication::translate("Transactions", mortgage.entryLabels[entry]),
+            MsSansSerifFont(13));
         ui_.Panel7->Place(label, 74, top);
         return label;
     };
-    ui_.Label14 = caption("Label14", "Principal (Amount borrowed)", 16);
-    ui_.Label15 = caption("Label15", "Annual Interest (in percent)", 44);
-    ui_.Label16 = caption("Label16", "Term of Loan (in months)", 72);
-    ui_.Label17 = caption("Label17", "Number of repayment / month", 100);
+    ui_.Label14 = caption("Label14", 0, 16);
+    ui_.Label15 = caption("Label15", 1, 44);
+    ui_.Label16 = caption("Label16", 2, 72);
+    ui_.Label17 = caption("Label17", 3, 100);
 }
 
 void TTv_Form1::CreateToolBar()
 {
-    ui_.ToolBar1 = new QToolBar(QStringLiteral("Commands"), ui_.Panel4);
+    //: The toolbar's name, read by screen readers.
+    ui_.ToolBar1 = new QToolBar(tr("Commands"), ui_.Panel4);
     ui_.ToolBar1->setAccessibleName(ui_.ToolBar1->windowTitle());
     ui_.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ui_.ToolBar1->setMovable(false);
@@ -312,18 +345,17 @@ void TTv_Form1::CreateToolBar()
         connect(created, &QToolButton::clicked, this, Command(handler));
         return created;
     };
-    ui_.CalcBtn = button("CalcBtn", QStringLiteral("   &Calculate   "), "calculate",
-                         &TTv_Form1::CalcBtnClick);
-    ui_.RptBtn = button("RptBtn", QStringLiteral("&Retry"), "retry", &TTv_Form1::RptBtnClick);
-    ui_.CancelBtn = button("CancelBtn", QStringLiteral("Ca&ncel"), "cancel",
-                           &TTv_Form1::CancelBtnClick);
+    ui_.CalcBtn = button("CalcBtn", tr("   &Calculate   "), "calculate", &TTv_Form1::CalcBtnClick);
+    ui_.RptBtn = button("RptBtn", tr("&Retry"), "retry", &TTv_Form1::RptBtnClick);
+    ui_.CancelBtn = button("CancelBtn", tr("Ca&ncel"), "cancel", &TTv_Form1::CancelBtnClick);
     // No underlined letter: Alt+H belongs to the Help menu; F1 does what this button does.
-    ui_.HelpBtn1 = button("HelpBtn1", QStringLiteral("Help"), "help", &TTv_Form1::HelpBtn1Click);
-    ui_.ExitBtn = button("ExitBtn", QStringLiteral("E&xit"), "exit", &TTv_Form1::ExitBtnClick);
+    ui_.HelpBtn1 = button("HelpBtn1", tr("Help"), "help", &TTv_Form1::HelpBtn1Click);
+    ui_.ExitBtn = button("ExitBtn", tr("E&xit"), "exit", &TTv_Form1::ExitBtnClick);
 
     // The Calculate caption, blanks included, is wider than a standard button.
-    const int captionWidth =
-        ui_.CalcBtn->fontMetrics().horizontalAdvance(QStringLiteral("   Calculate   ")) + 8;
+    const int captionWidth = ui_.CalcBtn->fontMetrics().horizontalAdvance(
+                                 QString(ui_.CalcBtn->text()).remove(QLatin1Char('&')))
+        + 8;
     ui_.CalcBtn->setFixedWidth(qMax(kToolButtonSize.width(), captionWidth));
 
     ui_.CalcBtn->setEnabled(false);
@@ -350,8 +382,12 @@ void TTv_Form1::CreateReportText(QWidget* client)
     ui_.Tv_Memo1->setFont(CourierNewFont(12));
     ui_.Tv_Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui_.Tv_Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The report is English text in fixed columns under the column headings: it reads left
+    // to right also in a right-to-left language, where the lines would otherwise be set
+    // flush right with their numbers in reverse order.
+    ui_.Tv_Memo1->setLayoutDirection(Qt::LeftToRight);
     // Read out by the title the report view shows over it.
-    ui_.Tv_Memo1->setAccessibleName(QStringLiteral("MORTGAGE - Analysis of loan repayments"));
+    ui_.Tv_Memo1->setAccessibleName(tr("MORTGAGE - Analysis of loan repayments"));
     // Not docked until the report view docks it to fill the window.
     ui_.Tv_Memo1->setGeometry(4, -12, 185, 77);
     ui_.Tv_Memo1->hide();
@@ -414,8 +450,8 @@ void TTv_Form1::FormCreate()
     ui_.EffectiveRate = MakeLabel(ui_.Panel1, "EffectiveRate", QString(), ArialFont(11));
     ui_.EffectiveRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui_.EffectiveRate->setToolTip(
-        QStringLiteral("What the nominal annual rate above comes to in a year, with interest "
-                       "earning interest: (1 + r/100/n)^n - 1, n periods a year"));
+        tr("What the nominal annual rate above comes to in a year, with interest earning "
+           "interest: (1 + r/100/n)^n - 1, n periods a year"));
     ui_.Panel1->Place(ui_.EffectiveRate, 189, 2, 240, 16);
     ui_.EffectiveRate->hide();
 

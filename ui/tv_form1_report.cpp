@@ -31,7 +31,8 @@ void TTv_Form1::ProcessMortgage()
     ui_.PrintSetup1->setEnabled(true);
     clientDocking_->Dock(ui_.Tv_Memo1, TAlign::alClient);
     ui_.Tv_Memo1->Clear();
-    SetCaption(ui_.Label1, QStringLiteral(" MORTGAGE - Analysis of loan repayments"));
+    // The report's title, as the report text's accessible name gives it.
+    SetCaption(ui_.Label1, QLatin1Char(' ') + tr("MORTGAGE - Analysis of loan repayments"));
 
     // A failure here (an entry that does not convert, a schedule that cannot be computed,
     // a report that cannot be written) ends the command: the steps above stay done.
@@ -51,7 +52,7 @@ void TTv_Form1::ProcessMortgage()
     // its entries, and the report stays written.
     bool loaded = false;
     {
-        LongWork work(this, QStringLiteral("Loading the report..."));
+        LongWork work(this, tr("Loading the report..."));
         loaded = ui_.Tv_Memo1->Open(QString::fromLatin1(kMortgageReportFileName),
                                     kReportViewCapacity, [&](qint64 done, qint64 total) {
                                         return work.Step(done, total);
