@@ -16,8 +16,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSplitter>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "engine/failures.h"
 #include "ui/failure_report.h"
@@ -41,7 +44,8 @@ namespace {
 constexpr int kRecomputeDelayMs = 150;
 
 // Below this width (in the window's own pixels) the entries stand above the results and
-// the charts above one another, so that nothing scrolls sideways.
+// the charts above one another, so that nothing scrolls sideways. A window too narrow for
+// both panels at their least widths stacks them too (SideBySideWidth).
 constexpr int kSideBySideWidth = 1100;
 
 // How much of the last good results shows while the entries fail their check.
@@ -113,6 +117,9 @@ struct PlannerWindow::Widgets {
     QSplitter* charts = nullptr;
     PlanScheduleView* schedule = nullptr;
     QBoxLayout* body = nullptr;
+    QScrollArea* scroll = nullptr;
+    QWidget* page = nullptr;
+    bool arrangeQueued = false;
     QWidget* results = nullptr;
     DimVeil* chartsDim = nullptr;
     DimVeil* scheduleDim = nullptr;
@@ -231,19 +238,22 @@ void PlannerWindow::BuildWindow()
     buttons->addWidget(w.printButton);
     buttons->addWidget(w.closeButton);
 
-    auto* page = new QWidget;
+    auto* page = w.page = new QWidget;
     w.body = new QBoxLayout(QBoxLayout::LeftToRight, page);
     w.body->setContentsMargins(0, 0, 0, 0);
     w.body->addWidget(w.entries);
     w.body->addWidget(w.results, 1);
     // On a small screen (or a large scale factor) the page scrolls up and down, never
     // sideways: the panels stack instead (ArrangePanels).
-    auto* scroll = new QScrollArea;
+    auto* scroll = w.scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("plannerScrollArea"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
+    // The panels' least widths change with their texts and figures; the page hears of it
+    // once their layouts have settled.
+    page->installEventFilter(this);
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
     outer->addWidget(scroll, 1);
@@ -261,14 +271,30 @@ void PlannerWindow::BuildWindow()
     connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
+int PlannerWindow::SideBySideWidth() const
+{
+    // The panels' least widths (longer in some languages; the comparison's grows with
+    // its figures), the page's spacing and margins, and room for its scroll bar.
+    const Widgets& w = *w_;
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    const int needed = w.entries->minimumSizeHint().width() + std::max(0, w.body->spacing())
+                     + w.results->minimumSizeHint().width() + margins.left() + margins.right()
+                     + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+                     + 2 * w.scroll->frameWidth();
+    return std::max(kSideBySideWidth, needed);
+}
+
 void PlannerWindow::ArrangePanels()
 {
     Widgets& w = *w_;
-    const bool sideBySide = width() >= kSideBySideWidth;
+    const bool sideBySide = width() >= SideBySideWidth();
     w.body->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // Stacked, the entries keep a readable width rather than stretching across.
     w.entries->setMaximumWidth(w.entries->sizeHint().width() * 3 / 2);
-    w.body->setAlignment(w.entries, sideBySide ? Qt::Alignment() : Qt::AlignLeft);
+    // (A new alignment makes the page lay out afresh, so only a change is set.)
+    const Qt::Alignment alignment = sideBySide ? Qt::Alignment() : Qt::AlignLeft;
+    if (w.body->itemAt(w.body->indexOf(w.entries))->alignment() != alignment)
+        w.body->setAlignment(w.entries, alignment);
     w.charts->setOrientation(width() >= kSideBySideWidth * 3 / 4 ? Qt::Horizontal : Qt::Vertical);
 }
 
@@ -276,6 +302,20 @@ void PlannerWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     ArrangePanels();
+}
+
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page's layout request comes once the panels' own layouts have settled; the
+    // panels are arranged after it is done, with their new least widths.
+    if (watched == w_->page && event->type() == QEvent::LayoutRequest && !w_->arrangeQueued) {
+        w_->arrangeQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            w_->arrangeQueued = false;
+            ArrangePanels();
+        }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PlannerWindow::BuildMenus()
