@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>The month (YYYY-MM) or the day (YYYY-MM-DD) of the first payment; empty for none. Payments every two weeks or every week need the day</source>
-        <translation>Der Monat (JJJJ-MM) oder der Tag (JJJJ-MM-TT) der ersten Rate; leer für keinen. Raten alle zwei Wochen oder jede Woche brauchen den Tag</translation>
+        <translation>Der Monat (JJJJ-MM) oder der Tag (JJJJ-MM-TT) der ersten Rate; leer für kein Datum. Raten alle zwei Wochen oder jede Woche brauchen den Tag</translation>
     </message>
     <message>
         <source>YYYY-MM or YYYY-MM-DD</source>
