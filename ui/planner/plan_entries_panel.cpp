@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,22 +20,23 @@ namespace tarvello::ui {
 
 namespace {
 
-// The payment frequencies offered, as the window names them.
+// The payment frequencies offered, as the window names them (in English here; the
+// combo box shows them translated).
 struct Frequency {
     const char* name;
     std::int32_t perYear;
     bool accelerated;
 };
 constexpr Frequency kFrequencies[] = {
-    {"Monthly", 12, false},
-    {"Twice a month", 24, false},
-    {"Every two weeks", 26, false},
-    {"Every two weeks (accelerated)", 26, true},
-    {"Weekly", 52, false},
-    {"Weekly (accelerated)", 52, true},
-    {"Quarterly", 4, false},
-    {"Twice a year", 2, false},
-    {"Yearly", 1, false},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Monthly"), 12, false},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Twice a month"), 24, false},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Every two weeks"), 26, false},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Every two weeks (accelerated)"), 26, true},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Weekly"), 52, false},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Weekly (accelerated)"), 52, true},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Quarterly"), 4, false},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Twice a year"), 2, false},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Yearly"), 1, false},
 };
 
 // The compoundings offered by name; any other number of times a year can be typed.
@@ -43,11 +45,11 @@ struct Compounding {
     const char* text;  // the entry's text: compoundings a year, empty for each payment
 };
 constexpr Compounding kCompoundings[] = {
-    {"With each payment", ""},
-    {"Twice a year (Canada)", "2"},
-    {"Yearly", "1"},
-    {"Monthly", "12"},
-    {"Daily (365)", "365"},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "With each payment"), ""},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Twice a year (Canada)"), "2"},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Yearly"), "1"},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Monthly"), "12"},
+    {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Daily (365)"), "365"},
 };
 
 bool Before(const PlanDate& a, const PlanDate& b)
@@ -92,7 +94,7 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
     setObjectName(QStringLiteral("plannerEntries"));
     const TransactionInfo& mortgage = TransactionFor(kMortgageCode);
 
-    auto* loanBox = new QGroupBox(QStringLiteral("Loan"));
+    auto* loanBox = new QGroupBox(tr("Loan"));
     auto* form = new QFormLayout(loanBox);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     const auto addRow = [](QFormLayout* into, QWidget* field, const QString& label) {
@@ -108,88 +110,94 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
         connect(field, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
         return field;
     };
-    principal_ = number(form, "principalEdit", QString::fromLatin1(mortgage.entryLabels[0]),
-                        QStringLiteral("The amount borrowed"));
-    rate_ = number(form, "rateEdit", QString::fromLatin1(mortgage.entryLabels[1]),
-                   QStringLiteral("The annual interest rate in percent; 0 for a loan without interest"));
-    months_ = number(form, "monthsEdit", QString::fromLatin1(mortgage.entryLabels[2]),
-                     QStringLiteral("The term of the loan in months"));
+    // The loan's captions are the mortgage's own, translated as the main window shows them.
+    const auto entryLabel = [&](std::size_t index) {
+        return QCoreApplication::translate("Transactions", mortgage.entryLabels[index]);
+    };
+    principal_ = number(form, "principalEdit", entryLabel(0), tr("The amount borrowed"));
+    rate_ = number(form, "rateEdit", entryLabel(1),
+                   tr("The annual interest rate in percent; 0 for a loan without interest"));
+    months_ = number(form, "monthsEdit", entryLabel(2), tr("The term of the loan in months"));
 
     payments_ = new QComboBox;
     payments_->setObjectName(QStringLiteral("paymentsCombo"));
-    payments_->setAccessibleName(QStringLiteral("Payments"));
     for (const Frequency& frequency : kFrequencies)
-        payments_->addItem(QString::fromLatin1(frequency.name));
-    payments_->setToolTip(QStringLiteral(
+        payments_->addItem(QCoreApplication::translate("tarvello::ui::PlanEntriesPanel", frequency.name));
+    payments_->setToolTip(tr(
         "How often the loan is paid. Accelerated: half the monthly payment every two weeks, or a "
         "quarter of it every week, which pays the loan off sooner"));
-    addRow(form, payments_, QStringLiteral("Payme&nts"));
+    const QString paymentsLabel = tr("Payme&nts", "how often the loan is paid");
+    payments_->setAccessibleName(QString(paymentsLabel).remove(QLatin1Char('&')));
+    addRow(form, payments_, paymentsLabel);
     connect(payments_, &QComboBox::activated, this, &PlanEntriesPanel::changed);
 
     compounding_ = new QComboBox;
     compounding_->setObjectName(QStringLiteral("compoundingCombo"));
-    compounding_->setAccessibleName(QStringLiteral("Interest compounded"));
     compounding_->setEditable(true);
     compounding_->setInsertPolicy(QComboBox::NoInsert);
     for (const Compounding& compounding : kCompoundings)
-        compounding_->addItem(QString::fromLatin1(compounding.name), QString::fromLatin1(compounding.text));
-    compounding_->setToolTip(QStringLiteral(
+        compounding_->addItem(QCoreApplication::translate("tarvello::ui::PlanEntriesPanel", compounding.name),
+                              QString::fromLatin1(compounding.text));
+    compounding_->setToolTip(tr(
         "How often the interest is compounded: with each payment, or a number of times a year "
         "(1 to 365). Canadian fixed-rate mortgages compound twice a year"));
-    addRow(form, compounding_, QStringLiteral("Interest c&ompounded"));
+    const QString compoundingLabel = tr("Interest c&ompounded");
+    compounding_->setAccessibleName(QString(compoundingLabel).remove(QLatin1Char('&')));
+    addRow(form, compounding_, compoundingLabel);
     connect(compounding_, &QComboBox::activated, this, &PlanEntriesPanel::changed);
     connect(compounding_->lineEdit(), &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
 
     start_ = new QLineEdit;
     start_->setObjectName(QStringLiteral("startEdit"));
-    start_->setAccessibleName(QStringLiteral("First payment"));
-    start_->setToolTip(QStringLiteral("The month (YYYY-MM) or the day (YYYY-MM-DD) of the first "
-                                      "payment; empty for none. Payments every two weeks or every "
-                                      "week need the day"));
-    start_->setPlaceholderText(QStringLiteral("YYYY-MM or YYYY-MM-DD"));
-    addRow(form, start_, QStringLiteral("First pay&ment"));
+    start_->setToolTip(tr("The month (YYYY-MM) or the day (YYYY-MM-DD) of the first "
+                          "payment; empty for none. Payments every two weeks or every "
+                          "week need the day"));
+    start_->setPlaceholderText(tr("YYYY-MM or YYYY-MM-DD"));
+    const QString startLabel = tr("First pay&ment");
+    start_->setAccessibleName(QString(startLabel).remove(QLatin1Char('&')));
+    addRow(form, start_, startLabel);
     connect(start_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
 
     // The further terms, folded away until wanted.
     moreTerms_ = new QToolButton;
     moreTerms_->setObjectName(QStringLiteral("moreTermsButton"));
-    moreTerms_->setText(QStringLiteral("More &loan terms"));
+    moreTerms_->setText(tr("More &loan terms"));
     moreTerms_->setCheckable(true);
     moreTerms_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     moreTerms_->setArrowType(Qt::RightArrow);
     moreTerms_->setAutoRaise(true);
-    moreTerms_->setToolTip(QStringLiteral("Rate changes, interest-only payments and the term until renewal"));
+    moreTerms_->setToolTip(tr("Rate changes, interest-only payments and the term until renewal"));
     form->addRow(moreTerms_);
     moreTermsBox_ = new QWidget;
     moreTermsBox_->setObjectName(QStringLiteral("moreTermsBox"));
     auto* more = new QFormLayout(moreTermsBox_);
     more->setContentsMargins(0, 0, 0, 0);
     more->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    rateChanges_ = new PairTable(QStringLiteral("rateChangeTable"), QStringLiteral("From payment or date"),
-                                 QStringLiteral("New rate (%)"));
-    rateChanges_->setAccessibleName(QStringLiteral("Rate changes"));
-    rateChanges_->setToolTip(QStringLiteral(
+    rateChanges_ = new PairTable(QStringLiteral("rateChangeTable"), tr("From payment or date"),
+                                 tr("New rate (%)"));
+    rateChanges_->setAccessibleName(tr("Rate changes"));
+    rateChanges_->setToolTip(tr(
         "From a payment number (2 or later), or from a date when the first payment's date is "
         "given, the annual rate is the new one"));
-    auto* rateCaption = new QLabel(QStringLiteral("Ra&te changes:"));
+    auto* rateCaption = new QLabel(tr("Ra&te changes:"));
     rateCaption->setBuddy(rateChanges_);
     more->addRow(rateCaption);
     more->addRow(rateChanges_);
-    more->addRow(NewPairTableButtons(rateChanges_, QStringLiteral("RateChange"), QStringLiteral("Add"),
-                                     QStringLiteral("Remove")));
+    more->addRow(NewPairTableButtons(rateChanges_, QStringLiteral("RateChange"),
+                                     tr("Add", "a rate change"), tr("Remove", "a rate change")));
     connect(rateChanges_, &PairTable::rowsChanged, this, &PlanEntriesPanel::changed);
-    keepPayment_ = new QCheckBox(QStringLiteral("&Keep the payment when the rate changes"));
+    keepPayment_ = new QCheckBox(tr("&Keep the payment when the rate changes"));
     keepPayment_->setObjectName(QStringLiteral("keepPaymentCheck"));
-    keepPayment_->setToolTip(QStringLiteral(
+    keepPayment_->setToolTip(tr(
         "On: the payment stays and the term moves (or a balloon is left at the end). Off: the "
         "payment is worked out afresh for the payments left"));
     more->addRow(keepPayment_);
     connect(keepPayment_, &QCheckBox::toggled, this, &PlanEntriesPanel::changed);
-    interestOnly_ = number(more, "interestOnlyEdit", QStringLiteral("&Interest-only payments"),
-                           QStringLiteral("The first payments pay only the interest; empty for none"));
-    termMonths_ = number(more, "termMonthsEdit", QStringLiteral("Term &until renewal (months)"),
-                         QStringLiteral("The contract term, such as 60 for five years: the comparison "
-                                        "shows the balance owed at its end; empty for none"));
+    interestOnly_ = number(more, "interestOnlyEdit", tr("&Interest-only payments"),
+                           tr("The first payments pay only the interest; empty for none"));
+    termMonths_ = number(more, "termMonthsEdit", tr("Term &until renewal (months)"),
+                         tr("The contract term, such as 60 for five years: the comparison "
+                            "shows the balance owed at its end; empty for none"));
     form->addRow(moreTermsBox_);
     connect(moreTerms_, &QToolButton::toggled, this, &PlanEntriesPanel::ShowMoreTerms);
     ShowMoreTerms(false);
@@ -225,11 +233,12 @@ PlanEntryTexts PlanEntriesPanel::Texts() const
     const Frequency& frequency = kFrequencies[std::max(0, payments_->currentIndex())];
     texts.perYear = frequency.perYear;
     texts.accelerated = frequency.accelerated;
+    // A compounding chosen by its name (as shown, in the user's language) is its number.
     const QString compounding = compounding_->currentText().trimmed();
     texts.compounding = compounding.toStdString();
-    for (const Compounding& named : kCompoundings)
-        if (compounding == QLatin1String(named.name))
-            texts.compounding = named.text;
+    for (int i = 0; i < compounding_->count(); ++i)
+        if (compounding == compounding_->itemText(i))
+            texts.compounding = compounding_->itemData(i).toString().toStdString();
     texts.start = text(start_);
 
     const std::optional<PlanDate> start = ParsePlanDate(texts.start);
@@ -342,11 +351,11 @@ QString PlanEntriesPanel::ClearerMessage(const PlanCheck& check) const
         if (match.hasMatch() && !ParsePlanDate(text.toStdString())) {
             const int month = match.captured(2).toInt();
             if (month < 1 || month > 12)
-                return QStringLiteral("%1: there is no month %2; months go from 01 to 12")
+                return tr("%1: there is no month %2; months go from 01 to 12")
                     .arg(text, match.captured(2));
             if (match.captured(1).toInt() == 0)
-                return QStringLiteral("%1: there is no year 0000").arg(text);
-            return QStringLiteral("%1: that day does not exist in %2-%3")
+                return tr("%1: there is no year 0000").arg(text);
+            return tr("%1: that day does not exist in %2-%3", "%2-%3: the year and the month")
                 .arg(text, match.captured(1), match.captured(2));
         }
     }
@@ -356,11 +365,11 @@ QString PlanEntriesPanel::ClearerMessage(const PlanCheck& check) const
         const std::size_t row = std::size_t(rateRows_[std::size_t(check.row)]);
         if (row < rows.size() && rows[row].first.find('-') != std::string::npos) {
             if (!ParsePlanDate(start_->text().trimmed().toStdString()))
-                return QStringLiteral("A rate change from a date needs the first payment's date");
+                return tr("A rate change from a date needs the first payment's date");
             if (!ParsePlanDate(rows[row].first))
-                return QStringLiteral("%1 is not a date (YYYY-MM or YYYY-MM-DD)")
+                return tr("%1 is not a date (YYYY-MM or YYYY-MM-DD)")
                     .arg(QString::fromStdString(rows[row].first));
-            return QStringLiteral("A rate change from a date starts after the first payment");
+            return tr("A rate change from a date starts after the first payment");
         }
     }
     return {};

@@ -9,7 +9,7 @@
 namespace tarvello::ui {
 
 PlanExtraPanel::PlanExtraPanel(const NumberSeparators& separators, QWidget* parent)
-    : QGroupBox(QStringLiteral("Paying more"), parent)
+    : QGroupBox(tr("Paying more"), parent)
 {
     setObjectName(QStringLiteral("extraPanel"));
     form_ = new QFormLayout(this);
@@ -21,41 +21,44 @@ PlanExtraPanel::PlanExtraPanel(const NumberSeparators& separators, QWidget* pare
         connect(field, &QLineEdit::textEdited, this, &PlanExtraPanel::changed);
         return field;
     };
-    extra_ = addField(NewNumberField(QStringLiteral("extraEdit"), QStringLiteral("Extra with each payment"),
-                                     QStringLiteral("Paid on top of every regular payment; empty for none"),
+    // A field's accessible name is its caption without the accelerator.
+    const auto withoutAccelerator = [](QString label) { return label.remove(QLatin1Char('&')); };
+    const QString extraLabel = tr("&Extra with each payment");
+    extra_ = addField(NewNumberField(QStringLiteral("extraEdit"), withoutAccelerator(extraLabel),
+                                     tr("Paid on top of every regular payment; empty for none"),
                                      separators),
-                      QStringLiteral("&Extra with each payment"));
-    extraFrom_ = addField(NewNumberField(QStringLiteral("extraFromEdit"),
-                                         QStringLiteral("Extra from payment number"),
-                                         QStringLiteral("The first payment that carries the extra; "
-                                                        "empty for the first"),
+                      extraLabel);
+    const QString fromLabel = tr("E&xtra from payment number");
+    extraFrom_ = addField(NewNumberField(QStringLiteral("extraFromEdit"), withoutAccelerator(fromLabel),
+                                         tr("The first payment that carries the extra; "
+                                            "empty for the first"),
                                          separators),
-                          QStringLiteral("E&xtra from payment number"));
-    extraUntil_ = addField(NewNumberField(QStringLiteral("extraUntilEdit"),
-                                          QStringLiteral("Extra until payment number"),
-                                          QStringLiteral("The last payment that carries the extra; "
-                                                         "empty for every payment to the end"),
+                          fromLabel);
+    const QString untilLabel = tr("Extra until payment num&ber");
+    extraUntil_ = addField(NewNumberField(QStringLiteral("extraUntilEdit"), withoutAccelerator(untilLabel),
+                                          tr("The last payment that carries the extra; "
+                                             "empty for every payment to the end"),
                                           separators),
-                           QStringLiteral("Extra until payment num&ber"));
+                           untilLabel);
 
-    lumps_ = new PairTable(QStringLiteral("lumpTable"), QStringLiteral("Payment number"),
-                           QStringLiteral("Amount"), QStringLiteral("Every year"));
-    lumps_->setAccessibleName(QStringLiteral("Lump sums"));
-    lumps_->setToolTip(QStringLiteral("Amounts paid with a payment; several in one payment add up. "
-                                      "Every year: paid again a year later, and so on, such as a "
-                                      "yearly bonus"));
-    auto* lumpCaption = new QLabel(QStringLiteral("Lump sums:"));
+    lumps_ = new PairTable(QStringLiteral("lumpTable"), tr("Payment number"), tr("Amount"),
+                           tr("Every year", "a lump sum paid again every year"));
+    lumps_->setAccessibleName(tr("Lump sums"));
+    lumps_->setToolTip(tr("Amounts paid with a payment; several in one payment add up. "
+                          "Every year: paid again a year later, and so on, such as a "
+                          "yearly bonus"));
+    auto* lumpCaption = new QLabel(tr("Lump sums:"));
     lumpCaption->setBuddy(lumps_);
     form_->addRow(lumpCaption);
     form_->addRow(lumps_);
-    form_->addRow(NewPairTableButtons(lumps_, QStringLiteral("Lump"), QStringLiteral("&Add"),
-                                      QStringLiteral("&Remove")));
+    form_->addRow(NewPairTableButtons(lumps_, QStringLiteral("Lump"), tr("&Add", "a lump sum"),
+                                      tr("&Remove", "a lump sum")));
     connect(lumps_, &PairTable::rowsChanged, this, &PlanExtraPanel::changed);
 
-    recast_ = new QCheckBox(QStringLiteral("Re&cast after each lump sum"));
+    recast_ = new QCheckBox(tr("Re&cast after each lump sum"));
     recast_->setObjectName(QStringLiteral("recastCheck"));
-    recast_->setToolTip(QStringLiteral("After a lump sum the regular payment is worked out afresh for "
-                                       "the payments left: the term stays, the payment falls"));
+    recast_->setToolTip(tr("After a lump sum the regular payment is worked out afresh for "
+                           "the payments left: the term stays, the payment falls"));
     form_->addRow(recast_);
     connect(recast_, &QCheckBox::toggled, this, &PlanExtraPanel::changed);
 }
@@ -130,7 +133,7 @@ void PlanExtraPanel::FlagLateLumps(const LoanPlan* plan)
                     late << lump.period;
     }
     lumps_->FlagRowsWithFirst(
-        late, plan ? QStringLiteral("After the last payment (%1): not paid").arg(plan->RowCount()) : QString(),
+        late, plan ? tr("After the last payment (%1): not paid").arg(plan->RowCount()) : QString(),
         palette());
 }
 

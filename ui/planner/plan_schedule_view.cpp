@@ -25,7 +25,7 @@ PlanScheduleView::PlanScheduleView(const NumberSeparators& separators, QWidget* 
     model_ = new PlanTableModel(separators_, this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("scheduleTable"));
-    table_->setAccessibleName(QStringLiteral("Schedule"));
+    table_->setAccessibleName(tr("Schedule"));
     table_->setModel(model_);
     table_->setAlternatingRowColors(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -37,7 +37,7 @@ PlanScheduleView::PlanScheduleView(const NumberSeparators& separators, QWidget* 
     // Room for a dozen rows at least, so the schedule reads as a schedule.
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 8);
 
-    auto* copy = new QAction(QStringLiteral("&Copy"), table_);
+    auto* copy = new QAction(tr("&Copy"), table_);
     copy->setObjectName(QStringLiteral("copyScheduleAction"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -45,7 +45,7 @@ PlanScheduleView::PlanScheduleView(const NumberSeparators& separators, QWidget* 
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(copy, &QAction::triggered, this, [this] { RunReportingFailures([this] { CopySelection(); }); });
 
-    yearRows_ = new QCheckBox(QStringLiteral("Show &yearly subtotals"));
+    yearRows_ = new QCheckBox(tr("Show &yearly subtotals"));
     yearRows_->setObjectName(QStringLiteral("yearRowsCheck"));
     connect(yearRows_, &QCheckBox::toggled, this, [this](bool shown) {
         RunReportingFailures([this, shown] {
@@ -54,7 +54,7 @@ PlanScheduleView::PlanScheduleView(const NumberSeparators& separators, QWidget* 
         });
     });
 
-    auto* title = new QLabel(QStringLiteral("Sche&dule"));
+    auto* title = new QLabel(tr("Sche&dule"));
     title->setBuddy(table_);
     auto* bar = new QHBoxLayout;
     bar->addWidget(title);

@@ -120,15 +120,15 @@ int PlanTableModel::TableRowOfPayment(std::int32_t index) const
 QString PlanTableModel::ColumnTitle(int column)
 {
     switch (column) {
-    case PeriodColumn: return QStringLiteral("Payment");
-    case DateColumn: return QStringLiteral("Date");
-    case PaymentColumn: return QStringLiteral("Amount paid");
-    case ExtraColumn: return QStringLiteral("Extra");
-    case InterestColumn: return QStringLiteral("Interest");
-    case PrincipalColumn: return QStringLiteral("Principal");
-    case BalanceColumn: return QStringLiteral("Balance");
-    case InterestToDateColumn: return QStringLiteral("Interest to date");
-    case PrincipalToDateColumn: return QStringLiteral("Principal to date");
+    case PeriodColumn: return tr("Payment", "schedule column: the number of the payment");
+    case DateColumn: return tr("Date", "schedule column");
+    case PaymentColumn: return tr("Amount paid", "schedule column");
+    case ExtraColumn: return tr("Extra", "schedule column: the extra payment");
+    case InterestColumn: return tr("Interest", "schedule column");
+    case PrincipalColumn: return tr("Principal", "schedule column: the principal part of the payment");
+    case BalanceColumn: return tr("Balance", "schedule column");
+    case InterestToDateColumn: return tr("Interest to date", "schedule column");
+    case PrincipalToDateColumn: return tr("Principal to date", "schedule column");
     default: return {};
     }
 }
@@ -160,8 +160,9 @@ QString PlanTableModel::CellText(int row, int column) const
         const PlanYear& y = plan_->Years()[static_cast<std::size_t>(ref.index)];
         switch (column) {
         case PeriodColumn:
-            return plan_->Inputs().start ? QStringLiteral("Year %1").arg(y.year)
-                                         : QStringLiteral("Loan year %1").arg(y.year);
+            return plan_->Inputs().start ? tr("Year %1", "a calendar year's subtotal").arg(y.year)
+                                         : tr("Loan year %1", "the subtotal of the loan's nth year")
+                                               .arg(y.year);
         case PaymentColumn: return money(y.payment);
         case ExtraColumn: return y.extra > 0 ? money(y.extra) : QString();
         case InterestColumn: return money(y.interest);
@@ -172,7 +173,7 @@ QString PlanTableModel::CellText(int row, int column) const
     }
     case RowKind::Total:
         switch (column) {
-        case PeriodColumn: return QStringLiteral("Total");
+        case PeriodColumn: return tr("Total", "the schedule's row of totals");
         case PaymentColumn: return money(totals_.payment);
         case ExtraColumn: return money(totals_.extra);
         case InterestColumn: return money(totals_.interest);

@@ -1,5 +1,6 @@
 #include "ui/planner/plan_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -7,6 +8,16 @@
 #include "engine/effective_rate.h"
 
 namespace tarvello::ui {
+
+namespace {
+
+// The context of the planner's words in the translations.
+class PlanText
+{
+    Q_DECLARE_TR_FUNCTIONS(PlanText)
+};
+
+} // namespace
 
 QString MoneyText(double value, const NumberSeparators& separators)
 {
@@ -27,35 +38,43 @@ QString DurationText(std::int32_t periods, std::int32_t perYear)
 {
     const bool negative = periods < 0;
     const std::int64_t magnitude = negative ? -std::int64_t(periods) : std::int64_t(periods);
+    // The years, then the months or weeks; each part says "1 ..." or "%1 ...".
     QStringList parts;
-    const auto count = [&](std::int64_t n, const char* one, const char* many) {
-        parts << (n == 1 ? QString::fromLatin1(one) : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many)));
+    const auto count = [&](std::int64_t n, const QString& one, const QString& many) {
+        parts << (n == 1 ? one : QString(many).arg(n));
+    };
+    const auto years = [&](std::int64_t n) {
+        count(n, PlanText::tr("1 year"), PlanText::tr("%1 years"));
     };
     if (perYear == 26 || perYear == 52) {
         // Weeks: 26 or 52 payments make a year.
-        const std::int64_t years = magnitude / perYear;
+        const std::int64_t wholeYears = magnitude / perYear;
         const std::int64_t weeks = (magnitude % perYear) * (52 / perYear);
-        if (years > 0)
-            count(years, "1 year", "years");
-        if (weeks > 0 || years == 0)
-            count(weeks, "1 week", "weeks");
+        if (wholeYears > 0)
+            years(wholeYears);
+        if (weeks > 0 || wholeYears == 0)
+            count(weeks, PlanText::tr("1 week"), PlanText::tr("%1 weeks"));
     } else {
         // Months, and the odd half month of two payments a month.
         const std::int64_t halves = perYear == 24 ? magnitude : magnitude * 24 / std::max(1, perYear);
         const std::int64_t months = halves / 2;
         const bool half = halves % 2 != 0;
-        const std::int64_t years = months / 12;
+        const std::int64_t wholeYears = months / 12;
         const std::int64_t restMonths = months % 12;
-        if (years > 0)
-            count(years, "1 year", "years");
+        if (wholeYears > 0)
+            years(wholeYears);
         if (half) {
-            const QString number = restMonths > 0 ? QString::number(restMonths) : QString();
-            parts << number + (restMonths > 0 ? QStringLiteral("½ months") : QStringLiteral("½ month"));
-        } else if (restMonths > 0 || years == 0) {
-            count(restMonths, "1 month", "months");
+            parts << (restMonths > 0 ? PlanText::tr("%1½ months").arg(restMonths)
+                                     : PlanText::tr("½ month"));
+        } else if (restMonths > 0 || wholeYears == 0) {
+            count(restMonths, PlanText::tr("1 month"), PlanText::tr("%1 months"));
         }
     }
-    const QString text = parts.join(QLatin1Char(' '));
+    const QString text =
+        parts.size() == 2
+            ? PlanText::tr("%1 %2", "a time in two parts: the years, then the months or weeks")
+                  .arg(parts[0], parts[1])
+            : parts.value(0);
     return negative ? QStringLiteral("−") + text : text;
 }
 
@@ -63,15 +82,17 @@ QString FrequencyText(std::int32_t perYear, bool accelerated)
 {
     QString text;
     switch (perYear) {
-    case 1: text = QStringLiteral("yearly"); break;
-    case 2: text = QStringLiteral("twice a year"); break;
-    case 4: text = QStringLiteral("quarterly"); break;
-    case 24: text = QStringLiteral("twice a month"); break;
-    case 26: text = QStringLiteral("every two weeks"); break;
-    case 52: text = QStringLiteral("weekly"); break;
-    default: text = QStringLiteral("monthly"); break;
+    case 1: text = PlanText::tr("yearly", "how often a loan is paid"); break;
+    case 2: text = PlanText::tr("twice a year", "how often a loan is paid"); break;
+    case 4: text = PlanText::tr("quarterly", "how often a loan is paid"); break;
+    case 24: text = PlanText::tr("twice a month", "how often a loan is paid"); break;
+    case 26: text = PlanText::tr("every two weeks", "how often a loan is paid"); break;
+    case 52: text = PlanText::tr("weekly", "how often a loan is paid"); break;
+    default: text = PlanText::tr("monthly", "how often a loan is paid"); break;
     }
-    return accelerated ? text + QStringLiteral(" (accelerated)") : text;
+    return accelerated
+               ? PlanText::tr("%1 (accelerated)", "how often a loan is paid, accelerated").arg(text)
+               : text;
 }
 
 QStringList ComparisonKeys()
@@ -110,9 +131,9 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
     // The loan's own rate is nominal: compounded as entered, or with each payment.
     const QString effective = EffectiveRateText(
         inputs.rate, inputs.compounding > 0 ? inputs.compounding : inputs.perYear, separators);
-    rows.append({QStringLiteral("EffectiveRate"), QStringLiteral("Effective annual rate"),
+    rows.append({QStringLiteral("EffectiveRate"), PlanText::tr("Effective annual rate"),
                  effective, effective});
-    rows.append({QStringLiteral("RegularPayment"), QStringLiteral("Regular payment"),
+    rows.append({QStringLiteral("RegularPayment"), PlanText::tr("Regular payment"),
                  money(s.regularPayment), money(s.regularPayment)});
     // Without acceleration the payment is that of the plain loan.
     if (inputs.accelerated)
@@ -120,24 +141,24 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
     const bool afresh = !inputs.rateChanges.empty() && !inputs.keepPayment;
     if (inputs.recast || afresh)
         rows.append({QStringLiteral("FinalRegularPayment"),
-                     inputs.recast ? QStringLiteral("Regular payment after recasts")
-                                   : QStringLiteral("Regular payment after rate changes"),
+                     inputs.recast ? PlanText::tr("Regular payment after recasts")
+                                   : PlanText::tr("Regular payment after rate changes"),
                      afresh && !inputs.recast ? money(s.finalRegularPayment) : money(s.regularPayment),
                      money(s.finalRegularPayment)});
-    rows.append({QStringLiteral("Payments"), QStringLiteral("Number of payments"),
+    rows.append({QStringLiteral("Payments"), PlanText::tr("Number of payments"),
                  QString::number(s.basePayments), QString::number(s.payments)});
     if (s.payoffDate)
-        rows.append({QStringLiteral("PayoffMonth"), QStringLiteral("Paid off in"),
+        rows.append({QStringLiteral("PayoffMonth"), PlanText::tr("Paid off in"),
                      MonthText(s.basePayoffDate), MonthText(s.payoffDate)});
-    rows.append({QStringLiteral("TotalPaid"), QStringLiteral("Total paid"), money(s.baseTotalPaid),
+    rows.append({QStringLiteral("TotalPaid"), PlanText::tr("Total paid"), money(s.baseTotalPaid),
                  money(s.totalPaid)});
-    rows.append({QStringLiteral("TotalInterest"), QStringLiteral("Total interest"),
+    rows.append({QStringLiteral("TotalInterest"), PlanText::tr("Total interest"),
                  money(s.baseTotalInterest), money(s.totalInterest)});
     if (s.termEnd && s.baseTermEnd) {
         rows.append({QStringLiteral("TermBalance"),
-                     QStringLiteral("Owed at the end of the term"),
+                     PlanText::tr("Owed at the end of the term"),
                      money(s.baseTermEnd->balance), money(s.termEnd->balance)});
-        rows.append({QStringLiteral("TermInterest"), QStringLiteral("Interest in the term"),
+        rows.append({QStringLiteral("TermInterest"), PlanText::tr("Interest in the term"),
                      money(s.baseTermEnd->interest), money(s.termEnd->interest)});
     }
     return rows;
@@ -145,34 +166,35 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
 
 QString WithoutPlanHeading()
 {
-    return QStringLiteral("Without extra");
+    return PlanText::tr("Without extra", "heading of the loan's figures without the extra payments");
 }
 
 QString WithPlanHeading()
 {
-    return QStringLiteral("With the plan");
+    return PlanText::tr("With the plan", "heading of the loan's figures with the extra payments");
 }
 
 QList<ComparisonRow> EmptyComparisonRows()
 {
     const QString none = QStringLiteral("–");
-    return {{QStringLiteral("RegularPayment"), QStringLiteral("Regular payment"), none, none},
-            {QStringLiteral("Payments"), QStringLiteral("Number of payments"), none, none},
-            {QStringLiteral("TotalInterest"), QStringLiteral("Total interest"), none, none}};
+    return {{QStringLiteral("RegularPayment"), PlanText::tr("Regular payment"), none, none},
+            {QStringLiteral("Payments"), PlanText::tr("Number of payments"), none, none},
+            {QStringLiteral("TotalInterest"), PlanText::tr("Total interest"), none, none}};
 }
 
 TimeSaved TimeSavedParts(const LoanPlan& plan)
 {
     const std::int32_t saved = plan.Summary().paymentsSaved;
-    const auto payments = [](std::int64_t count) {
-        return count == 1 ? QStringLiteral("1 payment") : QStringLiteral("%1 payments").arg(count);
-    };
+    const QString none = PlanText::tr("none", "no time saved");
     if (saved == 0)
-        return {QStringLiteral("none"), QString()};
-    if (saved < 0)
-        return {QStringLiteral("none"),
-                payments(-std::int64_t(saved)) + QStringLiteral(" more than without the plan")};
-    return {DurationText(saved, plan.Inputs().perYear), payments(saved)};
+        return {none, QString()};
+    if (saved < 0) {
+        const std::int64_t more = -std::int64_t(saved);
+        return {none, more == 1 ? PlanText::tr("1 payment more than without the plan")
+                                : PlanText::tr("%1 payments more than without the plan").arg(more)};
+    }
+    return {DurationText(saved, plan.Inputs().perYear),
+            saved == 1 ? PlanText::tr("1 payment") : PlanText::tr("%1 payments").arg(saved)};
 }
 
 QString TimeSavedText(const LoanPlan& plan)
@@ -187,23 +209,23 @@ QString PlanNotes(const LoanPlan& plan, const NumberSeparators& separators)
     QStringList notes;
     const PlanSummary& s = plan.Summary();
     if (s.uncoveredFrom > 0)
-        notes << QStringLiteral("From payment %1 the payment no longer covers the interest; "
-                                "the last payment is %2")
+        notes << PlanText::tr("From payment %1 the payment no longer covers the interest; "
+                              "the last payment is %2")
                      .arg(s.uncoveredFrom)
                      .arg(MoneyText(s.lastPayment, separators));
     const std::int32_t last = plan.RowCount();
     for (const LumpSum& lump : plan.Inputs().lumps) {
         if (lump.period > last)
-            notes << QStringLiteral("The lump sum of %1 at payment %2 comes after the last payment "
-                                    "(%3) and is not paid.")
+            notes << PlanText::tr("The lump sum of %1 at payment %2 comes after the last "
+                                  "payment (%3) and is not paid.")
                          .arg(MoneyText(lump.amount, separators))
                          .arg(lump.period)
                          .arg(last);
     }
     for (const LumpSum& lump : plan.Inputs().yearlyLumps) {
         if (lump.period > last)
-            notes << QStringLiteral("The yearly lump sum of %1 from payment %2 starts after the last "
-                                    "payment (%3) and is never paid.")
+            notes << PlanText::tr("The yearly lump sum of %1 from payment %2 starts after the "
+                                  "last payment (%3) and is never paid.")
                          .arg(MoneyText(lump.amount, separators))
                          .arg(lump.period)
                          .arg(last);
@@ -215,48 +237,54 @@ QString PlanDescription(const LoanPlanInputs& inputs, const NumberSeparators& se
 {
     const auto money = [&](double value) { return MoneyText(value, separators); };
     const auto rate = [&](double value) { return QString::fromStdString(FormatRate(value, separators)); };
-    QString text = QStringLiteral("Loan of %1 at %2 % a year over %3 months, paid %4")
+    // The loan in one sentence, its further terms a sentence each.
+    QString loan = PlanText::tr("Loan of %1 at %2 % a year over %3 months, paid %4")
                        .arg(money(inputs.principal), rate(inputs.rate))
                        .arg(inputs.months)
                        .arg(FrequencyText(inputs.perYear, inputs.accelerated));
     if (inputs.compounding > 0)
-        text += QStringLiteral(", interest compounded %1 times a year").arg(inputs.compounding);
+        loan += PlanText::tr(", interest compounded %1 times a year").arg(inputs.compounding);
     if (inputs.start)
-        text += QStringLiteral(", first payment %1").arg(MonthText(inputs.start));
-    text += QLatin1Char('.');
+        loan += PlanText::tr(", first payment %1").arg(MonthText(inputs.start));
+    QStringList sentences{loan + QLatin1Char('.')};
     if (!inputs.rateChanges.empty()) {
         QStringList changes;
         for (const RateChange& change : inputs.rateChanges)
-            changes << QStringLiteral("%1 % from payment %2").arg(rate(change.rate)).arg(change.period);
-        text += QStringLiteral(" Rate changes: %1%2.")
-                    .arg(changes.join(QStringLiteral(", ")),
-                         inputs.keepPayment ? QStringLiteral(", keeping the payment") : QString());
+            changes << PlanText::tr("%1 % from payment %2").arg(rate(change.rate)).arg(change.period);
+        sentences << (inputs.keepPayment ? PlanText::tr("Rate changes: %1, keeping the payment.")
+                                         : PlanText::tr("Rate changes: %1."))
+                         .arg(changes.join(QStringLiteral(", ")));
     }
     if (inputs.interestOnly > 0)
-        text += QStringLiteral(" Interest only for the first %1 payments.").arg(inputs.interestOnly);
+        sentences << PlanText::tr("Interest only for the first %1 payments.").arg(inputs.interestOnly);
     if (inputs.termMonths > 0)
-        text += QStringLiteral(" Renewal after %1 months.").arg(inputs.termMonths);
+        sentences << PlanText::tr("Renewal after %1 months.").arg(inputs.termMonths);
     if (inputs.extra > 0) {
-        text += QStringLiteral(" Extra %1 a payment from payment %2").arg(money(inputs.extra)).arg(inputs.extraFrom);
         if (inputs.extraUntil > 0)
-            text += QStringLiteral(" to payment %1").arg(inputs.extraUntil);
-        text += QLatin1Char('.');
+            sentences << PlanText::tr("Extra %1 a payment from payment %2 to payment %3.")
+                             .arg(money(inputs.extra))
+                             .arg(inputs.extraFrom)
+                             .arg(inputs.extraUntil);
+        else
+            sentences << PlanText::tr("Extra %1 a payment from payment %2.")
+                             .arg(money(inputs.extra))
+                             .arg(inputs.extraFrom);
     }
     if (!inputs.lumps.empty()) {
         QStringList lumps;
         for (const LumpSum& lump : inputs.lumps)
-            lumps << QStringLiteral("%1 at payment %2").arg(money(lump.amount)).arg(lump.period);
-        text += QStringLiteral(" Lump sums: %1.").arg(lumps.join(QStringLiteral(", ")));
+            lumps << PlanText::tr("%1 at payment %2").arg(money(lump.amount)).arg(lump.period);
+        sentences << PlanText::tr("Lump sums: %1.").arg(lumps.join(QStringLiteral(", ")));
     }
     if (!inputs.yearlyLumps.empty()) {
         QStringList lumps;
         for (const LumpSum& lump : inputs.yearlyLumps)
-            lumps << QStringLiteral("%1 from payment %2").arg(money(lump.amount)).arg(lump.period);
-        text += QStringLiteral(" Every year: %1.").arg(lumps.join(QStringLiteral(", ")));
+            lumps << PlanText::tr("%1 from payment %2").arg(money(lump.amount)).arg(lump.period);
+        sentences << PlanText::tr("Every year: %1.").arg(lumps.join(QStringLiteral(", ")));
     }
     if (inputs.recast)
-        text += QStringLiteral(" The payment is worked out afresh after each lump sum.");
-    return text;
+        sentences << PlanText::tr("The payment is worked out afresh after each lump sum.");
+    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace tarvello::ui

@@ -1,6 +1,7 @@
 #pragma once
 // The planner's figures as the user reads them: amounts with the window's separators,
-// counts, months and spans of time.
+// counts, months and spans of time. Words are in the user's language (translation
+// context "PlanText"); the English of the examples below is the source text.
 
 #include <QList>
 #include <QString>

@@ -16,8 +16,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSplitter>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "engine/failures.h"
 #include "ui/failure_report.h"
@@ -41,28 +44,29 @@ namespace {
 constexpr int kRecomputeDelayMs = 150;
 
 // Below this width (in the window's own pixels) the entries stand above the results and
-// the charts above one another, so that nothing scrolls sideways.
+// the charts above one another, so that nothing scrolls sideways. A window too narrow for
+// both panels at their least widths stacks them too (SideBySideWidth).
 constexpr int kSideBySideWidth = 1100;
 
 // How much of the last good results shows while the entries fail their check.
 constexpr double kOutOfDateOpacity = 0.4;
 
-const QString kStandardCsvFilter = QStringLiteral("CSV, comma-separated (*.csv)");
-const QString kSemicolonCsvFilter =
-    QStringLiteral("CSV for a decimal comma, semicolon-separated (*.csv)");
-
 bool AskForCsvFile(QWidget* parent, QString& fileName, CsvDialect& dialect)
 {
-    QString filter = dialect == CsvDialect::Semicolon ? kSemicolonCsvFilter : kStandardCsvFilter;
+    // The file's content stays English whatever the language: only the dialog is translated.
+    const QString standardFilter = PlannerWindow::tr("CSV, comma-separated (*.csv)");
+    const QString semicolonFilter =
+        PlannerWindow::tr("CSV for a decimal comma, semicolon-separated (*.csv)");
+    QString filter = dialect == CsvDialect::Semicolon ? semicolonFilter : standardFilter;
     const QString chosen = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Export CSV"), fileName,
-        kStandardCsvFilter + QStringLiteral(";;") + kSemicolonCsvFilter, &filter);
+        parent, PlannerWindow::tr("Export CSV"), fileName,
+        standardFilter + QStringLiteral(";;") + semicolonFilter, &filter);
     if (chosen.isEmpty())
         return false;
     fileName = chosen;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".csv");
-    dialect = filter == kSemicolonCsvFilter ? CsvDialect::Semicolon : CsvDialect::Standard;
+    dialect = filter == semicolonFilter ? CsvDialect::Semicolon : CsvDialect::Standard;
     return true;
 }
 
@@ -113,6 +117,9 @@ struct PlannerWindow::Widgets {
     QSplitter* charts = nullptr;
     PlanScheduleView* schedule = nullptr;
     QBoxLayout* body = nullptr;
+    QScrollArea* scroll = nullptr;
+    QWidget* page = nullptr;
+    bool arrangeQueued = false;
     QWidget* results = nullptr;
     DimVeil* chartsDim = nullptr;
     DimVeil* scheduleDim = nullptr;
@@ -142,7 +149,7 @@ PlannerWindow::PlannerWindow(const NumberSeparators& separators, QWidget* parent
         dialogs_.runPreview = [](QPrintPreviewDialog& dialog) { dialog.exec(); };
 
     setObjectName(QStringLiteral("LoanPlanner"));
-    setWindowTitle(QStringLiteral("Loan Planner"));
+    setWindowTitle(tr("Loan Planner"));
     setProperty("helpContext", kPlannerHelpContext);
     BuildWindow();
     BuildMenus();
@@ -171,10 +178,10 @@ void PlannerWindow::BuildWindow()
     // the width its axis labels need.
     w.balanceChart = new PlanChartView(PlanChartView::Kind::Balance, separators_);
     w.balanceChart->setObjectName(QStringLiteral("balanceChart"));
-    w.balanceChart->setAccessibleName(QStringLiteral("Balance owed"));
+    w.balanceChart->setAccessibleName(tr("Balance owed"));
     w.yearlyChart = new PlanChartView(PlanChartView::Kind::Yearly, separators_);
     w.yearlyChart->setObjectName(QStringLiteral("yearlyChart"));
-    w.yearlyChart->setAccessibleName(QStringLiteral("Interest and principal paid each year"));
+    w.yearlyChart->setAccessibleName(tr("Interest and principal paid each year"));
     w.charts = new QSplitter(Qt::Horizontal);
     w.charts->setObjectName(QStringLiteral("chartSplitter"));
     for (PlanChartView* chart : {w.balanceChart, w.yearlyChart}) {
@@ -210,17 +217,18 @@ void PlannerWindow::BuildWindow()
     results->addWidget(chartsAndSchedule, 1);
 
     // Buttons along the bottom.
-    w.exportButton = new QPushButton(QStringLiteral("Export C&SV..."));
+    w.exportButton = new QPushButton(tr("Export C&SV..."));
     w.exportButton->setObjectName(QStringLiteral("exportCsvButton"));
-    w.previewButton = new QPushButton(QStringLiteral("Print Previe&w..."));
+    w.previewButton = new QPushButton(tr("Print Previe&w..."));
     w.previewButton->setObjectName(QStringLiteral("printPreviewButton"));
-    w.printButton = new QPushButton(QStringLiteral("&Print..."));
+    w.printButton = new QPushButton(tr("&Print...", "button"));
     w.printButton->setObjectName(QStringLiteral("printButton"));
-    auto* helpButton = new QPushButton(QStringLiteral("Help"));
+    auto* helpButton = new QPushButton(tr("Help", "button"));
     helpButton->setObjectName(QStringLiteral("helpButton"));
     // No Alt key of its own: Alt+H opens the Help menu, and F1 does what this button does.
-    helpButton->setToolTip(QStringLiteral("Help on the loan planner (F1)"));
-    w.closeButton = new QPushButton(QStringLiteral("Close"));
+    helpButton->setToolTip(tr("Help on the loan planner (%1)")
+                               .arg(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)));
+    w.closeButton = new QPushButton(tr("Close", "button"));
     w.closeButton->setObjectName(QStringLiteral("closeButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(helpButton);
@@ -230,19 +238,22 @@ void PlannerWindow::BuildWindow()
     buttons->addWidget(w.printButton);
     buttons->addWidget(w.closeButton);
 
-    auto* page = new QWidget;
+    auto* page = w.page = new QWidget;
     w.body = new QBoxLayout(QBoxLayout::LeftToRight, page);
     w.body->setContentsMargins(0, 0, 0, 0);
     w.body->addWidget(w.entries);
     w.body->addWidget(w.results, 1);
     // On a small screen (or a large scale factor) the page scrolls up and down, never
     // sideways: the panels stack instead (ArrangePanels).
-    auto* scroll = new QScrollArea;
+    auto* scroll = w.scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("plannerScrollArea"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
+    // The panels' least widths change with their texts and figures; the page hears of it
+    // once their layouts have settled.
+    page->installEventFilter(this);
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
     outer->addWidget(scroll, 1);
@@ -260,14 +271,30 @@ void PlannerWindow::BuildWindow()
     connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
+int PlannerWindow::SideBySideWidth() const
+{
+    // The panels' least widths (longer in some languages; the comparison's grows with
+    // its figures), the page's spacing and margins, and room for its scroll bar.
+    const Widgets& w = *w_;
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    const int needed = w.entries->minimumSizeHint().width() + std::max(0, w.body->spacing())
+                     + w.results->minimumSizeHint().width() + margins.left() + margins.right()
+                     + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+                     + 2 * w.scroll->frameWidth();
+    return std::max(kSideBySideWidth, needed);
+}
+
 void PlannerWindow::ArrangePanels()
 {
     Widgets& w = *w_;
-    const bool sideBySide = width() >= kSideBySideWidth;
+    const bool sideBySide = width() >= SideBySideWidth();
     w.body->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // Stacked, the entries keep a readable width rather than stretching across.
     w.entries->setMaximumWidth(w.entries->sizeHint().width() * 3 / 2);
-    w.body->setAlignment(w.entries, sideBySide ? Qt::Alignment() : Qt::AlignLeft);
+    // (A new alignment makes the page lay out afresh, so only a change is set.)
+    const Qt::Alignment alignment = sideBySide ? Qt::Alignment() : Qt::AlignLeft;
+    if (w.body->itemAt(w.body->indexOf(w.entries))->alignment() != alignment)
+        w.body->setAlignment(w.entries, alignment);
     w.charts->setOrientation(width() >= kSideBySideWidth * 3 / 4 ? Qt::Horizontal : Qt::Vertical);
 }
 
@@ -277,33 +304,47 @@ void PlannerWindow::resizeEvent(QResizeEvent* event)
     ArrangePanels();
 }
 
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page's layout request comes once the panels' own layouts have settled; the
+    // panels are arranged after it is done, with their new least widths.
+    if (watched == w_->page && event->type() == QEvent::LayoutRequest && !w_->arrangeQueued) {
+        w_->arrangeQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            w_->arrangeQueued = false;
+            ArrangePanels();
+        }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void PlannerWindow::BuildMenus()
 {
     Widgets& w = *w_;
     // Other parts of the program add their file commands at the top of this menu.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("plannerFileMenu"));
-    w.exportCsv = file->addAction(QStringLiteral("&Export CSV..."));
+    w.exportCsv = file->addAction(tr("&Export CSV..."));
     w.exportCsv->setObjectName(QStringLiteral("exportCsvAction"));
     w.exportCsv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    w.print = file->addAction(QStringLiteral("&Print..."));
+    w.print = file->addAction(tr("&Print...", "menu item"));
     w.print->setObjectName(QStringLiteral("printAction"));
     w.print->setShortcut(QKeySequence::Print);
-    w.printPreview = file->addAction(QStringLiteral("Print Pre&view..."));
+    w.printPreview = file->addAction(tr("Print Pre&view..."));
     w.printPreview->setObjectName(QStringLiteral("printPreviewAction"));
     file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("&Close"));
+    QAction* close = file->addAction(tr("&Close", "menu item"));
     close->setObjectName(QStringLiteral("closeAction"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    w.yearRowsAction = view->addAction(QStringLiteral("&Yearly Subtotals"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    w.yearRowsAction = view->addAction(tr("&Yearly Subtotals"));
     w.yearRowsAction->setObjectName(QStringLiteral("yearRowsAction"));
     w.yearRowsAction->setCheckable(true);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* topic = help->addAction(QStringLiteral("Loan Planner &Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QAction* topic = help->addAction(tr("Loan Planner &Help"));
     topic->setObjectName(QStringLiteral("plannerHelpAction"));
     topic->setShortcut(QKeySequence(Qt::Key_F1));
     topic->setShortcutContext(Qt::WindowShortcut);
@@ -368,7 +409,7 @@ void PlannerWindow::Recompute()
         check_ = PlanCheck{};
         w_->entries->ShowCheck(check_);
         shown_.reset();
-        ShowPlan(nullptr, QStringLiteral("Type the loan's entries to see the plan."));
+        ShowPlan(nullptr, tr("Type the loan's entries to see the plan."));
         return;
     }
     check_ = CheckPlanEntries(texts, separators_.decimal);
@@ -380,7 +421,7 @@ void PlannerWindow::Recompute()
     if (loanEntry != nullptr && QString::fromStdString(*loanEntry).trimmed().isEmpty()) {
         check_ = PlanCheck{};
         w_->entries->ShowCheck(check_);
-        ShowPlan(nullptr, QStringLiteral("Type the loan's entries to see the plan."));
+        ShowPlan(nullptr, tr("Type the loan's entries to see the plan."));
         return;
     }
     w_->entries->ShowCheck(check_);
@@ -426,7 +467,7 @@ void PlannerWindow::ShowPlan(std::shared_ptr<const LoanPlan> plan, const QString
     }
     QString status = failure;
     if (outOfDate)
-        status += QStringLiteral("\nThe figures shown are those of the last entries that worked.");
+        status += QLatin1Char('\n') + tr("The figures shown are those of the last entries that worked.");
     w.comparison->SetStatus(status);
     w.comparison->SetNotes(plan_ ? PlanNotes(*plan_, separators_) : QString());
     w.entries->ExtraPanel()->FlagLateLumps(plan_.get());
@@ -455,7 +496,7 @@ QPrinter& PlannerWindow::Printer()
 {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setDocName(QStringLiteral("Loan plan"));
+        printer_->setDocName(tr("Loan plan", "the name of the print job"));
     }
     return *printer_;
 }
@@ -463,7 +504,7 @@ QPrinter& PlannerWindow::Printer()
 void PlannerWindow::PrintTo(QPrinter& printer)
 {
     // A long schedule shows its progress after half a second, with Cancel.
-    LongWork work(this, QStringLiteral("Printing the loan plan..."));
+    LongWork work(this, tr("Printing the loan plan..."));
     PrintPlan(printer, w_->schedule->Model(), separators_,
               [&](int done, int total) { return work.Step(done, total); });
 }
@@ -488,7 +529,7 @@ void PlannerWindow::PrintPreview()
         return;
     QPrintPreviewDialog dialog(&Printer(), this);
     dialog.setObjectName(QStringLiteral("printPreviewDialog"));
-    dialog.setWindowTitle(QStringLiteral("Print Preview - Loan Planner"));
+    dialog.setWindowTitle(tr("Print Preview - Loan Planner"));
     dialog.resize(900, 1000);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         RunReportingFailures([this, printer] { PrintTo(*printer); });

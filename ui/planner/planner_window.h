@@ -67,6 +67,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Widgets;
@@ -77,6 +78,8 @@ private:
     void EntriesChanged();
     void Recompute();
     void ShowPlan(std::shared_ptr<const LoanPlan> plan, const QString& failure);
+    // The least window width at which the entries and the results stand side by side.
+    int SideBySideWidth() const;
     void ArrangePanels();
     void ExportCsv();
     void Print();
