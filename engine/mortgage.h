@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "floating_point.h"
+#include "translatable.h"
 
 namespace tarvello {
 
@@ -15,10 +16,14 @@ inline constexpr std::int32_t kLongestMortgageTermMonths = 500000;
 
 // The messages of the mortgage's entry checks, shared by the planner, which checks the
 // same four entries.
-inline constexpr const char* kInvalidPrincipal = "Invalid Principal Value";
-inline constexpr const char* kInvalidRate = "Invalid Interest Rate";
-inline constexpr const char* kInvalidTerm = "Invalid Term of Loan";
-inline constexpr const char* kInvalidPerMonth = "Number of payment per month should be 1 or 2";
+inline constexpr const char* kInvalidPrincipal =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Principal Value");
+inline constexpr const char* kInvalidRate =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Interest Rate");
+inline constexpr const char* kInvalidTerm =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Term of Loan");
+inline constexpr const char* kInvalidPerMonth =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Number of payment per month should be 1 or 2");
 
 enum class MessageKind { Information, Error };
 
