@@ -120,6 +120,7 @@ struct EarlierFile {
 
 [[noreturn]] void FailToWrite(const std::string& name, int error)
 {
+    //: %1 the file's name, %2 the system's reason (in English).
     throw FileFailure(Message(TARVELLO_TRANSLATE_NOOP("Messages", "Cannot write %1: %2"),
                               {name, std::generic_category().message(error)}));
 }
@@ -139,6 +140,7 @@ std::string DirectoryOf(const std::string& name)
 {
     if (error == EACCES &&
         ::faccessat(AT_FDCWD, DirectoryOf(name).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        //: %1 the file's name, %2 the system's reason (in English).
         throw FileFailure(
             Message(TARVELLO_TRANSLATE_NOOP("Messages",
                                             "Cannot write %1: the folder cannot be written (%2)"),

@@ -25,12 +25,14 @@ namespace {
 // The conversion messages quote the entry text exactly as it was given.
 [[noreturn]] void ThrowNotReal(std::string_view text)
 {
+    //: %1 the entry's text as typed.
     throw ConversionFailure(Message(
         TARVELLO_TRANSLATE_NOOP("Messages", "'%1' is not a valid floating point value"), {text}));
 }
 
 [[noreturn]] void ThrowNotWhole(std::string_view text)
 {
+    //: %1 the entry's text as typed.
     throw ConversionFailure(
         Message(TARVELLO_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"), {text}));
 }

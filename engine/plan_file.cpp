@@ -134,6 +134,12 @@ constexpr const char* kWholeNumber = TARVELLO_TRANSLATE_NOOP("Messages", "a whol
 constexpr const char* kText = TARVELLO_TRANSLATE_NOOP("Messages", "a text");
 //: What a JSON value is or should be, in "... should be ..., not ...".
 constexpr const char* kList = TARVELLO_TRANSLATE_NOOP("Messages", "a list");
+//: What a JSON value should be, in "... should be ..., not ...".
+constexpr const char* kNumberOrText =
+    TARVELLO_TRANSLATE_NOOP("Messages", "a number or a text such as \"6.5\"");
+//: What a JSON value should be, in "... should be ..., not ...": JSON's true or false,
+//: which stay as they are.
+constexpr const char* kTrueOrFalse = TARVELLO_TRANSLATE_NOOP("Messages", "true or false");
 
 // What a value is, for "should be ..., not ..." messages.
 MessageValue KindOf(const Json& value)
@@ -175,9 +181,13 @@ struct Place {
                             const Json& value)
 {
     if (place.list)
+        //: %1 a member of the plan file (JSON, as it is), %2 and %3 the item's number and list,
+        //: %4 what its value should be, %5 what it is (a phrase, or JSON's null, true, false).
         Fail(Message(
             TARVELLO_TRANSLATE_NOOP("Messages", "\"%1\" in item %2 of \"%3\" should be %4, not %5"),
             {key, place.Item(), place.list, std::move(expected), KindOf(value)}));
+    //: %1 a member of the plan file (JSON, as it is), %2 what its value should be, %3 what
+    //: it is (a phrase, or JSON's null, true, false).
     Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "\"%1\" should be %2, not %3"),
                  {key, std::move(expected), KindOf(value)}));
 }
@@ -246,10 +256,7 @@ std::string AmountText(const Json& value, const Place& place, const char* key)
     case Json::value_t::number_float:
         return value.dump();
     default:
-        //: What a JSON value should be, in "... should be ..., not ...".
-        WrongType(place, key,
-                  TARVELLO_TRANSLATE_NOOP("Messages", "a number or a text such as \"6.5\""),
-                  value);
+        WrongType(place, key, kNumberOrText, value);
     }
 }
 
@@ -266,9 +273,7 @@ bool BoolMember(const Json& object, const char* key)
     if (!value)
         return false;
     if (!value->is_boolean())
-        //: What a JSON value should be, in "... should be ..., not ...": JSON's true or
-        //: false, which stay as they are.
-        WrongType(Place{}, key, TARVELLO_TRANSLATE_NOOP("Messages", "true or false"), *value);
+        WrongType(Place{}, key, kTrueOrFalse, *value);
     return value->get<bool>();
 }
 
@@ -339,12 +344,14 @@ Message ParserMessage(const nlohmann::json::parse_error& error)
     if (text.compare(0, line.size(), line) == 0 && digitsEnd != std::string::npos &&
         detail != std::string::npos && digits(line.size(), digitsEnd) &&
         digits(digitsEnd + column.size(), detail)) {
+        //: %3 the JSON reader's own words, in English.
         return Message(
             TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON at line %1, column %2: %3"),
             {text.substr(line.size(), digitsEnd - line.size()),
              text.substr(digitsEnd + column.size(), detail - digitsEnd - column.size()),
              text.substr(detail + 2)});
     }
+    //: %1 the JSON reader's own words, in English.
     return Message(TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON at %1"), {text});
 }
 
@@ -382,6 +389,7 @@ Json ParseJson(std::string_view bytes)
         // A number beyond the double range: "number overflow parsing '1e400'".
         const std::string text = error.what();
         const std::size_t close = text.find("] ");
+        //: %1 the JSON reader's own words, in English.
         Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON: %1"),
                      {close == std::string::npos ? text : text.substr(close + 2)}));
     }
@@ -435,6 +443,7 @@ PlanDocument ParsePlanDocument(std::string_view bytes)
     if (bytes.size() > kLargestPlanFile)
         Fail(Message(kTooLarge));
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        //: The reason in "Cannot open %1: %2".
         Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "the file is empty")));
     const Json root = ParseJson(bytes);
     if (!root.is_object())
@@ -524,6 +533,8 @@ PlanDocument ParsePlanDocument(std::string_view bytes)
 PlanDocument ReadPlanFile(const std::string& fileName)
 {
     const auto fail = [&fileName](MessageValue reason) -> FileFailure {
+        //: %1 the file's name, %2 why it cannot be opened: the system's reason (in English) or
+        //: a reason of these messages.
         return FileFailure(Message(TARVELLO_TRANSLATE_NOOP("Messages", "Cannot open %1: %2"),
                                    {fileName, std::move(reason)}));
     };
@@ -547,6 +558,7 @@ PlanDocument ReadPlanFile(const std::string& fileName)
     if (S_ISDIR(status.st_mode))
         throw fail(systemReason(EISDIR));
     if (!S_ISREG(status.st_mode))
+        //: The reason in "Cannot open %1: %2": the name is a device, a pipe or the like.
         throw fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "not a regular file")));
     if (static_cast<std::uint64_t>(status.st_size) > kLargestPlanFile)
         throw fail(Message(kTooLarge));
