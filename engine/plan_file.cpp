@@ -127,7 +127,7 @@ OrderedJson Rows(const std::vector<Row>& rows, const char* valueKey,
 //: The reason a plan file is refused: it holds more than 1 MB.
 constexpr const char* kTooLarge = TARVELLO_TRANSLATE_NOOP("Messages", "larger than 1 MB");
 
-// What a value is or should be, in "... should be %2, not %3".
+// The phrases for what a value is or should be.
 //: What a JSON value is or should be, in "... should be ..., not ...".
 constexpr const char* kWholeNumber = TARVELLO_TRANSLATE_NOOP("Messages", "a whole number");
 //: What a JSON value is or should be, in "... should be ..., not ...".
@@ -180,12 +180,13 @@ struct Place {
 [[noreturn]] void WrongType(const Place& place, const char* key, Message expected,
                             const Json& value)
 {
-    if (place.list)
+    if (place.list) {
         //: %1 a member of the plan file (JSON, as it is), %2 and %3 the item's number and list,
         //: %4 what its value should be, %5 what it is (a phrase, or JSON's null, true, false).
         Fail(Message(
             TARVELLO_TRANSLATE_NOOP("Messages", "\"%1\" in item %2 of \"%3\" should be %4, not %5"),
             {key, place.Item(), place.list, std::move(expected), KindOf(value)}));
+    }
     //: %1 a member of the plan file (JSON, as it is), %2 what its value should be, %3 what
     //: it is (a phrase, or JSON's null, true, false).
     Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "\"%1\" should be %2, not %3"),
@@ -442,9 +443,10 @@ PlanDocument ParsePlanDocument(std::string_view bytes)
 {
     if (bytes.size() > kLargestPlanFile)
         Fail(Message(kTooLarge));
-    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         //: The reason in "Cannot open %1: %2".
         Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "the file is empty")));
+    }
     const Json root = ParseJson(bytes);
     if (!root.is_object())
         Fail(Message(TARVELLO_TRANSLATE_NOOP(
@@ -557,9 +559,10 @@ PlanDocument ReadPlanFile(const std::string& fileName)
         throw fail(systemReason(errno));
     if (S_ISDIR(status.st_mode))
         throw fail(systemReason(EISDIR));
-    if (!S_ISREG(status.st_mode))
+    if (!S_ISREG(status.st_mode)) {
         //: The reason in "Cannot open %1: %2": the name is a device, a pipe or the like.
         throw fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "not a regular file")));
+    }
     if (static_cast<std::uint64_t>(status.st_size) > kLargestPlanFile)
         throw fail(Message(kTooLarge));
 
