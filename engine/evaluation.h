@@ -21,7 +21,7 @@ struct EvaluationOutcome {
     enum Kind { Incomplete, Computed, Refused };
     Kind kind = Incomplete;
     std::string resultText;  // empty for Incomplete
-    std::string message;     // empty for Computed
+    std::string message;     // empty for Computed; a fixed marked text, no values
 };
 
 // code is a calculator code (IsCalculatorCode). Throws ConversionFailure or

@@ -29,7 +29,7 @@ enum class MessageKind { Information, Error };
 
 struct MortgageCheck {
     int entry = 0;            // 0 when all pass, else the first rejected entry (1 to 4)
-    std::string message;      // empty when entry is 0
+    std::string message;      // empty when entry is 0; one of the marked texts above
     MessageKind kind = MessageKind::Error;
 };
 
