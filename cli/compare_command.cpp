@@ -201,8 +201,8 @@ int RunCompare(const std::vector<std::string_view>& arguments, std::optional<cha
         for (const std::string& file : request.files) {
             const PlanDocument document = ReadPlanFile(file);
             const PlanCheck check = CheckPlanEntries(document.entries, '.');
-            if (check.field != PlanField::None || !check.message.empty()) {
-                PrintError(file + ": " + check.message);
+            if (check.field != PlanField::None || !check.message.Empty()) {
+                PrintError(file + ": " + check.message.English());
                 return kExitNotComputed;
             }
             LoanPlan plan;

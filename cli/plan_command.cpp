@@ -235,10 +235,10 @@ Outcome MortgageEntryOutcome(const PlanCheck& check, const PlanEntryTexts& t, ch
         else
             ConvertReal(text, decimal);
     } catch (const Failure& failure) {
-        if (check.message == failure.what())
-            return {kExitFailure, FailureReportText(check.message)};
+        if (check.message.English() == failure.what())
+            return {kExitFailure, FailureReportText(failure.what())};
     }
-    return {kExitNotComputed, check.message};
+    return {kExitNotComputed, check.message.English()};
 }
 
 // A whole number the text reads as, if any (for the limits a message names).
@@ -256,7 +256,7 @@ std::optional<std::int32_t> WholeOf(std::string_view text)
 std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
 {
     const PlanEntryTexts& e = request.entries;
-    const std::string& m = check.message;
+    const std::string m = check.message.English();
     const auto row = [&check](const std::vector<std::string_view>& given) {
         return check.row >= 0 && static_cast<std::size_t>(check.row) < given.size()
                    ? Quoted(given[static_cast<std::size_t>(check.row)])
@@ -372,8 +372,8 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
 // mortgage's statuses for its entries, a refusal for the planner's size limit.
 Outcome TypedEntriesOutcome(const PlanCheck& check, const PlanRequest& request, char decimal)
 {
-    if (check.message == kPlanTooLarge)
-        return {kExitNotComputed, check.message};
+    if (check.message.English() == kPlanTooLarge)
+        return {kExitNotComputed, check.message.English()};
     if (IsMortgageField(check.field))
         return MortgageEntryOutcome(check, request.entries, decimal);
     return {kExitUsage, "tarvello-calc: " + OptionMessage(check, request)};
@@ -424,8 +424,8 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         if (request.payoffWithin)
             texts.extra.clear();  // the extra is what --payoff-within finds
         const PlanCheck check = CheckPlanEntries(texts, decimal);
-        if (check.field != PlanField::None || !check.message.empty()) {
-            PrintError(check.message);
+        if (check.field != PlanField::None || !check.message.Empty()) {
+            PrintError(check.message.English());
             return kExitNotComputed;
         }
     } else {
@@ -448,7 +448,7 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         if (!request.perYear)
             request.entries.perMonth = std::string(request.texts[3]);
         const PlanCheck check = CheckPlanEntries(request.entries, decimal);
-        if (check.field != PlanField::None || !check.message.empty()) {
+        if (check.field != PlanField::None || !check.message.Empty()) {
             const Outcome outcome = TypedEntriesOutcome(check, request, decimal);
             PrintError(outcome.message);
             return outcome.status;

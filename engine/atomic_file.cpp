@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "failures.h"
+#include "translatable.h"
 
 namespace tarvello {
 
@@ -119,7 +120,9 @@ struct EarlierFile {
 
 [[noreturn]] void FailToWrite(const std::string& name, int error)
 {
-    throw FileFailure("Cannot write " + name + ": " + std::generic_category().message(error));
+    //: %1 the file's name, %2 the system's reason (in English).
+    throw FileFailure(Message(TARVELLO_TRANSLATE_NOOP("Messages", "Cannot write %1: %2"),
+                              {name, std::generic_category().message(error)}));
 }
 
 std::string DirectoryOf(const std::string& name)
@@ -137,8 +140,11 @@ std::string DirectoryOf(const std::string& name)
 {
     if (error == EACCES &&
         ::faccessat(AT_FDCWD, DirectoryOf(name).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        throw FileFailure("Cannot write " + name + ": the folder cannot be written (" +
-                          std::generic_category().message(error) + ")");
+        //: %1 the file's name, %2 the system's reason (in English).
+        throw FileFailure(
+            Message(TARVELLO_TRANSLATE_NOOP("Messages",
+                                            "Cannot write %1: the folder cannot be written (%2)"),
+                    {name, std::generic_category().message(error)}));
     }
     FailToWrite(name, error);
 }

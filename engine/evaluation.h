@@ -8,17 +8,20 @@
 
 #include "number_text.h"
 #include "transactions.h"
+#include "translatable.h"
 
 namespace tarvello {
 
-inline constexpr std::string_view kIncompleteMessage = "Data entries incomplete!";
-inline constexpr std::string_view kRefusedResultText = "Error!";
+inline constexpr std::string_view kIncompleteMessage =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Data entries incomplete!");
+inline constexpr std::string_view kRefusedResultText =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Error!");
 
 struct EvaluationOutcome {
     enum Kind { Incomplete, Computed, Refused };
     Kind kind = Incomplete;
     std::string resultText;  // empty for Incomplete
-    std::string message;     // empty for Computed
+    std::string message;     // empty for Computed; a fixed marked text, no values
 };
 
 // code is a calculator code (IsCalculatorCode). Throws ConversionFailure or

@@ -1,5 +1,7 @@
 #include "failures.h"
 
+#include <utility>
+
 namespace tarvello {
 
 namespace {
@@ -19,8 +21,18 @@ std::string_view MessageFor(ArithmeticKind kind)
 
 } // namespace
 
+Failure::Failure(const std::string& english) : Failure(Message(english)) {}
+
+Failure::Failure(const char* english) : Failure(Message(english)) {}
+
+Failure::Failure(Message message)
+    : std::runtime_error(message.English()),
+      message_(std::make_shared<const Message>(std::move(message)))
+{
+}
+
 ArithmeticFailure::ArithmeticFailure(ArithmeticKind kind)
-    : Failure(std::string(MessageFor(kind))), kind_(kind)
+    : Failure(Message(std::string(MessageFor(kind)))), kind_(kind)
 {
 }
 

@@ -1,20 +1,35 @@
 #pragma once
-// The failures of the engine. Each carries the exact message the user sees; the
-// window's failure report and tarvello-calc show what() through FailureReportText.
+// The failures of the engine. Each carries the exact message the user sees: what() is
+// the English text, which tarvello-calc prints through FailureReportText, and message()
+// the same as a template with its values, which the window shows in the user's language.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "message.h"
+#include "translatable.h"
 
 namespace tarvello {
 
 class Failure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // A message without values: the English text as it is.
+    explicit Failure(const std::string& english);
+    explicit Failure(const char* english);
+    // what() is message.English().
+    explicit Failure(Message message);
+
+    const Message& message() const noexcept { return *message_; }
+
+private:
+    // Shared, so that copying the failure cannot throw.
+    std::shared_ptr<const Message> message_;
 };
 
-// An entry text that is not a number: "'%s' is not a valid floating point value" or
-// "'%s' is not a valid integer value", quoting the text as given.
+// An entry text that is not a number: "'%1' is not a valid floating point value" or
+// "'%1' is not a valid integer value", quoting the text as given (the value %1).
 class ConversionFailure : public Failure {
 public:
     using Failure::Failure;
@@ -40,9 +55,12 @@ public:
     using Failure::Failure;
 };
 
-inline constexpr std::string_view kDivisionByZeroMessage = "Floating point division by zero";
-inline constexpr std::string_view kInvalidOperationMessage = "Invalid floating point operation";
-inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
+inline constexpr std::string_view kDivisionByZeroMessage =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Floating point division by zero");
+inline constexpr std::string_view kInvalidOperationMessage =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid floating point operation");
+inline constexpr std::string_view kOverflowMessage =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Floating point overflow");
 
 // The message as the failure report shows it: a full stop is appended when the last
 // character sorts after ".".

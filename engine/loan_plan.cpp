@@ -138,7 +138,7 @@ private:
 
 // ---- The checks of the inputs --------------------------------------------------------
 
-PlanCheck Rejected(PlanField field, std::string message, std::int32_t row = -1,
+PlanCheck Rejected(PlanField field, Message message, std::int32_t row = -1,
                    MessageKind kind = MessageKind::Error)
 {
     return PlanCheck{field, row, std::move(message), kind};
@@ -745,7 +745,7 @@ bool Reads(Read&& read, PlanField field, std::int32_t row, PlanCheck& check)
         read();
         return true;
     } catch (const Failure& failure) {
-        check = Rejected(field, failure.what(), row);
+        check = Rejected(field, failure.message(), row);
         return false;
     }
 }
@@ -762,7 +762,7 @@ void ReadOptions(const PlanEntryTexts& texts, char decimal, LoanPlanInputs& in,
         try {
             value = ReadPlanPeriod(text);
         } catch (const Failure& failure) {
-            read.failures.push_back(Rejected(field, failure.what(), row));
+            read.failures.push_back(Rejected(field, failure.message(), row));
         }
     };
     auto readAmount = [&read, decimal](const std::string& text, PlanField field, std::int32_t row,
@@ -770,7 +770,7 @@ void ReadOptions(const PlanEntryTexts& texts, char decimal, LoanPlanInputs& in,
         try {
             value = ReadPlanAmount(text, decimal);
         } catch (const ConversionFailure& failure) {
-            read.failures.push_back(Rejected(field, failure.what(), row));
+            read.failures.push_back(Rejected(field, failure.message(), row));
         } catch (const Failure&) {
             read.failures.push_back(Rejected(field, message, row));
         }
@@ -802,7 +802,7 @@ void ReadOptions(const PlanEntryTexts& texts, char decimal, LoanPlanInputs& in,
                 FloatingPointScope scope;
                 change.rate = ConvertReal(typed.rate, decimal);
             } catch (const ConversionFailure& failure) {
-                read.failures.push_back(Rejected(PlanField::RateChangeRate, failure.what(), row));
+                read.failures.push_back(Rejected(PlanField::RateChangeRate, failure.message(), row));
             } catch (const Failure&) {
                 read.failures.push_back(
                     Rejected(PlanField::RateChangeRate, kInvalidRateChangeRate, row));
@@ -897,7 +897,7 @@ PlanCheck CheckLoanEntries(const PlanEntryTexts& texts, char decimal, LoanPlanIn
             if (!converts)
                 return check;
         }
-        return Rejected(PlanField::Principal, failure.what());
+        return Rejected(PlanField::Principal, failure.message());
     }
     if (mortgage.entry != 0)
         return Rejected(fields[mortgage.entry - 1], mortgage.message, -1, mortgage.kind);

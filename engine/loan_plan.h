@@ -24,6 +24,7 @@
 #include "failures.h"
 #include "mortgage.h"
 #include "mortgage_report.h"  // ReportSink, the sinks' other name
+#include "translatable.h"
 
 namespace tarvello {
 
@@ -244,45 +245,55 @@ PlanDate DateOfPeriod(const PlanDate& start, std::int32_t perYear, std::int32_t 
 // mortgage's messages ("Invalid Term of Loan" also for a term that is not a whole
 // number of payments).
 inline constexpr const char* kInvalidPaymentsPerYear =
-    "Payments a year should be 1, 2, 4, 12, 24, 26 or 52";
-inline constexpr const char* kInvalidCompounding = "Compounding should be 1 to 365 times a year";
-inline constexpr const char* kInvalidAccelerated =
-    "Accelerated payments need payments every two weeks or every week";
-inline constexpr const char* kAcceleratedWithRecast = "Accelerated payments cannot be recast";
-inline constexpr const char* kAcceleratedWithInterestOnly =
-    "Accelerated payments cannot start with interest-only payments";
-inline constexpr const char* kAcceleratedWithRateChange =
-    "Accelerated payments keep their payment when the rate changes";
-inline constexpr const char* kInvalidRateChangePeriod =
-    "A rate change starts at payment 2 or later, at most one per payment";
+    TARVELLO_TRANSLATE_NOOP("Messages", "Payments a year should be 1, 2, 4, 12, 24, 26 or 52");
+inline constexpr const char* kInvalidCompounding =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Compounding should be 1 to 365 times a year");
+inline constexpr const char* kInvalidAccelerated = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Accelerated payments need payments every two weeks or every week");
+inline constexpr const char* kAcceleratedWithRecast =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Accelerated payments cannot be recast");
+inline constexpr const char* kAcceleratedWithInterestOnly = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Accelerated payments cannot start with interest-only payments");
+inline constexpr const char* kAcceleratedWithRateChange = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Accelerated payments keep their payment when the rate changes");
+inline constexpr const char* kInvalidRateChangePeriod = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "A rate change starts at payment 2 or later, at most one per payment");
 inline constexpr const char* kInvalidRateChangeRate = kInvalidRate;
-inline constexpr const char* kInvalidInterestOnly =
-    "Interest-only payments should be fewer than the payments of the loan";
-inline constexpr const char* kInvalidTermMonths =
-    "The renewal term should be 1 month to the loan's term, a whole number of payments";
-inline constexpr const char* kInvalidExtraPayment = "Invalid Extra Payment";
-inline constexpr const char* kInvalidExtraFrom = "Invalid First Period of the Extra Payment";
+inline constexpr const char* kInvalidInterestOnly = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Interest-only payments should be fewer than the payments of the loan");
+inline constexpr const char* kInvalidTermMonths = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "The renewal term should be 1 month to the loan's term, a whole number of "
+                "payments");
+inline constexpr const char* kInvalidExtraPayment =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Extra Payment");
+inline constexpr const char* kInvalidExtraFrom =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid First Period of the Extra Payment");
 inline constexpr const char* kInvalidExtraUntil =
-    "The last payment with the extra comes before its first";
-inline constexpr const char* kInvalidLumpPeriod = "Invalid Period of Lump Sum";
-inline constexpr const char* kInvalidLumpAmount = "Invalid Lump Sum";
+    TARVELLO_TRANSLATE_NOOP("Messages", "The last payment with the extra comes before its first");
+inline constexpr const char* kInvalidLumpPeriod =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Period of Lump Sum");
+inline constexpr const char* kInvalidLumpAmount =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Lump Sum");
 inline constexpr const char* kInvalidStartDate =
-    "First payment date should be YYYY-MM or YYYY-MM-DD";
-inline constexpr const char* kStartDateDoesNotExist = "The first payment date does not exist";
-inline constexpr const char* kStartNeedsDay =
-    "Payments every two weeks or every week need a first payment date with its day";
-inline constexpr const char* kStartDayTwiceMonthly =
-    "With two payments a month the first payment falls on day 1 to 15";
-inline constexpr const char* kPlanTooLong = "The last payment would fall after the year 9999";
-inline constexpr const char* kPlanAmountsTooLarge =
-    "The extra payment and the lump sums add up to more than 10000000000000";
-inline constexpr const char* kPlanTooLarge =
-    "Loan too large to keep every cent exact: principal times payments above 10000000000000";
+    TARVELLO_TRANSLATE_NOOP("Messages", "First payment date should be YYYY-MM or YYYY-MM-DD");
+inline constexpr const char* kStartDateDoesNotExist =
+    TARVELLO_TRANSLATE_NOOP("Messages", "The first payment date does not exist");
+inline constexpr const char* kStartNeedsDay = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Payments every two weeks or every week need a first payment date with its day");
+inline constexpr const char* kStartDayTwiceMonthly = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "With two payments a month the first payment falls on day 1 to 15");
+inline constexpr const char* kPlanTooLong =
+    TARVELLO_TRANSLATE_NOOP("Messages", "The last payment would fall after the year 9999");
+inline constexpr const char* kPlanAmountsTooLarge = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "The extra payment and the lump sums add up to more than 10000000000000");
+inline constexpr const char* kPlanTooLarge = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Loan too large to keep every cent exact: principal times payments above "
+                "10000000000000");
 // BuildLoanPlan's: a balance that grows (a kept payment below the interest) past the
 // bound the checks put on the principal.
-inline constexpr const char* kPlanBalanceTooLarge =
-    "Balance grows too large to keep every cent exact: balance times payments above "
-    "10000000000000";
+inline constexpr const char* kPlanBalanceTooLarge = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Balance grows too large to keep every cent exact: balance times payments "
+                "above 10000000000000");
 
 // The planner's bounds for amounts: every cent stays exact in the rows' doubles up to
 // there. The principal is at least half a cent and at most kPlanLargestAmount; the
@@ -362,7 +373,7 @@ enum class PlanField {
 struct PlanCheck {
     PlanField field = PlanField::None;
     std::int32_t row = -1;        // index into the list of a lump or rate change field
-    std::string message;          // empty when field is None
+    Message message;              // empty when field is None
     MessageKind kind = MessageKind::Error;
 };
 

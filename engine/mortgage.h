@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "floating_point.h"
+#include "translatable.h"
 
 namespace tarvello {
 
@@ -15,16 +16,20 @@ inline constexpr std::int32_t kLongestMortgageTermMonths = 500000;
 
 // The messages of the mortgage's entry checks, shared by the planner, which checks the
 // same four entries.
-inline constexpr const char* kInvalidPrincipal = "Invalid Principal Value";
-inline constexpr const char* kInvalidRate = "Invalid Interest Rate";
-inline constexpr const char* kInvalidTerm = "Invalid Term of Loan";
-inline constexpr const char* kInvalidPerMonth = "Number of payment per month should be 1 or 2";
+inline constexpr const char* kInvalidPrincipal =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Principal Value");
+inline constexpr const char* kInvalidRate =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Interest Rate");
+inline constexpr const char* kInvalidTerm =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Invalid Term of Loan");
+inline constexpr const char* kInvalidPerMonth =
+    TARVELLO_TRANSLATE_NOOP("Messages", "Number of payment per month should be 1 or 2");
 
 enum class MessageKind { Information, Error };
 
 struct MortgageCheck {
     int entry = 0;            // 0 when all pass, else the first rejected entry (1 to 4)
-    std::string message;      // empty when entry is 0
+    std::string message;      // empty when entry is 0; one of the marked texts above
     MessageKind kind = MessageKind::Error;
 };
 

@@ -12,6 +12,7 @@
 #include "checked_arithmetic.h"
 #include "decimal_digits.h"
 #include "failures.h"
+#include "translatable.h"
 
 namespace tarvello {
 
@@ -21,26 +22,19 @@ using number_text_internal::kPowersOfTenCount;
 
 namespace {
 
-// The conversion message quotes the entry text exactly as it was given.
-[[noreturn]] void ThrowConversionFailure(std::string_view text, std::string_view what)
-{
-    std::string message;
-    message.reserve(text.size() + what.size() + 2);
-    message += '\'';
-    message += text;
-    message += '\'';
-    message += what;
-    throw ConversionFailure(message);
-}
-
+// The conversion messages quote the entry text exactly as it was given.
 [[noreturn]] void ThrowNotReal(std::string_view text)
 {
-    ThrowConversionFailure(text, " is not a valid floating point value");
+    //: %1 the entry's text as typed.
+    throw ConversionFailure(Message(
+        TARVELLO_TRANSLATE_NOOP("Messages", "'%1' is not a valid floating point value"), {text}));
 }
 
 [[noreturn]] void ThrowNotWhole(std::string_view text)
 {
-    ThrowConversionFailure(text, " is not a valid integer value");
+    //: %1 the entry's text as typed.
+    throw ConversionFailure(
+        Message(TARVELLO_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"), {text}));
 }
 
 // Checks a real entry against its grammar and writes it out as plain ASCII in the

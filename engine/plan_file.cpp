@@ -10,11 +10,13 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "atomic_file.h"
+#include "translatable.h"
 
 namespace tarvello {
 
@@ -113,19 +115,34 @@ OrderedJson Rows(const std::vector<Row>& rows, const char* valueKey,
 }
 
 // ---- Reading ----------------------------------------------------------------------------
+// Each message is a whole sentence with its values: member names, numbers and JSON's
+// own words (null, true, false) go in as they are, the phrases saying what a value is
+// or should be are translated in turn.
 
-[[noreturn]] void Fail(const std::string& message)
+[[noreturn]] void Fail(Message message)
 {
-    throw PlanFileFailure(message);
+    throw PlanFileFailure(std::move(message));
 }
 
-std::string Quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
+//: The reason a plan file is refused: it holds more than 1 MB.
+constexpr const char* kTooLarge = TARVELLO_TRANSLATE_NOOP("Messages", "larger than 1 MB");
+
+// The phrases for what a value is or should be.
+//: What a JSON value is or should be, in "... should be ..., not ...".
+constexpr const char* kWholeNumber = TARVELLO_TRANSLATE_NOOP("Messages", "a whole number");
+//: What a JSON value is or should be, in "... should be ..., not ...".
+constexpr const char* kText = TARVELLO_TRANSLATE_NOOP("Messages", "a text");
+//: What a JSON value is or should be, in "... should be ..., not ...".
+constexpr const char* kList = TARVELLO_TRANSLATE_NOOP("Messages", "a list");
+//: What a JSON value should be, in "... should be ..., not ...".
+constexpr const char* kNumberOrText =
+    TARVELLO_TRANSLATE_NOOP("Messages", "a number or a text such as \"6.5\"");
+//: What a JSON value should be, in "... should be ..., not ...": JSON's true or false,
+//: which stay as they are.
+constexpr const char* kTrueOrFalse = TARVELLO_TRANSLATE_NOOP("Messages", "true or false");
 
 // What a value is, for "should be ..., not ..." messages.
-std::string KindOf(const Json& value)
+MessageValue KindOf(const Json& value)
 {
     switch (value.type()) {
     case Json::value_t::null:
@@ -134,49 +151,59 @@ std::string KindOf(const Json& value)
         return value.get<bool>() ? "true" : "false";
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-        return "a whole number";
+        return Message(kWholeNumber);
     case Json::value_t::number_float:
-        return "a number with a decimal point or exponent";
+        //: What a JSON value is, in "... should be ..., not ...".
+        return Message(
+            TARVELLO_TRANSLATE_NOOP("Messages", "a number with a decimal point or exponent"));
     case Json::value_t::string:
-        return "a text";
+        return Message(kText);
     case Json::value_t::array:
-        return "a list";
+        return Message(kList);
     case Json::value_t::object:
-        return "an object";
+        //: What a JSON value is, in "... should be ..., not ...".
+        return Message(TARVELLO_TRANSLATE_NOOP("Messages", "an object"));
     default:
-        return "something else";
+        //: What a JSON value is, in "... should be ..., not ...".
+        return Message(TARVELLO_TRANSLATE_NOOP("Messages", "something else"));
     }
 }
 
-// Where a member is, for messages: "\"rate\"" or "\"payment\" in item 2 of \"lumpSums\"".
+// Where a member is: at the top of the plan, or in an item of a list.
 struct Place {
     const char* list = nullptr;  // the list an item belongs to; null at the top
     std::size_t item = 0;        // 1-based
 
-    std::string Of(const char* key) const
-    {
-        std::string where = Quoted(key);
-        if (list)
-            where += " in item " + std::to_string(item) + " of " + Quoted(list);
-        return where;
-    }
-    std::string Suffix() const
-    {
-        return list ? " in item " + std::to_string(item) + " of " + Quoted(list) : "";
-    }
+    std::string Item() const { return std::to_string(item); }
 };
 
-[[noreturn]] void WrongType(const Place& place, const char* key, const char* expected,
+[[noreturn]] void WrongType(const Place& place, const char* key, Message expected,
                             const Json& value)
 {
-    Fail(place.Of(key) + " should be " + expected + ", not " + KindOf(value));
+    if (place.list) {
+        //: %1 a member of the plan file (JSON, as it is), %2 and %3 the item's number and list,
+        //: %4 what its value should be, %5 what it is (a phrase, or JSON's null, true, false).
+        Fail(Message(
+            TARVELLO_TRANSLATE_NOOP("Messages", "\"%1\" in item %2 of \"%3\" should be %4, not %5"),
+            {key, place.Item(), place.list, std::move(expected), KindOf(value)}));
+    }
+    //: %1 a member of the plan file (JSON, as it is), %2 what its value should be, %3 what
+    //: it is (a phrase, or JSON's null, true, false).
+    Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "\"%1\" should be %2, not %3"),
+                 {key, std::move(expected), KindOf(value)}));
 }
 
 void RejectUnknown(const Json& object, const std::set<std::string>& known, const Place& place)
 {
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (known.count(it.key()) == 0)
-            Fail("unknown member " + Quoted(it.key()) + place.Suffix());
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (known.count(it.key()) != 0)
+            continue;
+        if (place.list)
+            Fail(Message(
+                TARVELLO_TRANSLATE_NOOP("Messages", "unknown member \"%1\" in item %2 of \"%3\""),
+                {it.key(), place.Item(), place.list}));
+        Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "unknown member \"%1\""), {it.key()}));
+    }
 }
 
 const Json* Find(const Json& object, const char* key)
@@ -185,11 +212,20 @@ const Json* Find(const Json& object, const char* key)
     return it == object.end() ? nullptr : &*it;
 }
 
+[[noreturn]] void Missing(const Place& place, const char* key)
+{
+    if (place.list)
+        Fail(Message(
+            TARVELLO_TRANSLATE_NOOP("Messages", "missing member \"%1\" in item %2 of \"%3\""),
+            {key, place.Item(), place.list}));
+    Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "missing member \"%1\""), {key}));
+}
+
 const Json& Require(const Json& object, const char* key, const Place& place)
 {
     if (const Json* value = Find(object, key))
         return *value;
-    Fail("missing member " + place.Of(key));
+    Missing(place, key);
 }
 
 // A count: a JSON integer, or a text kept as typed.
@@ -203,7 +239,7 @@ std::string CountText(const Json& value, const Place& place, const char* key)
     case Json::value_t::string:
         return value.get<std::string>();
     default:
-        WrongType(place, key, "a whole number", value);
+        WrongType(place, key, kWholeNumber, value);
     }
 }
 
@@ -221,14 +257,14 @@ std::string AmountText(const Json& value, const Place& place, const char* key)
     case Json::value_t::number_float:
         return value.dump();
     default:
-        WrongType(place, key, "a number or a text such as \"6.5\"", value);
+        WrongType(place, key, kNumberOrText, value);
     }
 }
 
 std::string StringMember(const Json& value, const Place& place, const char* key)
 {
     if (!value.is_string())
-        WrongType(place, key, "a text", value);
+        WrongType(place, key, kText, value);
     return value.get<std::string>();
 }
 
@@ -238,7 +274,7 @@ bool BoolMember(const Json& object, const char* key)
     if (!value)
         return false;
     if (!value->is_boolean())
-        WrongType(Place{}, key, "true or false", *value);
+        WrongType(Place{}, key, kTrueOrFalse, *value);
     return value->get<bool>();
 }
 
@@ -264,15 +300,16 @@ std::vector<Row> ReadRows(const Json& object, const char* listKey, const char* v
     if (!list)
         return rows;
     if (!list->is_array())
-        WrongType(Place{}, listKey, "a list", *list);
+        WrongType(Place{}, listKey, kList, *list);
     const std::set<std::string> known = {kPayment, valueKey};
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& item = (*list)[i];
         const Place place{listKey, i + 1};
         if (!item.is_object())
-            Fail("item " + std::to_string(i + 1) + " of " + Quoted(listKey) +
-                 " should be an object such as {\"" + kPayment + "\": 12, \"" + valueKey +
-                 "\": \"1000\"}, not " + KindOf(item));
+            Fail(Message(TARVELLO_TRANSLATE_NOOP(
+                             "Messages", "item %1 of \"%2\" should be an object such as "
+                                         "{\"%3\": 12, \"%4\": \"1000\"}, not %5"),
+                         {place.Item(), listKey, kPayment, valueKey, KindOf(item)}));
         RejectUnknown(item, known, place);
         Row row;
         row.period = CountText(Require(item, kPayment, place), place, kPayment);
@@ -282,17 +319,41 @@ std::vector<Row> ReadRows(const Json& object, const char* listKey, const char* v
     return rows;
 }
 
-// The parser's message without its exception prefix: "line 3, column 5: syntax error
-// while parsing ...".
-std::string ParserMessage(const nlohmann::json::parse_error& error)
+// The parser's message without its exception prefix, "line 3, column 5: syntax error
+// while parsing ...", as "not valid JSON at line %1, column %2: %3" (the parser's own
+// words staying English).
+Message ParserMessage(const nlohmann::json::parse_error& error)
 {
     std::string text = error.what();
     const std::string marker = "parse error at ";
     const std::size_t at = text.find(marker);
-    if (at != std::string::npos)
-        return text.substr(at + marker.size());
-    const std::size_t close = text.find("] ");
-    return close == std::string::npos ? text : text.substr(close + 2);
+    if (at != std::string::npos) {
+        text = text.substr(at + marker.size());
+    } else {
+        const std::size_t close = text.find("] ");
+        if (close != std::string::npos)
+            text = text.substr(close + 2);
+    }
+    // "line L, column C: detail"
+    const std::string line = "line ";
+    const std::string column = ", column ";
+    const std::size_t digitsEnd = text.find(column);
+    const std::size_t detail = text.find(": ");
+    const auto digits = [&text](std::size_t from, std::size_t to) {
+        return to > from && text.find_first_not_of("0123456789", from) == to;
+    };
+    if (text.compare(0, line.size(), line) == 0 && digitsEnd != std::string::npos &&
+        detail != std::string::npos && digits(line.size(), digitsEnd) &&
+        digits(digitsEnd + column.size(), detail)) {
+        //: %3 the JSON reader's own words, in English.
+        return Message(
+            TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON at line %1, column %2: %3"),
+            {text.substr(line.size(), digitsEnd - line.size()),
+             text.substr(digitsEnd + column.size(), detail - digitsEnd - column.size()),
+             text.substr(detail + 2)});
+    }
+    //: %1 the JSON reader's own words, in English.
+    return Message(TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON at %1"), {text});
 }
 
 Json ParseJson(std::string_view bytes)
@@ -312,7 +373,8 @@ Json ParseJson(std::string_view bytes)
         case Json::parse_event_t::key: {
             std::string key = parsed.get<std::string>();
             if (!keys.empty() && !keys.back().insert(key).second)
-                Fail("member " + Quoted(key) + " given twice");
+                Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "member \"%1\" given twice"),
+                             {std::move(key)}));
             break;
         }
         default:
@@ -323,12 +385,14 @@ Json ParseJson(std::string_view bytes)
     try {
         return Json::parse(bytes.begin(), bytes.end(), callback);
     } catch (const nlohmann::json::parse_error& error) {
-        Fail("not valid JSON at " + ParserMessage(error));
+        Fail(ParserMessage(error));
     } catch (const nlohmann::json::exception& error) {
         // A number beyond the double range: "number overflow parsing '1e400'".
         const std::string text = error.what();
         const std::size_t close = text.find("] ");
-        Fail("not valid JSON: " + (close == std::string::npos ? text : text.substr(close + 2)));
+        //: %1 the JSON reader's own words, in English.
+        Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON: %1"),
+                     {close == std::string::npos ? text : text.substr(close + 2)}));
     }
 }
 
@@ -378,32 +442,42 @@ std::string WritePlanDocument(const PlanDocument& document)
 PlanDocument ParsePlanDocument(std::string_view bytes)
 {
     if (bytes.size() > kLargestPlanFile)
-        Fail("larger than 1 MB");
-    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        Fail("the file is empty");
+        Fail(Message(kTooLarge));
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        //: The reason in "Cannot open %1: %2".
+        Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "the file is empty")));
+    }
     const Json root = ParseJson(bytes);
     if (!root.is_object())
-        Fail("not a Tarvello plan file: it holds " + KindOf(root) + ", not an object");
+        Fail(Message(TARVELLO_TRANSLATE_NOOP(
+                         "Messages", "not a Tarvello plan file: it holds %1, not an object"),
+                     {KindOf(root)}));
 
     const Json* format = Find(root, kFormat);
     if (!format)
-        Fail(std::string("not a Tarvello plan file: no \"format\": \"") + kPlanFileFormat + "\"");
+        Fail(Message(TARVELLO_TRANSLATE_NOOP(
+                         "Messages", "not a Tarvello plan file: no \"%1\": \"%2\""),
+                     {kFormat, kPlanFileFormat}));
     if (!format->is_string() || format->get<std::string>() != kPlanFileFormat)
-        Fail(std::string("not a Tarvello plan file: \"format\" should be \"") +
-             kPlanFileFormat + "\"");
+        Fail(Message(TARVELLO_TRANSLATE_NOOP(
+                         "Messages", "not a Tarvello plan file: \"%1\" should be \"%2\""),
+                     {kFormat, kPlanFileFormat}));
 
     const Place top;
     const Json& version = Require(root, kVersion, top);
     if (!version.is_number_integer())
-        WrongType(top, kVersion, "a whole number", version);
+        WrongType(top, kVersion, kWholeNumber, version);
     // Non-negative numbers are read as unsigned, negative ones as signed.
     const bool nonNegative = version.is_number_unsigned();
     if (nonNegative &&
         version.get<std::uint64_t>() > static_cast<std::uint64_t>(kPlanFileVersion))
-        Fail("written by a newer Tarvello (plan file version " + version.dump() +
-             "; this Tarvello reads version " + std::to_string(kPlanFileVersion) + ")");
+        Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages",
+                                             "written by a newer Tarvello (plan file version %1; "
+                                             "this Tarvello reads version %2)"),
+                     {version.dump(), std::to_string(kPlanFileVersion)}));
     if (!nonNegative || version.get<std::uint64_t>() == 0)
-        Fail("unknown plan file version " + version.dump());
+        Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "unknown plan file version %1"),
+                     {version.dump()}));
 
     RejectUnknown(root, std::set<std::string>(std::begin(kTopMembers), std::end(kTopMembers)),
                   top);
@@ -419,11 +493,11 @@ PlanDocument ParsePlanDocument(std::string_view bytes)
     const Json* perYear = Find(root, kPaymentsPerYear);
     const Json* perMonth = Find(root, kPaymentsPerMonth);
     if (perYear && perMonth)
-        Fail(std::string("give \"") + kPaymentsPerYear + "\" or \"" + kPaymentsPerMonth +
-             "\", not both");
+        Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "give \"%1\" or \"%2\", not both"),
+                     {kPaymentsPerYear, kPaymentsPerMonth}));
     if (perYear) {
         if (!perYear->is_number_integer())
-            WrongType(top, kPaymentsPerYear, "a whole number", *perYear);
+            WrongType(top, kPaymentsPerYear, kWholeNumber, *perYear);
         const bool fits = perYear->is_number_unsigned()
                               ? perYear->get<std::uint64_t>() <=
                                     static_cast<std::uint64_t>(
@@ -431,13 +505,14 @@ PlanDocument ParsePlanDocument(std::string_view bytes)
                               : perYear->get<std::int64_t>() >=
                                     std::numeric_limits<std::int32_t>::min();
         if (!fits || perYear->get<std::int64_t>() == 0)
-            Fail(std::string("\"") + kPaymentsPerYear + "\" should be 1, 2, 4, 12, 24, 26 or 52, not " +
-                 perYear->dump());
+            Fail(Message(TARVELLO_TRANSLATE_NOOP(
+                             "Messages", "\"%1\" should be 1, 2, 4, 12, 24, 26 or 52, not %2"),
+                         {kPaymentsPerYear, perYear->dump()}));
         t.perYear = static_cast<std::int32_t>(perYear->get<std::int64_t>());
     } else if (perMonth) {
         t.perMonth = CountText(*perMonth, top, kPaymentsPerMonth);
     } else {
-        Fail("missing member " + Quoted(kPaymentsPerYear));
+        Missing(top, kPaymentsPerYear);
     }
 
     t.compounding = OptionalCount(root, kCompounding);
@@ -459,8 +534,11 @@ PlanDocument ParsePlanDocument(std::string_view bytes)
 
 PlanDocument ReadPlanFile(const std::string& fileName)
 {
-    const auto fail = [&fileName](const std::string& reason) -> FileFailure {
-        return FileFailure("Cannot open " + fileName + ": " + reason);
+    const auto fail = [&fileName](MessageValue reason) -> FileFailure {
+        //: %1 the file's name, %2 why it cannot be opened: the system's reason (in English) or
+        //: a reason of these messages.
+        return FileFailure(Message(TARVELLO_TRANSLATE_NOOP("Messages", "Cannot open %1: %2"),
+                                   {fileName, std::move(reason)}));
     };
     const auto systemReason = [](int error) { return std::generic_category().message(error); };
 
@@ -481,10 +559,12 @@ PlanDocument ReadPlanFile(const std::string& fileName)
         throw fail(systemReason(errno));
     if (S_ISDIR(status.st_mode))
         throw fail(systemReason(EISDIR));
-    if (!S_ISREG(status.st_mode))
-        throw fail("not a regular file");
+    if (!S_ISREG(status.st_mode)) {
+        //: The reason in "Cannot open %1: %2": the name is a device, a pipe or the like.
+        throw fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "not a regular file")));
+    }
     if (static_cast<std::uint64_t>(status.st_size) > kLargestPlanFile)
-        throw fail("larger than 1 MB");
+        throw fail(Message(kTooLarge));
 
     // Read one byte beyond the limit, in case the file grew since fstat.
     std::string bytes(kLargestPlanFile + 1, '\0');
@@ -504,7 +584,7 @@ PlanDocument ReadPlanFile(const std::string& fileName)
     try {
         return ParsePlanDocument(bytes);
     } catch (const PlanFileFailure& failure) {
-        throw fail(failure.what());
+        throw fail(failure.message());
     }
 }
 

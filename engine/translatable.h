@@ -10,5 +10,9 @@
 //
 // Contexts: "Transactions" for the transaction table (menus, captions, entry labels),
 // "Messages" for the messages of checks and failures.
+//
+// A message with values (an entry text, a file name, a number) is a tarvello::Message
+// (message.h): the marked template with %1 to %9 and the values apart, so that the
+// window translates the template and fills the values in afterwards.
 
 #define TARVELLO_TRANSLATE_NOOP(context, text) text

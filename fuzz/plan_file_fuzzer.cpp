@@ -30,8 +30,9 @@ std::string Shown(std::string_view bytes)
 void CheckEntries(const PlanDocument& document, std::string_view bytes)
 {
     const tarvello::PlanCheck check = tarvello::CheckPlanEntries(document.entries, '.');
-    FUZZ_CHECK((check.field == tarvello::PlanField::None) == check.message.empty(),
-               Shown(bytes) + ": the check's field and message disagree: " + check.message);
+    FUZZ_CHECK((check.field == tarvello::PlanField::None) == check.message.Empty(),
+               Shown(bytes) + ": the check's field and message disagree: " +
+                   check.message.English());
     if (check.field != tarvello::PlanField::None)
         return;
     try {

@@ -223,6 +223,7 @@ void CheckAgainstMortgageCheck(const tarvello::PlanCheck& check,
                                const fuzz::FpChoice& environment, const std::string& input)
 {
     using tarvello::PlanField;
+    const std::string message = check.message.English();
     const PlanField fields[4] = {PlanField::Principal, PlanField::Rate, PlanField::Months,
                                  PlanField::PerMonth};
     // The planner's option values are checked before the mortgage's entries.
@@ -237,33 +238,33 @@ void CheckAgainstMortgageCheck(const tarvello::PlanCheck& check,
     if (!mortgage) {
         const bool atMortgageField = std::find(std::begin(fields), std::end(fields), check.field) !=
                                      std::end(fields);
-        FUZZ_CHECK(atMortgageField && check.message == failure.message,
+        FUZZ_CHECK(atMortgageField && message == failure.message,
                    what + "\nthe mortgage check failed with " + fuzz::Quoted(failure.message) +
-                       ", the plan's check says " + fuzz::Quoted(check.message));
+                       ", the plan's check says " + fuzz::Quoted(message));
         return;
     }
     if (mortgage->entry != 0) {
         FUZZ_CHECK(check.field == fields[mortgage->entry - 1] &&
-                       check.message == mortgage->message && check.kind == mortgage->kind,
+                       message == mortgage->message && check.kind == mortgage->kind,
                    what + "\nthe mortgage check rejects entry " + std::to_string(mortgage->entry) +
-                       ", the plan's check says " + fuzz::Quoted(check.message));
+                       ", the plan's check says " + fuzz::Quoted(message));
         return;
     }
     // The mortgage passes: the plan's check may still reject a mortgage field for its
     // own range of the principal and size of loan, or for its reading (an integer
     // term, a rate that rounds to 100).
     if (check.field == PlanField::Principal &&
-        (check.message == tarvello::kInvalidPrincipal || check.message == tarvello::kPlanTooLarge))
+        (message == tarvello::kInvalidPrincipal || message == tarvello::kPlanTooLarge))
         return;
-    if (check.field == PlanField::Rate && check.message == tarvello::kInvalidRate)
+    if (check.field == PlanField::Rate && message == tarvello::kInvalidRate)
         return;
     if (std::find(std::begin(fields), std::end(fields), check.field) != std::end(fields)) {
         const auto [terms, readFailure] = Run(environment, "ReadMortgageTerms, " + input, [&] {
             return tarvello::ReadMortgageTerms(t.principal, t.rate, t.months, t.perMonth, decimal);
         });
-        FUZZ_CHECK(!terms && readFailure.message == check.message,
+        FUZZ_CHECK(!terms && readFailure.message == message,
                    what + "\nthe plan's check rejects a mortgage entry the mortgage takes: " +
-                       fuzz::Quoted(check.message));
+                       fuzz::Quoted(message));
     }
 }
 
@@ -425,8 +426,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(check.has_value(),
                "CheckPlanEntries threw " + fuzz::Quoted(checkFailure.message) + ", " + input);
     CheckAgainstMortgageCheck(*check, entries, decimal, environment, input);
-    FUZZ_CHECK(check->field == tarvello::PlanField::None ? check->message.empty()
-                                                         : !check->message.empty(),
+    FUZZ_CHECK(check->field == tarvello::PlanField::None ? check->message.Empty()
+                                                         : !check->message.Empty(),
                "CheckPlanEntries gave a field without a message or the reverse, " + input);
     if (check->field != tarvello::PlanField::None)
         return 0;

@@ -1,28 +1,27 @@
 #include "ui/failure_report.h"
 
-#include "engine/failures.h"
 #include "ui/message_boxes.h"
+#include "ui/translated_message.h"
 
 #include <QString>
 
 #include <exception>
-#include <string>
 
 namespace tarvello::ui {
 
 bool RunReportingFailures(const std::function<void()>& code) noexcept
 {
-    std::string message;
+    QString message;
     try {
         code();
         return true;
     } catch (const std::exception& failure) {
-        message = failure.what();
+        message = FailureText(failure);
     } catch (...) {
-        message = "Unknown failure";
+        message = UnknownFailureText();
     }
     // Shown outside the handler: the box runs a nested event loop of its own.
-    Messages().showFailure(QString::fromStdString(FailureReportText(message)));
+    Messages().showFailure(message);
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/failure_report.h"
 #include "ui/message_boxes.h"
 #include "ui/tpanel.h"
+#include "ui/translated_message.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -231,14 +232,14 @@ void TTv_Form1::CalcBtnClick()
                                 TextOf(ui_.EntryEdit3), TextOf(ui_.EntryEdit4), separators_);
         switch (outcome.kind) {
         case EvaluationOutcome::Incomplete:
-            Messages().showError(QString::fromStdString(outcome.message));
+            Messages().showError(TranslatedMessage(outcome.message));
             break;
         case EvaluationOutcome::Computed:
             ShowResult(QString::fromStdString(outcome.resultText));
             break;
         case EvaluationOutcome::Refused:
-            ShowResult(QString::fromStdString(outcome.resultText));
-            Messages().showError(QString::fromStdString(outcome.message));
+            ShowResult(TranslatedMessage(outcome.resultText));
+            Messages().showError(TranslatedMessage(outcome.message));
             break;
         }
     } else if (TransType == kMortgageCode) {
@@ -253,7 +254,7 @@ void TTv_Form1::CalculateMortgage()
         ValidateMortgageEntries(TextOf(ui_.MortEdit1), TextOf(ui_.MortEdit2), TextOf(ui_.MortEdit3),
                                 TextOf(ui_.MortEdit4), separators_.decimal);
     if (check.entry != 0) {
-        const QString message = QString::fromStdString(check.message);
+        const QString message = TranslatedMessage(check.message);
         if (check.kind == MessageKind::Information)
             Messages().showInformation(message);
         else

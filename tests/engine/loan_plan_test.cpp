@@ -567,7 +567,7 @@ TEST(LoanPlanEntries, ChecksReportTheFirstFailingFieldWithItsMessage)
         const PlanCheck check = CheckPlanEntries(c.texts, '.');
         EXPECT_EQ(check.field, c.field);
         EXPECT_EQ(check.row, c.row);
-        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.message.English(), c.message);
     }
     EXPECT_EQ(CheckPlanEntries(Entries("", "6", "360", "1"), '.').kind, MessageKind::Information);
 
@@ -1372,7 +1372,7 @@ TEST(LoanPlanEntries, EachRuleAndRefusedCombinationInOrder)
         const PlanCheck check = CheckPlanEntries(c.texts, '.');
         EXPECT_EQ(check.field, c.field);
         EXPECT_EQ(check.row, c.row);
-        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.message.English(), c.message);
         if (check.field == PlanField::None) {
             // What passes reads and builds; BuildLoanPlan runs the same checks.
             EXPECT_NO_THROW(BuildLoanPlan(ReadPlanEntries(c.texts, '.')));
@@ -1466,7 +1466,7 @@ TEST(LoanPlanLimits, AmountsAtJustBelowAndJustAboveEachLimit)
         SCOPED_TRACE(c.name);
         const PlanCheck check = CheckPlanEntries(c.texts, '.');
         EXPECT_EQ(check.field, c.field);
-        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.message.English(), c.message);
         if (check.field == PlanField::None) {
             const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(c.texts, '.'));
             ExpectTotalsAreSumsOfRows(plan);

@@ -28,6 +28,7 @@
 #include "ui/failure_report.h"
 #include "ui/planner/plan_charts.h"
 #include "ui/planner/plan_settings.h"
+#include "ui/translated_message.h"
 
 namespace tarvello::ui {
 
@@ -42,14 +43,14 @@ ComparedPlan PlanOf(const QString& name, const PlanEntryTexts& entries, char dec
     compared.name = name;
     const PlanCheck check = CheckPlanEntries(entries, decimal);
     if (check.field != PlanField::None) {
-        compared.failure = QString::fromStdString(check.message);
+        compared.failure = TranslatedMessage(check.message);
         return compared;
     }
     try {
         compared.plan = std::make_shared<const LoanPlan>(
             BuildLoanPlan(ReadPlanEntries(entries, decimal)));
     } catch (const Failure& failure) {
-        compared.failure = QString::fromStdString(FailureReportText(failure.what()));
+        compared.failure = FailureText(failure);
     }
     return compared;
 }

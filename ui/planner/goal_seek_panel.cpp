@@ -13,6 +13,7 @@
 #include "engine/failures.h"
 #include "engine/payoff_search.h"
 #include "ui/failure_report.h"
+#include "ui/translated_message.h"
 
 namespace tarvello::ui {
 
@@ -149,7 +150,7 @@ void GoalSeekPanel::Refresh()
         Search();
     } catch (const std::exception& failure) {
         found_.reset();
-        ShowResult(QString::fromStdString(FailureReportText(failure.what())));
+        ShowResult(FailureText(failure));
     }
     w_->use->setEnabled(found_.has_value());
 }
@@ -176,7 +177,7 @@ void GoalSeekPanel::Search()
     const PlanCheck check = CheckPlanEntries(texts, separators_.decimal);
     if (check.field != PlanField::None) {
         ShowResult(tr("Correct the plan's entries first: %1")
-                       .arg(QString::fromStdString(check.message)));
+                       .arg(TranslatedMessage(check.message)));
         return;
     }
     const LoanPlanInputs inputs = ReadPlanEntries(texts, separators_.decimal);

@@ -15,6 +15,7 @@
 #include "engine/transactions.h"
 #include "ui/planner/plan_extra_panel.h"
 #include "ui/planner/plan_fields.h"
+#include "ui/translated_message.h"
 
 namespace tarvello::ui {
 
@@ -381,7 +382,7 @@ void PlanEntriesPanel::ShowCheck(const PlanCheck& check)
     QWidget* marked = FieldOf(check.field);
     QString message = ClearerMessage(check);
     if (message.isEmpty())
-        message = QString::fromStdString(check.message);
+        message = TranslatedMessage(check.message);
     for (QWidget* field : findChildren<QWidget*>()) {
         if (field == marked || field->property("invalid").toBool())
             MarkField(field, field == marked, message);

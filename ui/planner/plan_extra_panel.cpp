@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "ui/planner/plan_fields.h"
+#include "ui/translated_message.h"
 
 namespace tarvello::ui {
 
@@ -120,7 +121,7 @@ void PlanExtraPanel::MarkLump(const PlanCheck& check)
     if ((oneOff || yearly) && check.row >= 0 && std::size_t(check.row) < rows.size())
         row = rows[std::size_t(check.row)];
     const bool period = check.field == PlanField::LumpPeriod || check.field == PlanField::YearlyLumpPeriod;
-    lumps_->MarkCell(row, period ? 0 : 1, QString::fromStdString(check.message), palette());
+    lumps_->MarkCell(row, period ? 0 : 1, TranslatedMessage(check.message), palette());
 }
 
 void PlanExtraPanel::FlagLateLumps(const LoanPlan* plan)

@@ -35,6 +35,7 @@
 #include "ui/planner/plan_table_model.h"
 #include "ui/planner/plan_text.h"
 #include "ui/print/long_work.h"
+#include "ui/translated_message.h"
 
 namespace tarvello::ui {
 
@@ -427,7 +428,7 @@ void PlannerWindow::Recompute()
     w_->entries->ShowCheck(check_);
     if (check_.field != PlanField::None) {
         const QString clearer = w_->entries->ClearerMessage(check_);
-        ShowPlan(nullptr, clearer.isEmpty() ? QString::fromStdString(check_.message) : clearer);
+        ShowPlan(nullptr, clearer.isEmpty() ? TranslatedMessage(check_.message) : clearer);
         return;
     }
     // An arithmetic failure of the plan is its result while the user types: it is shown
@@ -437,7 +438,7 @@ void PlannerWindow::Recompute()
             BuildLoanPlan(ReadPlanEntries(texts, separators_.decimal)));
         ShowPlan(std::move(plan), QString());
     } catch (const Failure& failure) {
-        ShowPlan(nullptr, QString::fromStdString(FailureReportText(failure.what())));
+        ShowPlan(nullptr, FailureText(failure));
     }
 }
 

@@ -416,7 +416,7 @@ private:
             const PlanCheck check = CheckPlanEntries(texts, '.');
             if (check.field != PlanField::None) {
                 problems_ << file + QStringLiteral(": the plan example fails its check: ")
-                        + Text(check.message);
+                        + Text(check.message.English());
                 continue;
             }
             const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(texts, '.'));

@@ -42,7 +42,7 @@ ComparedPlan Plan(const QString& name, const PlanEntryTexts& texts)
 {
     const PlanCheck check = CheckPlanEntries(texts, '.');
     if (check.field != PlanField::None)
-        return {name, nullptr, QString::fromStdString(check.message)};
+        return {name, nullptr, QString::fromStdString(check.message.English())};
     return {name, std::make_shared<const LoanPlan>(BuildLoanPlan(ReadPlanEntries(texts, '.'))), {}};
 }
 
