@@ -2068,7 +2068,7 @@ Tilgung: %3</translation>
     <message>
         <source>I/O error while printing: %1</source>
         <extracomment>%1 says what failed, such as &quot;cannot write to the file ...&quot;.</extracomment>
-        <translation>Ein-/Ausgabefehler beim Drucken: %1</translation>
+        <translation>E/A-Fehler beim Drucken: %1</translation>
     </message>
     <message>
         <source>the file &quot;%1&quot;</source>
