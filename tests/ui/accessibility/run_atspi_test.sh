@@ -58,6 +58,9 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
+# The names checked are the English ones: the program starts in English whatever the
+# machine's language.
+export LC_ALL=C.UTF-8 LANGUAGE=
 (cd "$workdir" && exec "$program") >"$workdir/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
