@@ -1,7 +1,8 @@
 # Brings the window's translation sources (.ts) up to date with the program's texts, or
 # checks that they are: cmake -DMODE=update|check -DLUPDATE=... -DLRELEASE=...
 #   -DSOURCES_LIST=<file of sources, one a line> -DSOURCE_ROOT=<checkout>
-#   -DTS_FILES=<list of .ts> -DWORK_DIR=<scratch folder> -P translations.cmake
+#   -DTS_LIST=<file of .ts files, one a line> -DWORK_DIR=<scratch folder>
+#   -P translations.cmake
 #
 # The .ts files keep no line numbers (-locations none), so they change only when a text
 # does, and the check can compare a freshly updated copy with the committed file.
@@ -9,7 +10,7 @@
 # a file (a new, changed or removed text), or when lrelease finds an unfinished or
 # untranslated message.
 
-foreach(variable MODE LUPDATE LRELEASE SOURCES_LIST SOURCE_ROOT TS_FILES WORK_DIR)
+foreach(variable MODE LUPDATE LRELEASE SOURCES_LIST SOURCE_ROOT TS_LIST WORK_DIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "translations.cmake: ${variable} is not set")
     endif()
@@ -20,6 +21,7 @@ set(lupdate_options
     -tr-function-alias QT_TRANSLATE_NOOP+=TARVELLO_TRANSLATE_NOOP
     -I "${SOURCE_ROOT}")
 
+file(STRINGS "${TS_LIST}" TS_FILES)
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(failures "")
 
