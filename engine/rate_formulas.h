@@ -17,16 +17,18 @@
 #include <string_view>
 
 #include "floating_point.h"
+#include "translatable.h"
 
 namespace tarvello {
 
-inline constexpr const char* kLoanRateRefusal =
-    "Principal, payment, term and payments per year must be greater than 0";
-inline constexpr const char* kDepositRateRefusal =
-    "Deposit, final value, term and deposits per year must be greater than 0";
-inline constexpr const char* kDepositRateUnreachable = "No interest rate gives this final value";
-inline constexpr const char* kWithdrawRateRefusal =
-    "Principal, withdrawal, term and withdrawals per year must be greater than 0";
+inline constexpr const char* kLoanRateRefusal = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Principal, payment, term and payments per year must be greater than 0");
+inline constexpr const char* kDepositRateRefusal = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Deposit, final value, term and deposits per year must be greater than 0");
+inline constexpr const char* kDepositRateUnreachable =
+    TARVELLO_TRANSLATE_NOOP("Messages", "No interest rate gives this final value");
+inline constexpr const char* kWithdrawRateRefusal = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Principal, withdrawal, term and withdrawals per year must be greater than 0");
 
 // A rate formula's answer: the annual rate in percent, or the reason why there is none.
 struct RateAnswer {

@@ -307,6 +307,22 @@
         <source>Unknown failure</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>Principal, payment, term and payments per year must be greater than 0</source>
+        <translation>Darlehensbetrag, Rate, Laufzeit und Raten pro Jahr müssen größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Deposit, final value, term and deposits per year must be greater than 0</source>
+        <translation>Einzahlung, Endwert, Laufzeit und Einzahlungen pro Jahr müssen größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>No interest rate gives this final value</source>
+        <translation>Kein Zinssatz ergibt diesen Endwert</translation>
+    </message>
+    <message>
+        <source>Principal, withdrawal, term and withdrawals per year must be greater than 0</source>
+        <translation>Anfangskapital, Auszahlung, Laufzeit und Auszahlungen pro Jahr müssen größer als 0 sein</translation>
+    </message>
 </context>
 <context>
     <name>PlanCharts</name>

@@ -117,13 +117,29 @@ private slots:
         QCOMPARE(Field("ResultEdit")->text(), QStringLiteral("1.066,97"));
     }
 
-    // A check's message in the real message box: German title and text.
+    // The messages of the checks and of the formulas' refusals in the real message box:
+    // German title and text, and the refused result field says so in German.
+    void messageBoxIsGerman_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("entries incomplete")
+            << "FinalValue1;EntryEdit1=1000" << QStringLiteral("Eingaben unvollständig!");
+        QTest::newRow("a formula's refusal")
+            << "InterestRate3;EntryEdit1=100;EntryEdit2=100;EntryEdit3=12;EntryEdit4=12"
+            << QStringLiteral("Kein Zinssatz ergibt diesen Endwert");
+        QTest::newRow("the table's refusal")
+            << "LoanTerm1;EntryEdit1=10000;EntryEdit2=99;EntryEdit3=12;EntryEdit4=12"
+            << QStringLiteral("Ihre Raten sind zu klein, um das Darlehen zu tilgen");
+    }
+
     void messageBoxIsGerman()
     {
-        Run(*window_, QStringLiteral("FinalValue1;EntryEdit1=1000"));
+        QFETCH(QString, script);
+        QFETCH(QString, text);
+        Run(*window_, script);
         const QStringList seen = ModalBoxSeen([this] { Run(*window_, QStringLiteral("CalcBtn")); });
-        QCOMPARE(seen.mid(0, 2),
-                 (QStringList{QStringLiteral("Fehler"), QStringLiteral("Eingaben unvollständig!")}));
+        QCOMPARE(seen.mid(0, 2), (QStringList{QStringLiteral("Fehler"), text}));
     }
 
     // An engine failure with the entry's text in it: translated, the value kept as typed.
