@@ -160,7 +160,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
     browser_->installEventFilter(new HistoryKeyFilter(this));
 
-    // Where the topics are not in the window's language, a line above the topic says so.
+    // Where the window is translated, a line above the topic says when the topics are
+    // English all the same (the help has none in the window's language).
     QWidget* topicPane = browser_;
     const QString languageNote = helpLanguageNote();
     if (!languageNote.isEmpty()) {
@@ -168,11 +169,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
         auto* topicLayout = new QVBoxLayout(topicPane);
         topicLayout->setContentsMargins(0, 0, 0, 0);
         topicLayout->setSpacing(0);
-        auto* note = new QLabel(languageNote);
-        note->setObjectName(QStringLiteral("HelpLanguageNote"));
-        note->setWordWrap(true);
-        note->setContentsMargins(6, 3, 6, 3);
-        topicLayout->addWidget(note);
+        languageNote_ = new QLabel(languageNote);
+        languageNote_->setObjectName(QStringLiteral("HelpLanguageNote"));
+        languageNote_->setWordWrap(true);
+        languageNote_->setContentsMargins(6, 3, 6, 3);
+        topicLayout->addWidget(languageNote_);
         topicLayout->addWidget(browser_, 1);
     }
 
@@ -204,10 +205,9 @@ HelpViewer::~HelpViewer() = default;
 QString HelpViewer::helpLanguageNote()
 {
     // Shown when this text has a translation, that is when the window speaks a language
-    // other than English while the topics are still written in English.
-    //: Shown above every help topic, only when its translation differs from the English
-    //: text. Where the help topics are translated into your language, give the English
-    //: text unchanged as the translation.
+    // other than English, and only while the help shows English topics.
+    //: Shown above every help topic when the window is translated but the help topics
+    //: are not (the help has no topics in your language).
     const char* const source = QT_TR_NOOP("The help topics are in English.");
     const QString note = tr(source);
     return note == QLatin1String(source) ? QString() : note;
@@ -242,6 +242,8 @@ bool HelpViewer::loadHelpFile(const QString& helpFile)
     }
     helpFile_ = helpFile;
     content_ = HelpContent::open(helpFile);
+    if (languageNote_ != nullptr)
+        languageNote_->setVisible(content_ && content_->language().isEmpty());
     rebuildContentsTree();
     searchField_->clear();
     searchResults_->clear();

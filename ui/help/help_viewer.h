@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -61,7 +62,7 @@ public:
 
     static QString missingTopicHtml(quint32 context);
     // "The help topics are in English." in the window's language, or "" where that is
-    // English: the topics are written in English only.
+    // English. The viewer shows it above the topics while they are English ones.
     static QString helpLanguageNote();
     static QString missingHelpFileHtml(const QString& helpFile);
 
@@ -95,6 +96,7 @@ private:
     QLineEdit* searchField_ = nullptr;
     QListWidget* searchResults_ = nullptr;
     QTextBrowser* browser_ = nullptr;
+    QLabel* languageNote_ = nullptr;  // only in a translated window
     QAction* backAction_ = nullptr;
     QAction* forwardAction_ = nullptr;
     QAction* contentsAction_ = nullptr;
