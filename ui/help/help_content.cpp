@@ -75,26 +75,26 @@ std::optional<HelpContent> HelpContent::open(const QString& helpFile)
 
 std::optional<HelpContent> HelpContent::open(const QString& helpFile, const QString& language)
 {
-    const bool translated = !language.isEmpty() && IsPlainFileName(language);
     for (const QString& folder : {installedFolder(helpFile), builtInFolder(helpFile)}) {
         if (folder.isEmpty())
             continue;
-        if (translated) {
-            if (auto content = openFolder(folder + QLatin1Char('/') + language)) {
-                content->language_ = language;
-                content->englishFolder_ =
-                    IsResourcePath(folder) ? folder : QFileInfo(folder).absoluteFilePath();
-                return content;
-            }
-        }
-        if (auto content = openFolder(folder))
+        if (auto content = openFolder(folder, language))
             return content;
     }
     return std::nullopt;
 }
 
-std::optional<HelpContent> HelpContent::openFolder(const QString& folder)
+std::optional<HelpContent> HelpContent::openFolder(const QString& folder, const QString& language)
 {
+    if (!language.isEmpty() && IsPlainFileName(language)) {
+        if (auto content = openFolder(folder + QLatin1Char('/') + language)) {
+            content->language_ = language;
+            content->englishFolder_ =
+                IsResourcePath(folder) ? folder : QFileInfo(folder).absoluteFilePath();
+            return content;
+        }
+    }
+
     QFile map(folder + QLatin1Char('/') + QLatin1String(MapFileName));
     if (!map.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
@@ -171,14 +171,15 @@ std::optional<QString> HelpContent::fileOf(const QUrl& url) const
             return std::nullopt;
         path = QDir::cleanPath(url.toLocalFile());
     }
-    // A topic of the content's language, or (from a topic read in English in its place)
-    // an English one; either way the file is shown in the content's language if it can be.
+    // A link inside the content's language folder, or inside the English one (from a
+    // topic read in English in place of a missing one); either way the topic is shown in
+    // the content's language where it has it, else in English.
     for (const QString& folder : {folder_, englishFolder_}) {
         const QString prefix = folder + QLatin1Char('/');
         if (folder.isEmpty() || !path.startsWith(prefix))
             continue;
         const QString file = path.mid(prefix.size());
-        if (IsPlainFileName(file) && QFileInfo::exists(path))
+        if (IsPlainFileName(file) && QFileInfo::exists(pathOf(file)))
             return file;
     }
     return std::nullopt;

@@ -40,8 +40,10 @@ public:
     // The same in `language` ("" for English).
     static std::optional<HelpContent> open(const QString& helpFile, const QString& language);
 
-    // Reads a content folder directly (a resource path ":/..." or a local folder).
-    static std::optional<HelpContent> openFolder(const QString& folder);
+    // Reads a content folder directly (a resource path ":/..." or a local folder), in
+    // `language` where the folder has a map in that language, else in English.
+    static std::optional<HelpContent> openFolder(const QString& folder,
+                                                 const QString& language = {});
 
     // The installed and the built-in folder for a help-file name; empty for a name that
     // is not a plain file name.
