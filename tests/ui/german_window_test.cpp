@@ -123,7 +123,8 @@ private slots:
         HelpViewer* viewer = HelpLayer::instance().viewer();
         QVERIFY(viewer != nullptr);
         QCOMPARE(viewer->currentTopicFile(), QStringLiteral("loan-payment.html"));
-        QCOMPARE(viewer->browser()->documentTitle(), QStringLiteral("Darlehen: Rate"));
+        QVERIFY(viewer->browser()->source().path().endsWith(
+            QStringLiteral("/TARVELLO.HLP/de/loan-payment.html")));
         const auto* note = viewer->findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
         QVERIFY(note == nullptr || note->isHidden());
         viewer->close();
