@@ -11,6 +11,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QTabWidget>
 #include <QPalette>
 #include <QTextBrowser>
@@ -19,6 +21,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvello::ui {
 
@@ -177,13 +181,13 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
         topicLayout->addWidget(browser_, 1);
     }
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(sidePane_);
-    splitter->addWidget(topicPane);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({kSidePaneWidth, kViewerSize.width() - kSidePaneWidth});
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter;
+    splitter_->addWidget(sidePane_);
+    splitter_->addWidget(topicPane);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({kSidePaneWidth, kViewerSize.width() - kSidePaneWidth});
+    setCentralWidget(splitter_);
 
     statusBar();
     resize(kViewerSize);
@@ -439,6 +443,28 @@ void HelpViewer::rebuildContentsTree()
                                                                     : QStyle::SP_FileIcon));
     }
     contentsTree_->expandAll();
+
+    // Longer titles (a translation's) widen the pane, so that no title is cut short; the
+    // window keeps its size (it is placed already), the topic gets the rest.
+    QStyleOptionViewItem option;
+    option.initFrom(contentsTree_->viewport());
+    const int icon = contentsTree_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    option.decorationSize = QSize(icon, icon);
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(contentsTree_); *it != nullptr; ++it) {
+        const int depth = (*it)->parent() != nullptr ? 2 : 1;  // the root is decorated
+        const QModelIndex index = contentsTree_->indexFromItem(*it);
+        widest = std::max(widest, depth * contentsTree_->indentation()
+                                      + contentsTree_->itemDelegateForIndex(index)
+                                            ->sizeHint(option, index)
+                                            .width());
+    }
+    const int needed = widest + 2 * contentsTree_->frameWidth()
+        + contentsTree_->verticalScrollBar()->sizeHint().width()
+        + 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QList<int> sizes = splitter_->sizes();
+    if (sizes.size() == 2 && needed > sizes[0])
+        splitter_->setSizes({needed, std::max(sizes[0] + sizes[1] - needed, 0)});
 }
 
 void HelpViewer::selectInContents(const QString& file)

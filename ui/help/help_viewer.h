@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -91,6 +92,7 @@ private:
     std::vector<Location> history_;
     int historyIndex_ = -1;
 
+    QSplitter* splitter_ = nullptr;
     QTabWidget* sidePane_ = nullptr;
     QTreeWidget* contentsTree_ = nullptr;
     QLineEdit* searchField_ = nullptr;

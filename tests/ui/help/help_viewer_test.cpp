@@ -18,6 +18,9 @@
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 
 using namespace tarvello::ui;
 
@@ -424,6 +427,18 @@ private slots:
                 QStringLiteral("/TARVELLO.HLP/de/loan-payment.html")));
             QCOMPARE(viewer.windowTitle(), QStringLiteral("[Darlehen: Rate - Tarvello Help]"));
             QVERIFY(TopLevelTitles(viewer).contains(QStringLiteral("Inhalt")));
+            // The longer German titles widen the contents: none is cut short.
+            QTreeWidget* tree = viewer.contentsTree();
+            QStyleOptionViewItem option;
+            option.initFrom(tree->viewport());
+            const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize);
+            option.decorationSize = QSize(icon, icon);
+            for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+                const QModelIndex index = tree->indexFromItem(*it);
+                const int right = tree->visualItemRect(*it).left()
+                    + tree->itemDelegateForIndex(index)->sizeHint(option, index).width();
+                QVERIFY2(right <= tree->viewport()->width(), qPrintable((*it)->text(0)));
+            }
             QVERIFY(TopLevelTitles(viewer).contains(QStringLiteral("Hypothekendarlehen")));
             const auto* note = viewer.findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
             QVERIFY(note == nullptr || !note->isVisible());
