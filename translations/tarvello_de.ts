@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>The help topics are in English.</source>
-        <extracomment>Shown above every help topic, only when its translation differs from the English text. Where the help topics are translated into your language, give the English text unchanged as the translation.</extracomment>
+        <extracomment>Shown above every help topic when the window is translated but the help topics are not (the help has no topics in your language).</extracomment>
         <translation>Die Hilfethemen sind auf Englisch.</translation>
     </message>
     <message>
@@ -2178,7 +2178,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>The help topics are in English.</source>
-        <extracomment>Shown in the About box, only when its translation differs from the English text. Where the help topics are translated into your language, give the English text unchanged as the translation.</extracomment>
+        <extracomment>Shown in the About box when the window is translated but the help topics are not (the help has no topics in your language).</extracomment>
         <translation>Die Hilfethemen sind auf Englisch.</translation>
     </message>
     <message>

@@ -15,6 +15,8 @@ QString TranslationsFolder()
 
 namespace {
 
+QString g_language;  // TranslationLanguage()
+
 // Loads the best file for `locale` ("name_de_DE.qm", then "name_de.qm", following the
 // locale's languages in order) and installs it; returns the translator, or nullptr (and
 // English stays) when no file matches.
@@ -39,11 +41,24 @@ bool InstallTranslations(const QLocale& locale, const QString& folder)
     const QTranslator* own = InstallTranslator(locale, QStringLiteral("tarvello"), folder);
     if (own == nullptr)
         return false;
+    // "de" from the file's own language ("de_DE" or "de"), whatever locale found it.
+    const QString fileLanguage = own->language().isEmpty() ? locale.name() : own->language();
+    g_language = QLocale(fileLanguage).name().section(QLatin1Char('_'), 0, 0);
     // Qt's standard dialogs and buttons in the same language as the rest of the window
     // (and left English when Tarvello has no translation, so no window mixes languages).
     InstallTranslator(QLocale(own->language()), QStringLiteral("qtbase"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;
+}
+
+QString TranslationLanguage()
+{
+    return g_language;
+}
+
+void SetTranslationLanguage(const QString& language)
+{
+    g_language = language;
 }
 
 } // namespace tarvello::ui

@@ -18,4 +18,12 @@ QString TranslationsFolder();
 // whether Tarvello's own translation was found. The translators belong to the application.
 bool InstallTranslations(const QLocale& locale, const QString& folder = TranslationsFolder());
 
+// The language of Tarvello's own translation that InstallTranslations installed, as a
+// language code ("de"), or "" while the window is English (no translation installed).
+QString TranslationLanguage();
+
+// Sets what TranslationLanguage() answers, for a test that installs a translator of its
+// own; the program leaves it to InstallTranslations.
+void SetTranslationLanguage(const QString& language);
+
 } // namespace tarvello::ui

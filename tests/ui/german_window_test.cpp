@@ -5,17 +5,22 @@
 #include "window_test_support.h"
 
 #include "controls/KvAlignEdit.h"
+#include "ui/application_title.h"
+#include "ui/help/help_layer.h"
+#include "ui/help/help_viewer.h"
 #include "ui/translations.h"
 #include "ui/tv_form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -106,6 +111,23 @@ private slots:
 
         Run(*window_, QStringLiteral("FinalValue1"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Tarvello (GELDANLAGE - Endwert)"));
+    }
+
+    // The help speaks German too: a screen's Help button opens its German topic, without
+    // the note that the topics are English.
+    void helpIsGerman()
+    {
+        QCOMPARE(TranslationLanguage(), QStringLiteral("de"));
+        HelpLayer::instance().setHelpFile(QString::fromLatin1(kHelpFileName));  // as at start
+        Run(*window_, QStringLiteral("Payment1;HelpBtn1"));
+        HelpViewer* viewer = HelpLayer::instance().viewer();
+        QVERIFY(viewer != nullptr);
+        QCOMPARE(viewer->currentTopicFile(), QStringLiteral("loan-payment.html"));
+        QVERIFY(viewer->browser()->source().path().endsWith(
+            QStringLiteral("/TARVELLO.HLP/de/loan-payment.html")));
+        const auto* note = viewer->findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
+        QVERIFY(note == nullptr || note->isHidden());
+        viewer->close();
     }
 
     // The entries take the German decimal comma and the result comes back in German

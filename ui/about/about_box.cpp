@@ -1,5 +1,8 @@
 #include "ui/about/about_box.h"
 
+#include "ui/application_title.h"
+#include "ui/help/help_content.h"
+
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -215,13 +218,15 @@ TAboutBox::~TAboutBox() = default;
 QString TAboutBox::helpLanguageNote()
 {
     // Shown when this text has a translation, that is when the window speaks a language
-    // other than English while the help topics are still written in English.
-    //: Shown in the About box, only when its translation differs from the English
-    //: text. Where the help topics are translated into your language, give the English
-    //: text unchanged as the translation.
+    // other than English, while the help shows its topics in English.
+    //: Shown in the About box when the window is translated but the help topics are
+    //: not (the help has no topics in your language).
     const char* const source = QT_TR_NOOP("The help topics are in English.");
     const QString note = tr(source);
-    return note == QLatin1String(source) ? QString() : note;
+    if (note == QLatin1String(source))
+        return {};
+    const auto help = HelpContent::open(QString::fromLatin1(kHelpFileName));
+    return help && !help->language().isEmpty() ? QString() : note;
 }
 
 void TAboutBox::forgetPosition()

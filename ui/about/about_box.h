@@ -31,7 +31,7 @@ public:
     static const char* const PicturePath;
 
     // "The help topics are in English." in the window's language, or "" where that is
-    // English.
+    // English or where the help has its topics in the window's language.
     static QString helpLanguageNote();
 
     // Forgets the remembered position, so the next box is centred again (for tests).

@@ -1,5 +1,7 @@
 #include "ui/help/help_content.h"
 
+#include "ui/translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -68,17 +70,31 @@ QString HelpContent::builtInFolder(const QString& helpFile)
 
 std::optional<HelpContent> HelpContent::open(const QString& helpFile)
 {
+    return open(helpFile, TranslationLanguage());
+}
+
+std::optional<HelpContent> HelpContent::open(const QString& helpFile, const QString& language)
+{
     for (const QString& folder : {installedFolder(helpFile), builtInFolder(helpFile)}) {
         if (folder.isEmpty())
             continue;
-        if (auto content = openFolder(folder))
+        if (auto content = openFolder(folder, language))
             return content;
     }
     return std::nullopt;
 }
 
-std::optional<HelpContent> HelpContent::openFolder(const QString& folder)
+std::optional<HelpContent> HelpContent::openFolder(const QString& folder, const QString& language)
 {
+    if (!language.isEmpty() && IsPlainFileName(language)) {
+        if (auto content = openFolder(folder + QLatin1Char('/') + language)) {
+            content->language_ = language;
+            content->englishFolder_ =
+                IsResourcePath(folder) ? folder : QFileInfo(folder).absoluteFilePath();
+            return content;
+        }
+    }
+
     QFile map(folder + QLatin1Char('/') + QLatin1String(MapFileName));
     if (!map.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
@@ -119,9 +135,21 @@ QString HelpContent::titleOf(const QString& file) const
     return {};
 }
 
+bool HelpContent::hasOwnTopic(const QString& file) const
+{
+    return IsPlainFileName(file) && QFileInfo::exists(folder_ + QLatin1Char('/') + file);
+}
+
+QString HelpContent::pathOf(const QString& file) const
+{
+    if (!englishFolder_.isEmpty() && !hasOwnTopic(file))
+        return englishFolder_ + QLatin1Char('/') + file;
+    return folder_ + QLatin1Char('/') + file;
+}
+
 QUrl HelpContent::urlOf(const QString& file) const
 {
-    const QString path = folder_ + QLatin1Char('/') + file;
+    const QString path = pathOf(file);
     if (IsResourcePath(folder_)) {
         QUrl url;
         url.setScheme(QStringLiteral("qrc"));
@@ -143,20 +171,25 @@ std::optional<QString> HelpContent::fileOf(const QUrl& url) const
             return std::nullopt;
         path = QDir::cleanPath(url.toLocalFile());
     }
-    const QString prefix = folder_ + QLatin1Char('/');
-    if (!path.startsWith(prefix))
-        return std::nullopt;
-    const QString file = path.mid(prefix.size());
-    if (!IsPlainFileName(file) || !QFileInfo::exists(path))
-        return std::nullopt;
-    return file;
+    // A link inside the content's language folder, or inside the English one (from a
+    // topic read in English in place of a missing one); either way the topic is shown in
+    // the content's language where it has it, else in English.
+    for (const QString& folder : {folder_, englishFolder_}) {
+        const QString prefix = folder + QLatin1Char('/');
+        if (folder.isEmpty() || !path.startsWith(prefix))
+            continue;
+        const QString file = path.mid(prefix.size());
+        if (IsPlainFileName(file) && QFileInfo::exists(pathOf(file)))
+            return file;
+    }
+    return std::nullopt;
 }
 
 QString HelpContent::readTopic(const QString& file) const
 {
     if (!IsPlainFileName(file))
         return {};
-    QFile topic(folder_ + QLatin1Char('/') + file);
+    QFile topic(pathOf(file));
     if (!topic.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(topic.readAll());

@@ -15,6 +15,11 @@ namespace tarvello::ui {
 // "TARVELLO.HLP") names the folder: an installed copy at
 // <program folder>/../share/tarvello/help/<name>/ is used first, else the copy built into
 // the program under :/help/<name>/.
+//
+// A help file may hold its topics in other languages too: a subfolder named by the
+// language ("de") with a help.map of its own and the topics under the English file names.
+// The help opens in the window's language where that subfolder has a map; a topic missing
+// from it is read from the English topics instead.
 class HelpContent
 {
 public:
@@ -28,11 +33,17 @@ public:
     static constexpr const char* MapFileName = "help.map";
     static constexpr const char* ContentsFile = "contents.html";
 
-    // The content of a help file, or nothing when it cannot be found or read.
+    // The content of a help file in the window's language (TranslationLanguage()), or in
+    // English where it has no topics in that language; nothing when it cannot be found
+    // or read.
     static std::optional<HelpContent> open(const QString& helpFile);
+    // The same in `language` ("" for English).
+    static std::optional<HelpContent> open(const QString& helpFile, const QString& language);
 
-    // Reads a content folder directly (a resource path ":/..." or a local folder).
-    static std::optional<HelpContent> openFolder(const QString& folder);
+    // Reads a content folder directly (a resource path ":/..." or a local folder), in
+    // `language` where the folder has a map in that language, else in English.
+    static std::optional<HelpContent> openFolder(const QString& folder,
+                                                 const QString& language = {});
 
     // The installed and the built-in folder for a help-file name; empty for a name that
     // is not a plain file name.
@@ -40,6 +51,10 @@ public:
     static QString builtInFolder(const QString& helpFile);
 
     QString folder() const { return folder_; }
+    // The language of the map and the topics: "" for English, else the subfolder's name.
+    QString language() const { return language_; }
+    // Whether the topic is there in the content's language (else its English is read).
+    bool hasOwnTopic(const QString& file) const;
     const QList<Topic>& topics() const { return topics_; }
 
     // The topic file mapped to a context number, if any.
@@ -61,7 +76,12 @@ public:
     QString plainTextOf(const QString& file) const;
 
 private:
+    // The folder's path of a topic: its own, or the English one it falls back to.
+    QString pathOf(const QString& file) const;
+
     QString folder_;       // ":/help/NAME" or an absolute local path, no trailing slash
+    QString language_;
+    QString englishFolder_;  // for a language: the English topics' folder, else empty
     QList<Topic> topics_;
     mutable QHash<QString, QString> plainTexts_;  // by topic file, filled as asked for
 };

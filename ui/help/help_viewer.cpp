@@ -11,6 +11,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QTabWidget>
 #include <QPalette>
 #include <QTextBrowser>
@@ -19,6 +21,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvello::ui {
 
@@ -160,7 +164,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
     browser_->installEventFilter(new HistoryKeyFilter(this));
 
-    // Where the topics are not in the window's language, a line above the topic says so.
+    // Where the window is translated, a line above the topic says when the topics are
+    // English all the same (the help has none in the window's language).
     QWidget* topicPane = browser_;
     const QString languageNote = helpLanguageNote();
     if (!languageNote.isEmpty()) {
@@ -168,21 +173,21 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
         auto* topicLayout = new QVBoxLayout(topicPane);
         topicLayout->setContentsMargins(0, 0, 0, 0);
         topicLayout->setSpacing(0);
-        auto* note = new QLabel(languageNote);
-        note->setObjectName(QStringLiteral("HelpLanguageNote"));
-        note->setWordWrap(true);
-        note->setContentsMargins(6, 3, 6, 3);
-        topicLayout->addWidget(note);
+        languageNote_ = new QLabel(languageNote);
+        languageNote_->setObjectName(QStringLiteral("HelpLanguageNote"));
+        languageNote_->setWordWrap(true);
+        languageNote_->setContentsMargins(6, 3, 6, 3);
+        topicLayout->addWidget(languageNote_);
         topicLayout->addWidget(browser_, 1);
     }
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(sidePane_);
-    splitter->addWidget(topicPane);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({kSidePaneWidth, kViewerSize.width() - kSidePaneWidth});
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter;
+    splitter_->addWidget(sidePane_);
+    splitter_->addWidget(topicPane);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({kSidePaneWidth, kViewerSize.width() - kSidePaneWidth});
+    setCentralWidget(splitter_);
 
     statusBar();
     resize(kViewerSize);
@@ -204,10 +209,9 @@ HelpViewer::~HelpViewer() = default;
 QString HelpViewer::helpLanguageNote()
 {
     // Shown when this text has a translation, that is when the window speaks a language
-    // other than English while the topics are still written in English.
-    //: Shown above every help topic, only when its translation differs from the English
-    //: text. Where the help topics are translated into your language, give the English
-    //: text unchanged as the translation.
+    // other than English, and only while the help shows English topics.
+    //: Shown above every help topic when the window is translated but the help topics
+    //: are not (the help has no topics in your language).
     const char* const source = QT_TR_NOOP("The help topics are in English.");
     const QString note = tr(source);
     return note == QLatin1String(source) ? QString() : note;
@@ -242,6 +246,8 @@ bool HelpViewer::loadHelpFile(const QString& helpFile)
     }
     helpFile_ = helpFile;
     content_ = HelpContent::open(helpFile);
+    if (languageNote_ != nullptr)
+        languageNote_->setVisible(content_ && content_->language().isEmpty());
     rebuildContentsTree();
     searchField_->clear();
     searchResults_->clear();
@@ -437,6 +443,28 @@ void HelpViewer::rebuildContentsTree()
                                                                     : QStyle::SP_FileIcon));
     }
     contentsTree_->expandAll();
+
+    // Longer titles (a translation's) widen the pane, so that no title is cut short; the
+    // window keeps its size (it is placed already), the topic gets the rest.
+    QStyleOptionViewItem option;
+    option.initFrom(contentsTree_->viewport());
+    const int icon = contentsTree_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    option.decorationSize = QSize(icon, icon);
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(contentsTree_); *it != nullptr; ++it) {
+        const int depth = (*it)->parent() != nullptr ? 2 : 1;  // the root is decorated
+        const QModelIndex index = contentsTree_->indexFromItem(*it);
+        widest = std::max(widest, depth * contentsTree_->indentation()
+                                      + contentsTree_->itemDelegateForIndex(index)
+                                            ->sizeHint(option, index)
+                                            .width());
+    }
+    const int needed = widest + 2 * contentsTree_->frameWidth()
+        + contentsTree_->verticalScrollBar()->sizeHint().width()
+        + 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QList<int> sizes = splitter_->sizes();
+    if (sizes.size() == 2 && needed > sizes[0])
+        splitter_->setSizes({needed, std::max(sizes[0] + sizes[1] - needed, 0)});
 }
 
 void HelpViewer::selectInContents(const QString& file)

@@ -10,9 +10,11 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -61,7 +63,7 @@ public:
 
     static QString missingTopicHtml(quint32 context);
     // "The help topics are in English." in the window's language, or "" where that is
-    // English: the topics are written in English only.
+    // English. The viewer shows it above the topics while they are English ones.
     static QString helpLanguageNote();
     static QString missingHelpFileHtml(const QString& helpFile);
 
@@ -90,11 +92,13 @@ private:
     std::vector<Location> history_;
     int historyIndex_ = -1;
 
+    QSplitter* splitter_ = nullptr;
     QTabWidget* sidePane_ = nullptr;
     QTreeWidget* contentsTree_ = nullptr;
     QLineEdit* searchField_ = nullptr;
     QListWidget* searchResults_ = nullptr;
     QTextBrowser* browser_ = nullptr;
+    QLabel* languageNote_ = nullptr;  // only in a translated window
     QAction* backAction_ = nullptr;
     QAction* forwardAction_ = nullptr;
     QAction* contentsAction_ = nullptr;

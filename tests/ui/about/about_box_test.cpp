@@ -1,6 +1,7 @@
 // The About box: layout, OK, Enter, F1 and where it opens.
 
 #include "ui/about/about_box.h"
+#include "ui/translations.h"
 
 #include <QFile>
 #include <QLabel>
@@ -171,6 +172,27 @@ private slots:
             }
         }
         QCOMPARE(Child<QLabel>(box, "Label5")->size(), Child<QLabel>(box, "Label5")->sizeHint());
+    }
+
+    // The note on the help's language shows only while the help's topics are English:
+    // a German window has German topics, a French one English.
+    void languageNoteOnlyForEnglishTopics_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("German topics") << QStringLiteral("de") << false;
+        QTest::newRow("no French topics") << QStringLiteral("fr") << true;
+    }
+
+    void languageNoteOnlyForEnglishTopics()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, note);
+        const LongTranslation translation;
+        tarvello::ui::SetTranslationLanguage(language);
+        const TAboutBox box;
+        tarvello::ui::SetTranslationLanguage(QString());
+        QCOMPARE(Child<QLabel>(box, "HelpLanguageNote") != nullptr, note);
     }
 
     void okIsFocusedAndEnterAcceptsIt()

@@ -21,6 +21,23 @@
 //   as the window shows it beside a rate, or d decimals in the running text.
 // What the user sees is the result text without its padding blanks, "Error!" for a refusal
 // (whose message must stand in the topic too), or the failure report's text.
+//
+// The topics in another language (content/<language>/, checked where a topic is there)
+// carry the same marks with the same data-* attributes; their visible texts are what the
+// window shows in that language, with its translation loaded and its separators (German:
+// decimal comma, thousands point):
+// - typed entries (td cells of class entry, extra, lump "period: amount", ...) with the
+//   decimal comma and no thousands separator, "6,5"; a span's data-entries stay in "."
+//   notation and are typed with the comma;
+// - results and figures as the window writes them: "1.061,68", "39.900,40", "5,999992";
+//   the mortgage-example figures as the report writes them ("215838,42") or grouped
+//   ("215.838,42");
+// - labels, refusals ("Fehler!"), messages and failure texts, and the planner's payment
+//   frequencies and compoundings in the window's words; recast and keep-payment "on"
+//   (or "ein", "an", "ja");
+// - the report lines as a German window writes MORTGAGE.TXT (decimal comma).
+// Each translated topic has the same examples as its English one: the same transactions
+// with the same entries, and as many mortgage, plan and effective-rate examples.
 
 #include "engine/effective_rate.h"
 #include "engine/evaluation.h"
@@ -32,11 +49,14 @@
 #include "engine/transactions.h"
 #include "ui/help/help_content.h"
 #include "ui/planner/planner_window.h"
+#include "ui/translated_message.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 
 #include <string>
 
@@ -77,13 +97,15 @@ QList<Cell> CellsOf(const QString& tableHtml)
     return cells;
 }
 
-// What the user sees for a calculator transaction with these entries.
+// What the user sees for a calculator transaction with these entries, in the window's
+// language (the translator installed, English without one).
 struct Shown {
     QString text;
     QString refusal;  // the refusal's message, if refused
 };
 
-Shown Evaluate(int code, const QStringList& entries, const NumberSeparators& separators)
+Shown Evaluate(int code, const QStringList& entries, const NumberSeparators& separators,
+               bool translated = false)
 {
     try {
         const EvaluationOutcome outcome = EvaluateTransaction(
@@ -93,15 +115,60 @@ Shown Evaluate(int code, const QStringList& entries, const NumberSeparators& sep
         case EvaluationOutcome::Computed:
             return {Text(outcome.resultText).trimmed(), {}};
         case EvaluationOutcome::Refused:
-            return {Text(outcome.resultText), Text(outcome.message)};
+            return {ui::TranslatedMessage(outcome.resultText),
+                    ui::TranslatedMessage(outcome.message)};
         case EvaluationOutcome::Incomplete:
-            return {Text(outcome.message), {}};
+            return {ui::TranslatedMessage(outcome.message), {}};
         }
     } catch (const Failure& failure) {
-        return {Text(FailureReportText(failure.what())), {}};
+        return {translated ? ui::FailureText(failure) : Text(FailureReportText(failure.what())),
+                {}};
     }
     return {};
 }
+
+// A window text in the window's language.
+QString Translated(const char* context, const char* english)
+{
+    return QCoreApplication::translate(context, english);
+}
+
+// One language of the help, as the window shows its numbers.
+struct Language {
+    QString code;  // "" for English
+    NumberSeparators separators;
+    char decimal() const { return separators.decimal; }
+    bool translated() const { return !code.isEmpty(); }
+    // An entry in "." notation as a user of the language types it.
+    QString typed(QString entry) const
+    {
+        return translated() ? entry.replace(QLatin1Char('.'), QChar::fromLatin1(decimal()))
+                            : entry;
+    }
+};
+
+// What a topic's examples are, to compare a translated topic with its English one.
+struct TopicExamples {
+    QStringList calculator;  // "code: entries" in "." notation, in order
+    int mortgage = 0;
+    int plans = 0;
+    int effective = 0;
+    bool report = false;
+    bool operator==(const TopicExamples& other) const
+    {
+        return calculator == other.calculator && mortgage == other.mortgage
+            && plans == other.plans && effective == other.effective && report == other.report;
+    }
+    QString describe() const
+    {
+        return QStringLiteral("calculator [%1], %2 mortgage, %3 plan, %4 effective, report %5")
+            .arg(calculator.join(QStringLiteral("; ")))
+            .arg(mortgage)
+            .arg(plans)
+            .arg(effective)
+            .arg(report ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+};
 
 // A result text written with the other separators: "1,061.68" becomes "1.061,68".
 QString SwapSeparators(QString text)
@@ -136,7 +203,8 @@ class HelpExamplesTest : public QObject
     Q_OBJECT
 
 private:
-    std::optional<HelpContent> content_;
+    Language language_;
+    TopicExamples found_;  // in the topic being checked
     // Every mismatch found, so that one run lists them all.
     QStringList problems_;
     int calculatorExamples_ = 0;
@@ -144,23 +212,44 @@ private:
     int planExamples_ = 0;
     int effectiveFigures_ = 0;
 
+    // The language of a data row: its separators and, for a translation, the window's
+    // translation as the build makes it, installed for as long as the row runs.
+    void setLanguage(const QString& code, QTranslator& translator)
+    {
+        language_ = {code, code.isEmpty() ? PointDecimal : CommaDecimal};
+        if (code.isEmpty())
+            return;
+        QVERIFY2(translator.load(QStringLiteral("tarvello_") + code,
+                                 QStringLiteral(TARVELLO_QM_FOLDER)),
+                 qPrintable(code));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+
     void expect(bool ok, const QString& problem)
     {
         if (!ok)
             problems_ << problem;
     }
 
+    // entries as typed in the window's language.
     void checkCalculatorExample(const QString& file, int code, const QStringList& entries,
                                 const QString& shownInTopic, const QString& topicText)
     {
         ++calculatorExamples_;
+        found_.calculator << QStringLiteral("%1: %2").arg(code).arg(
+            (language_.translated()
+                 ? QStringList(entries).replaceInStrings(QChar::fromLatin1(language_.decimal()),
+                                                         QStringLiteral("."))
+                 : entries)
+                .join(QLatin1Char('|')));
         const QString where = QStringLiteral("%1, code %2, entries %3")
                                   .arg(file).arg(code).arg(entries.join(QLatin1Char('|')));
         if (!IsCalculatorCode(code) || entries.size() != 4) {
             problems_ << where + QStringLiteral(": not a calculator example");
             return;
         }
-        const Shown shown = Evaluate(code, entries, PointDecimal);
+        const Shown shown =
+            Evaluate(code, entries, language_.separators, language_.translated());
         expect(shown.text == shownInTopic,
                where + QStringLiteral(": the engine shows \"%1\", the topic \"%2\"")
                            .arg(shown.text, shownInTopic));
@@ -169,6 +258,9 @@ private:
 
         // With a decimal comma the same entries give the same figures, written the other
         // way. Messages quote entries and end in a full stop, so only figures are compared.
+        // (A translated topic is read with the decimal comma already.)
+        if (language_.translated())
+            return;
         const Shown comma = Evaluate(code, QStringList(entries).replaceInStrings(".", ","),
                                      CommaDecimal);
         if (shown.refusal.isEmpty() && !shown.text.isEmpty() && shown.text.back().isDigit())
@@ -185,11 +277,10 @@ private:
                      const TransactionInfo& info, int entries = 4)
     {
         for (int i = 0; i < entries && i < cells.size(); ++i) {
-            expect(cells[i].kind == QLatin1String("entry")
-                       && cells[i].label == QString::fromLatin1(info.entryLabels[i]),
+            const QString label = Translated("Transactions", info.entryLabels[i]);
+            expect(cells[i].kind == QLatin1String("entry") && cells[i].label == label,
                    QStringLiteral("%1: entry %2 is labelled \"%3\", the window says \"%4\"")
-                       .arg(file).arg(i + 1).arg(cells[i].label,
-                                                 QString::fromLatin1(info.entryLabels[i])));
+                       .arg(file).arg(i + 1).arg(cells[i].label, label));
         }
     }
 
@@ -210,10 +301,10 @@ private:
             }
             const TransactionInfo& info = TransactionFor(code);
             checkLabels(file, cells, info);
-            expect(cells[4].kind == QLatin1String("result")
-                       && cells[4].label == QString::fromLatin1(info.resultLabel),
+            const QString resultLabel = Translated("Transactions", info.resultLabel);
+            expect(cells[4].kind == QLatin1String("result") && cells[4].label == resultLabel,
                    QStringLiteral("%1: the result is labelled \"%2\", the window says \"%3\"")
-                       .arg(file, cells[4].label, QString::fromLatin1(info.resultLabel)));
+                       .arg(file, cells[4].label, resultLabel));
             QStringList entries;
             for (int i = 0; i < 4; ++i)
                 entries << cells[i].value;
@@ -226,8 +317,10 @@ private:
             QRegularExpression::DotMatchesEverythingOption);
         for (auto it = span.globalMatch(html); it.hasNext();) {
             const auto match = it.next();
-            checkCalculatorExample(file, match.captured(1).toInt(),
-                                   match.captured(2).split(QLatin1Char('|')),
+            QStringList entries = match.captured(2).split(QLatin1Char('|'));
+            for (QString& entry : entries)
+                entry = language_.typed(entry);
+            checkCalculatorExample(file, match.captured(1).toInt(), entries,
                                    PlainText(match.captured(3)), topicText);
         }
     }
@@ -238,8 +331,10 @@ private:
             QString::fromUtf8("<table class=\"mortgage-example\"[^>]*>(.*?)</table>"),
             QRegularExpression::DotMatchesEverythingOption);
         std::optional<std::string> firstReport;
+        const char decimal = language_.decimal();
         for (auto it = table.globalMatch(html); it.hasNext();) {
             ++mortgageExamples_;
+            ++found_.mortgage;
             const QList<Cell> cells = CellsOf(it.next().captured(1));
             if (cells.size() <= 4) {
                 problems_ << file + QStringLiteral(": mortgage example table is malformed");
@@ -250,35 +345,41 @@ private:
             for (int i = 0; i < 4; ++i)
                 entries[i] = cells[i].value.toStdString();
             const MortgageCheck check =
-                ValidateMortgageEntries(entries[0], entries[1], entries[2], entries[3], '.');
+                ValidateMortgageEntries(entries[0], entries[1], entries[2], entries[3], decimal);
             if (check.entry != 0) {
                 problems_ << file + QStringLiteral(": the example fails its check: ")
                         + Text(check.message);
                 continue;
             }
             const MortgageTerms terms =
-                ReadMortgageTerms(entries[0], entries[1], entries[2], entries[3], '.');
+                ReadMortgageTerms(entries[0], entries[1], entries[2], entries[3], decimal);
             const MortgageSchedule schedule = BuildMortgageSchedule(terms);
             for (int i = 4; i < cells.size(); ++i) {
                 const Cell& cell = cells[i];
                 QString figure;
+                std::optional<double> amount;
                 if (cell.kind == QLatin1String("regular"))
-                    figure = Text(FormatFixed(schedule.regularPayment, 2, '.'));
+                    amount = schedule.regularPayment;
                 else if (cell.kind == QLatin1String("last"))
-                    figure = Text(FormatFixed(schedule.lastPayment, 2, '.'));
+                    amount = schedule.lastPayment;
                 else if (cell.kind == QLatin1String("total"))
-                    figure = Text(FormatFixed(schedule.totalPayments, 2, '.'));
+                    amount = schedule.totalPayments;
                 else if (cell.kind == QLatin1String("cost"))
-                    figure = Text(FormatFixed(schedule.costOfBorrowing, 2, '.'));
+                    amount = schedule.costOfBorrowing;
                 else if (cell.kind == QLatin1String("rows"))
                     figure = QString::number(schedule.rows.size());
-                expect(figure == cell.value,
+                if (amount)
+                    figure = Text(FormatFixed(*amount, 2, decimal));
+                // A translated topic may group the thousands, as the window does elsewhere.
+                const bool grouped = amount && language_.translated()
+                    && cell.value == Text(FormatMoney(*amount, language_.separators));
+                expect(figure == cell.value || grouped,
                        QStringLiteral("%1: %2 is %3 in the topic, %4 by the engine")
                            .arg(file, cell.label, cell.value, figure));
             }
             if (!firstReport) {
                 StringSink sink;
-                WriteMortgageReport(terms, schedule, '.', sink);
+                WriteMortgageReport(terms, schedule, decimal, sink);
                 firstReport = sink.text;
             }
         }
@@ -291,6 +392,7 @@ private:
         const auto excerpt = pre.match(html);
         if (!excerpt.hasMatch())
             return;
+        found_.report = true;
         if (!firstReport) {
             problems_ << file + QStringLiteral(": a report excerpt without an example");
             return;
@@ -332,8 +434,10 @@ private:
         static const QRegularExpression table(
             QString::fromUtf8("<table class=\"plan-example\"[^>]*>(.*?)</table>"),
             QRegularExpression::DotMatchesEverythingOption);
+        const char decimal = language_.decimal();
         for (auto it = table.globalMatch(html); it.hasNext();) {
             ++planExamples_;
+            ++found_.plans;
             const QList<Cell> cells = CellsOf(it.next().captured(1));
             // The mortgage's entries: the first three, and the payments a month unless
             // the example names its payments.
@@ -357,23 +461,34 @@ private:
                 return std::pair(value.section(QLatin1Char(':'), 0, 0).trimmed().toStdString(),
                                  value.section(QLatin1Char(':'), 1).trimmed().toStdString());
             };
-            // The window's names of the payment frequencies and compoundings.
-            static const QMap<QString, std::pair<int, bool>> frequencies{
-                {QStringLiteral("Monthly"), {12, false}},
-                {QStringLiteral("Twice a month"), {24, false}},
-                {QStringLiteral("Every two weeks"), {26, false}},
-                {QStringLiteral("Every two weeks (accelerated)"), {26, true}},
-                {QStringLiteral("Weekly"), {52, false}},
-                {QStringLiteral("Weekly (accelerated)"), {52, true}},
-                {QStringLiteral("Quarterly"), {4, false}},
-                {QStringLiteral("Twice a year"), {2, false}},
-                {QStringLiteral("Yearly"), {1, false}}};
-            static const QMap<QString, QString> compoundings{
-                {QStringLiteral("With each payment"), QString()},
-                {QStringLiteral("Twice a year (Canada)"), QStringLiteral("2")},
-                {QStringLiteral("Yearly"), QStringLiteral("1")},
-                {QStringLiteral("Monthly"), QStringLiteral("12")},
-                {QStringLiteral("Daily (365)"), QStringLiteral("365")}};
+            // The window's names of the payment frequencies and compoundings, in its
+            // language.
+            const auto planner = [](const char* english) {
+                return Translated("tarvello::ui::PlanEntriesPanel", english);
+            };
+            const QMap<QString, std::pair<int, bool>> frequencies{
+                {planner("Monthly"), {12, false}},
+                {planner("Twice a month"), {24, false}},
+                {planner("Every two weeks"), {26, false}},
+                {planner("Every two weeks (accelerated)"), {26, true}},
+                {planner("Weekly"), {52, false}},
+                {planner("Weekly (accelerated)"), {52, true}},
+                {planner("Quarterly"), {4, false}},
+                {planner("Twice a year"), {2, false}},
+                {planner("Yearly"), {1, false}}};
+            const QMap<QString, QString> compoundings{
+                {planner("With each payment"), QString()},
+                {planner("Twice a year (Canada)"), QStringLiteral("2")},
+                {planner("Yearly"), QStringLiteral("1")},
+                {planner("Monthly"), QStringLiteral("12")},
+                {planner("Daily (365)"), QStringLiteral("365")}};
+            // A switch that is on; a translated topic may say so in its language.
+            const auto on = [this](const QString& value) {
+                static const QStringList translatedOn{QStringLiteral("ein"), QStringLiteral("an"),
+                                                      QStringLiteral("ja")};
+                return value == QLatin1String("on")
+                    || (language_.translated() && translatedOn.contains(value));
+            };
             QList<Cell> figures;
             for (int i = entries; i < cells.size(); ++i) {
                 const Cell& cell = cells[i];
@@ -394,9 +509,9 @@ private:
                     const auto [period, rate] = pair(cell.value);
                     texts.rateChanges.push_back({period, rate});
                 } else if (cell.kind == QLatin1String("recast"))
-                    texts.recast = cell.value == QLatin1String("on");
+                    texts.recast = on(cell.value);
                 else if (cell.kind == QLatin1String("keep-payment"))
-                    texts.keepPayment = cell.value == QLatin1String("on");
+                    texts.keepPayment = on(cell.value);
                 else if (cell.kind == QLatin1String("frequency")) {
                     if (!frequencies.contains(cell.value))
                         problems_ << QStringLiteral("%1: no payments \"%2\" in the window").arg(file, cell.value);
@@ -413,15 +528,17 @@ private:
                 else
                     figures << cell;
             }
-            const PlanCheck check = CheckPlanEntries(texts, '.');
+            const PlanCheck check = CheckPlanEntries(texts, decimal);
             if (check.field != PlanField::None) {
                 problems_ << file + QStringLiteral(": the plan example fails its check: ")
                         + Text(check.message.English());
                 continue;
             }
-            const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(texts, '.'));
+            const LoanPlan plan = BuildLoanPlan(ReadPlanEntries(texts, decimal));
             const PlanSummary& s = plan.Summary();
-            const auto money = [](double value) { return Text(FormatMoney(value, PointDecimal)); };
+            const auto money = [this](double value) {
+                return Text(FormatMoney(value, language_.separators));
+            };
             // Cents well inside the double's exact range: the division gives back the cents.
             const auto cents = [&money](Cents value) { return money(static_cast<double>(value) / 100); };
             for (const Cell& cell : figures) {
@@ -466,6 +583,7 @@ private:
                               "data-periods=\"(\\d+)\"(?: data-decimals=\"(\\d)\")?>(.*?)</span>"));
         for (auto it = span.globalMatch(html); it.hasNext();) {
             ++effectiveFigures_;
+            ++found_.effective;
             const auto match = it.next();
             const QString where = QStringLiteral("%1, effective rate of %2 % with %3 a year")
                                       .arg(file, match.captured(1), match.captured(2));
@@ -473,7 +591,8 @@ private:
                 const double effective = EffectiveAnnualRate(
                     ConvertReal(match.captured(1).toStdString(), '.'), match.captured(2).toInt());
                 const int decimals = match.captured(3).isEmpty() ? 6 : match.captured(3).toInt();
-                const QString figure = Text(FormatFixed(effective, decimals, '.'));
+                const QString figure =
+                    Text(FormatFixed(effective, decimals, language_.decimal()));
                 expect(figure == PlainText(match.captured(4)),
                        where + QStringLiteral(": the topic says %1, the engine %2")
                                    .arg(PlainText(match.captured(4)), figure));
@@ -483,44 +602,136 @@ private:
         }
     }
 
-private slots:
-    void initTestCase()
+    // Checks every topic of the content in the language set; a translated content only
+    // where it has the topic (else the English one is shown, checked in English).
+    void checkTopics(const HelpContent& content, QMap<QString, TopicExamples>& examples)
     {
-        content_ = HelpContent::open(QStringLiteral("TARVELLO.HLP"));
-        QVERIFY(content_.has_value());
+        for (const HelpContent::Topic& topic : content.topics()) {
+            if (language_.translated() && !content.hasOwnTopic(topic.file))
+                continue;
+            const QString name = language_.translated()
+                ? language_.code + QLatin1Char('/') + topic.file
+                : topic.file;
+            found_ = {};
+            const QString html = content.readTopic(topic.file);
+            checkCalculatorTopic(name, html);
+            checkMortgageTopic(name, html);
+            checkPlanTopic(name, html);
+            checkEffectiveFigures(name, html);
+            examples.insert(topic.file, found_);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        problems_.clear();
+        calculatorExamples_ = mortgageExamples_ = planExamples_ = effectiveFigures_ = 0;
+    }
+
+    void examplesAreTheEnginesOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
     }
 
     void examplesAreTheEnginesOwn()
     {
-        for (const HelpContent::Topic& topic : content_->topics()) {
-            const QString html = content_->readTopic(topic.file);
-            checkCalculatorTopic(topic.file, html);
-            checkMortgageTopic(topic.file, html);
-            checkPlanTopic(topic.file, html);
-            checkEffectiveFigures(topic.file, html);
+        QFETCH(QString, language);
+        const QString helpFile = QStringLiteral("TARVELLO.HLP");
+        const auto english = HelpContent::open(helpFile, QString());
+        QVERIFY(english.has_value());
+        QTranslator translator;
+        setLanguage(QString(), translator);
+        QMap<QString, TopicExamples> englishExamples;
+        checkTopics(*english, englishExamples);
+        if (language.isEmpty()) {
+            QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
+            QVERIFY(calculatorExamples_ >= 16);
+            QVERIFY(mortgageExamples_ >= 1);
+            QVERIFY(planExamples_ >= 1);
+            QVERIFY(effectiveFigures_ >= 4);
+            return;
+        }
+
+        // The translated topics, each with the examples of its English one.
+        init();
+        setLanguage(language, translator);
+        if (QTest::currentTestFailed())
+            return;
+        const auto translated = HelpContent::open(helpFile, language);
+        QVERIFY(translated.has_value());
+        QCOMPARE(translated->language(), language);
+        QMap<QString, TopicExamples> translatedExamples;
+        checkTopics(*translated, translatedExamples);
+        QVERIFY(!translatedExamples.isEmpty());
+        for (auto it = translatedExamples.cbegin(); it != translatedExamples.cend(); ++it) {
+            const TopicExamples& original = englishExamples.value(it.key());
+            expect(*it == original,
+                   QStringLiteral("%1/%2 has other examples than its English topic:\n  %3\n"
+                                  "  English: %4")
+                       .arg(language, it.key(), it->describe(), original.describe()));
         }
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
-        QVERIFY(calculatorExamples_ >= 16);
-        QVERIFY(mortgageExamples_ >= 1);
-        QVERIFY(planExamples_ >= 1);
-        QVERIFY(effectiveFigures_ >= 4);
     }
 
-    // Each transaction's topic (found by its context) has a worked example of its own.
+    void everyTransactionTopicHasAWorkedExample_data()
+    {
+        examplesAreTheEnginesOwn_data();
+    }
+
+    // Each transaction's topic (found by its context) has a worked example of its own. A
+    // translated help maps the same contexts to the same files, in the same contents.
     void everyTransactionTopicHasAWorkedExample()
     {
+        QFETCH(QString, language);
+        const auto english = HelpContent::open(QStringLiteral("TARVELLO.HLP"), QString());
+        const auto content = HelpContent::open(QStringLiteral("TARVELLO.HLP"), language);
+        QVERIFY(english.has_value() && content.has_value());
+        QCOMPARE(content->language(), language);
+        QCOMPARE(content->topics().size(), english->topics().size());
+        for (qsizetype i = 0; i < english->topics().size(); ++i) {
+            const HelpContent::Topic& mine = content->topics()[i];
+            const HelpContent::Topic& theirs = english->topics()[i];
+            const QString where = QStringLiteral("map line %1, %2").arg(i + 1).arg(theirs.file);
+            QVERIFY2(mine.level == theirs.level && mine.context == theirs.context
+                         && mine.file == theirs.file,
+                     qPrintable(where));
+            QVERIFY2(!mine.title.isEmpty(), qPrintable(where));
+        }
+        const auto hasExample = [&content](quint32 context, const QString& mark) {
+            const auto file = content->fileForContext(context);
+            if (!file)
+                return false;
+            // An untranslated topic is shown in English, checked in the English row.
+            return !content->hasOwnTopic(*file) || content->readTopic(*file).contains(mark);
+        };
         for (const TransactionInfo& info : TransactionTable) {
-            const auto file = content_->fileForContext(static_cast<quint32>(info.helpContext));
-            QVERIFY2(file.has_value(), info.windowCaption);
-            const QString html = content_->readTopic(*file);
             const QString mark = info.code == kMortgageCode
                 ? QStringLiteral("<table class=\"mortgage-example\"")
                 : QStringLiteral("<table class=\"example\" data-code=\"%1\"").arg(info.code);
-            QVERIFY2(html.contains(mark), qPrintable(*file));
+            QVERIFY2(hasExample(static_cast<quint32>(info.helpContext), mark), info.windowCaption);
         }
-        const auto planner = content_->fileForContext(tarvello::ui::kPlannerHelpContext);
-        QVERIFY(planner.has_value());
-        QVERIFY(content_->readTopic(*planner).contains(QStringLiteral("<table class=\"plan-example\"")));
+        QVERIFY(hasExample(tarvello::ui::kPlannerHelpContext,
+                           QStringLiteral("<table class=\"plan-example\"")));
+
+        // Every link of a translated topic leads to a topic of the help.
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        for (const HelpContent::Topic& topic : content->topics()) {
+            if (!language.isEmpty() && !content->hasOwnTopic(topic.file))
+                continue;
+            const QString html = content->readTopic(topic.file);
+            for (auto it = href.globalMatch(html); it.hasNext();) {
+                const QString link = it.next().captured(1);
+                if (link == QLatin1String("style.css"))
+                    continue;
+                const auto target = content->fileOf(
+                    content->urlOf(topic.file).resolved(QUrl(link)));
+                QVERIFY2(target && !content->titleOf(*target).isEmpty(),
+                         qPrintable(topic.file + QStringLiteral(": ") + link));
+            }
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/help/help_content.h"
 #include "ui/help/help_viewer.h"
+#include "ui/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,9 @@
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 
 using namespace tarvello::ui;
 
@@ -67,6 +71,22 @@ QString MakeHelpFolder(const QTemporaryDir& root, const QByteArray& map)
         || !WriteFile(folder + QStringLiteral("/help.map"), map))
         return {};
     return folder;
+}
+
+// The window's language as InstallTranslations records it, for as long as it lives.
+class WindowLanguage
+{
+public:
+    explicit WindowLanguage(const QString& language) { SetTranslationLanguage(language); }
+    ~WindowLanguage() { SetTranslationLanguage(QString()); }
+};
+
+QStringList TopLevelTitles(const HelpViewer& viewer)
+{
+    QStringList titles;
+    for (int i = 0; i < viewer.contentsTree()->topLevelItemCount(); ++i)
+        titles << viewer.contentsTree()->topLevelItem(i)->text(0);
+    return titles;
 }
 
 } // namespace
@@ -364,8 +384,8 @@ private slots:
         QVERIFY(!HelpContent::openFolder(root.filePath(QStringLiteral("NONE.HLP"))));
     }
 
-    // The topics are in English: a window in another language says so above the topic,
-    // and an English one does not.
+    // A window in another language says above the topic that the topics are English
+    // (the help has none in its language), and an English one does not.
     void languageNoteOnlyWhereTheWindowIsTranslated()
     {
         {
@@ -389,6 +409,107 @@ private slots:
         QVERIFY(noteRect.bottom() < topicRect.top());
         QVERIFY(noteRect.left() <= topicRect.left() && noteRect.right() >= topicRect.right());
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("contents.html"));
+    }
+
+    // A window in German shows the German topics: contents, titles, context lookup, search
+    // and no note; a language the help has no topics in shows the English ones with it.
+    void topicsInTheWindowsLanguage()
+    {
+        const BracketTranslation translation;
+        {
+            const WindowLanguage german(QStringLiteral("de"));
+            HelpViewer viewer;
+            viewer.showContext(HelpFile, 21);
+            viewer.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+            QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-payment.html"));
+            QVERIFY(viewer.browser()->source().path().endsWith(
+                QStringLiteral("/TARVELLO.HLP/de/loan-payment.html")));
+            QCOMPARE(viewer.windowTitle(), QStringLiteral("[Darlehen: Rate - Tarvello Help]"));
+            QVERIFY(TopLevelTitles(viewer).contains(QStringLiteral("Inhalt")));
+            // The longer German titles widen the contents: none is cut short.
+            QTreeWidget* tree = viewer.contentsTree();
+            QStyleOptionViewItem option;
+            option.initFrom(tree->viewport());
+            const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize);
+            option.decorationSize = QSize(icon, icon);
+            for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+                const QModelIndex index = tree->indexFromItem(*it);
+                const int right = tree->visualItemRect(*it).left()
+                    + tree->itemDelegateForIndex(index)->sizeHint(option, index).width();
+                QVERIFY2(right <= tree->viewport()->width(), qPrintable((*it)->text(0)));
+            }
+            QVERIFY(TopLevelTitles(viewer).contains(QStringLiteral("Hypothekendarlehen")));
+            const auto* note = viewer.findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
+            QVERIFY(note == nullptr || !note->isVisible());
+
+            viewer.searchField()->setText(QStringLiteral("rate"));
+            QVERIFY(viewer.searchResults()
+                        ->findItems(QStringLiteral("Darlehen: Rate"), Qt::MatchExactly)
+                        .size()
+                    == 1);
+            viewer.showContext(HelpFile, 0);
+            QCOMPARE(viewer.currentTopicFile(), QStringLiteral("contents.html"));
+            QCOMPARE(viewer.windowTitle(), QStringLiteral("[Inhalt - Tarvello Help]"));
+        }
+        const WindowLanguage french(QStringLiteral("fr"));
+        HelpViewer viewer;
+        viewer.showContext(HelpFile, 21);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Loans: Payment"));
+        QVERIFY(TopLevelTitles(viewer).contains(QStringLiteral("Loans")));
+        const auto* note = viewer.findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
+        QVERIFY(note != nullptr && note->isVisible());
+    }
+
+    // A topic missing in the language's folder is read from the English one, and links
+    // lead both ways between the two; a folder without a map is no language.
+    void missingTopicFallsBackToEnglish()
+    {
+        QTemporaryDir root;
+        const QString folder = MakeHelpFolder(root, "0 | 0 | contents.html | Contents\n"
+                                                    "0 | 7 | seven.html | Seven\n");
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(WriteFile(folder + QStringLiteral("/contents.html"), "<p>contents</p>"));
+        QVERIFY(WriteFile(folder + QStringLiteral("/seven.html"),
+                          "<p>seven <a href=\"contents.html\">back</a></p>"));
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("de")) && QDir(folder).mkpath(QStringLiteral("fr")));
+        QVERIFY(WriteFile(folder + QStringLiteral("/de/help.map"),
+                          "0 | 0 | contents.html | Inhalt\n0 | 7 | seven.html | Sieben\n"));
+        QVERIFY(WriteFile(folder + QStringLiteral("/de/contents.html"),
+                          "<p>Inhalt <a href=\"seven.html\">sieben</a></p>"));
+        QVERIFY(WriteFile(folder + QStringLiteral("/fr/contents.html"), "<p>contenu</p>"));
+
+        const auto german = HelpContent::openFolder(folder, QStringLiteral("de"));
+        QVERIFY(german.has_value());
+        QCOMPARE(german->language(), QStringLiteral("de"));
+        QCOMPARE(german->titleOf(QStringLiteral("seven.html")), QStringLiteral("Sieben"));
+        QVERIFY(german->hasOwnTopic(QStringLiteral("contents.html")));
+        QVERIFY(!german->hasOwnTopic(QStringLiteral("seven.html")));
+        QCOMPARE(german->readTopic(QStringLiteral("contents.html")),
+                 QStringLiteral("<p>Inhalt <a href=\"seven.html\">sieben</a></p>"));
+        QVERIFY(german->readTopic(QStringLiteral("seven.html")).startsWith(QStringLiteral("<p>seven")));
+        QVERIFY(german->plainTextOf(QStringLiteral("seven.html")).contains(QStringLiteral("seven")));
+        const QUrl contents = german->urlOf(QStringLiteral("contents.html"));
+        const QUrl seven = german->urlOf(QStringLiteral("seven.html"));
+        QCOMPARE(contents, QUrl::fromLocalFile(folder + QStringLiteral("/de/contents.html")));
+        QCOMPARE(seven, QUrl::fromLocalFile(folder + QStringLiteral("/seven.html")));
+        QCOMPARE(german->fileOf(contents.resolved(QUrl(QStringLiteral("seven.html")))),
+                 std::optional<QString>(QStringLiteral("seven.html")));
+        QCOMPARE(german->fileOf(seven.resolved(QUrl(QStringLiteral("contents.html")))),
+                 std::optional<QString>(QStringLiteral("contents.html")));
+        QCOMPARE(german->fileOf(contents.resolved(QUrl(QStringLiteral("../../outside.html")))),
+                 std::nullopt);
+
+        for (const char* language : {"fr", "", "../TEST.HLP"}) {
+            const auto english = HelpContent::openFolder(folder, QString::fromLatin1(language));
+            QVERIFY2(english.has_value(), language);
+            QCOMPARE(english->language(), QString());
+            QCOMPARE(english->titleOf(QStringLiteral("seven.html")), QStringLiteral("Seven"));
+            QCOMPARE(english->readTopic(QStringLiteral("contents.html")),
+                     QStringLiteral("<p>contents</p>"));
+        }
     }
 
     // The search reads each topic once: a topic's plain text is kept from the first

@@ -62,7 +62,9 @@ class PlannerKeysTest : public QObject
 private slots:
     void everyBoundKeyIsInTheKeysTopic()
     {
-        const auto content = HelpContent::open(QStringLiteral("TARVELLO.HLP"));
+        // The English topic, whatever language the help would show: it names the keys
+        // as the (English) key sequences are written.
+        const auto content = HelpContent::open(QStringLiteral("TARVELLO.HLP"), QString());
         QVERIFY(content.has_value());
         const QString html = content->readTopic(QStringLiteral("menus-and-keys.html"));
         // The planner's own part: from its heading to the next one.
