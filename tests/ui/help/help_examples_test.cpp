@@ -30,11 +30,10 @@
 //   decimal comma and no thousands separator, "6,5"; a span's data-entries stay in "."
 //   notation and are typed with the comma;
 // - results and figures as the window writes them: "1.061,68", "39.900,40", "5,999992";
-//   the mortgage-example figures as the report writes them ("215838,42") or grouped
-//   ("215.838,42");
+//   the mortgage-example figures as the report writes them ("215838,42");
 // - labels, refusals ("Fehler!"), messages and failure texts, and the planner's payment
 //   frequencies and compoundings in the window's words; recast and keep-payment "on"
-//   (or "ein", "an", "ja");
+//   (or German "ein");
 // - the report lines as a German window writes MORTGAGE.TXT (decimal comma).
 // Each translated topic has the same examples as its English one: the same transactions
 // with the same entries, and as many mortgage, plan and effective-rate examples.
@@ -370,10 +369,7 @@ private:
                     figure = QString::number(schedule.rows.size());
                 if (amount)
                     figure = Text(FormatFixed(*amount, 2, decimal));
-                // A translated topic may group the thousands, as the window does elsewhere.
-                const bool grouped = amount && language_.translated()
-                    && cell.value == Text(FormatMoney(*amount, language_.separators));
-                expect(figure == cell.value || grouped,
+                expect(figure == cell.value,
                        QStringLiteral("%1: %2 is %3 in the topic, %4 by the engine")
                            .arg(file, cell.label, cell.value, figure));
             }
@@ -484,10 +480,8 @@ private:
                 {planner("Daily (365)"), QStringLiteral("365")}};
             // A switch that is on; a translated topic may say so in its language.
             const auto on = [this](const QString& value) {
-                static const QStringList translatedOn{QStringLiteral("ein"), QStringLiteral("an"),
-                                                      QStringLiteral("ja")};
                 return value == QLatin1String("on")
-                    || (language_.translated() && translatedOn.contains(value));
+                    || (language_.translated() && value == QLatin1String("ein"));
             };
             QList<Cell> figures;
             for (int i = entries; i < cells.size(); ++i) {
