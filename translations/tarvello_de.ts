@@ -416,10 +416,6 @@
         <translation>%1 Jahren %2 Monaten</translation>
     </message>
     <message>
-        <source>I/O error while printing: %1</source>
-        <translation>E/A-Fehler beim Drucken: %1</translation>
-    </message>
-    <message>
         <source>Regular payment</source>
         <translation>Regelmäßige Rate</translation>
     </message>
@@ -561,10 +557,6 @@
 </context>
 <context>
     <name>PlanPrintout</name>
-    <message>
-        <source>I/O error while printing: %1</source>
-        <translation>E/A-Fehler beim Drucken: %1</translation>
-    </message>
     <message>
         <source>Loan plan</source>
         <translation>Darlehensplan</translation>

@@ -41,12 +41,12 @@ bool InstallTranslations(const QLocale& locale, const QString& folder)
     const QTranslator* own = InstallTranslator(locale, QStringLiteral("tarvello"), folder);
     if (own == nullptr)
         return false;
-    // "de" from the file's own language ("de_DE" or "de"), whatever locale found it.
-    const QString fileLanguage = own->language().isEmpty() ? locale.name() : own->language();
-    g_language = QLocale(fileLanguage).name().section(QLatin1Char('_'), 0, 0);
+    // The file's own language ("de_DE" or "de"), whatever locale found it.
+    const QLocale fileLocale(own->language().isEmpty() ? locale.name() : own->language());
+    g_language = fileLocale.name().section(QLatin1Char('_'), 0, 0);
     // Qt's standard dialogs and buttons in the same language as the rest of the window
     // (and left English when Tarvello has no translation, so no window mixes languages).
-    InstallTranslator(QLocale(own->language()), QStringLiteral("qtbase"),
+    InstallTranslator(fileLocale, QStringLiteral("qtbase"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;
 }

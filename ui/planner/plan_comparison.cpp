@@ -17,6 +17,7 @@
 
 #include "engine/failures.h"
 #include "ui/planner/plan_charts.h"
+#include "ui/print/printer_text_stream.h"
 
 namespace tarvello::ui {
 
@@ -144,12 +145,6 @@ QString CsvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-[[noreturn]] void Fail(const QString& whatFailed)
-{
-    throw Failure(QCoreApplication::translate("PlanComparison", "I/O error while printing: %1")
-                      .arg(whatFailed)
-                      .toStdString());
-}
 
 QFont PrintFont(double points, bool bold = false)
 {
@@ -394,7 +389,7 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        Fail(QCoreApplication::translate("PlanComparison", "cannot start the print job"));
+        ThrowPrintingFailure(QCoreApplication::translate("PlanComparison", "cannot start the print job"));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QPaintDevice* device = painter.device();
@@ -481,7 +476,7 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
         scene.render(&painter, QRectF(0, y, width, chartHeight), scene.sceneRect());
     }
     if (!painter.end())
-        Fail(QCoreApplication::translate("PlanComparison", "cannot finish the print job"));
+        ThrowPrintingFailure(QCoreApplication::translate("PlanComparison", "cannot finish the print job"));
 }
 
 } // namespace tarvello::ui

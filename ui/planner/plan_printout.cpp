@@ -15,6 +15,7 @@
 
 #include "engine/failures.h"
 #include "ui/planner/plan_charts.h"
+#include "ui/print/printer_text_stream.h"
 #include "ui/planner/plan_table_model.h"
 #include "ui/planner/plan_text.h"
 
@@ -22,12 +23,6 @@ namespace tarvello::ui {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& whatFailed)
-{
-    throw Failure(QCoreApplication::translate("PlanPrintout", "I/O error while printing: %1")
-                      .arg(whatFailed)
-                      .toStdString());
-}
 
 QFont PrintFont(double points, bool bold = false)
 {
@@ -338,7 +333,7 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
         return true;
     QPainter painter;
     if (!painter.begin(&printer))
-        Fail(QCoreApplication::translate("PlanPrintout", "cannot start the print job"));
+        ThrowPrintingFailure(QCoreApplication::translate("PlanPrintout", "cannot start the print job"));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
@@ -365,7 +360,7 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
         }
         if (!printer.newPage()) {
             abandon();
-            Fail(QCoreApplication::translate("PlanPrintout", "cannot start a new page"));
+            ThrowPrintingFailure(QCoreApplication::translate("PlanPrintout", "cannot start a new page"));
         }
         DrawSchedulePage(painter, table, layout, first, std::min(rows, first + layout.rowsPerPage));
         DrawFooter(painter, page, number, pages);
@@ -373,7 +368,7 @@ bool PrintPlan(QPrinter& printer, const PlanTableModel& table,
     if (lastPage < pages)
         DrawPreviewNote(painter, page, lastPage, pages);
     if (!painter.end())
-        Fail(QCoreApplication::translate("PlanPrintout", "cannot finish the print job"));
+        ThrowPrintingFailure(QCoreApplication::translate("PlanPrintout", "cannot finish the print job"));
     if (progress)
         progress(rows, rows);
     return true;

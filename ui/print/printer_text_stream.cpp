@@ -243,8 +243,14 @@ void PrinterTextStream::Fail(Step step)
     // Named before the job is abandoned, while the printer is as it was when it failed.
     const QString whatFailed = FailureText(step);
     Abandon();
+    ThrowPrintingFailure(whatFailed);
+}
+
+void ThrowPrintingFailure(const QString& whatFailed)
+{
     //: %1 says what failed, such as "cannot write to the file ...".
-    throw Failure(tr("I/O error while printing: %1").arg(whatFailed).toStdString());
+    throw Failure(
+        PrinterTextStream::tr("I/O error while printing: %1").arg(whatFailed).toStdString());
 }
 
 void PrinterTextStream::Abandon()

@@ -31,6 +31,11 @@ namespace tarvello::ui {
 // a file that the job was writing is removed) and throws tarvello::Failure with an
 // "I/O error while printing: ..." message. Destroying a stream that is still open
 // abandons its job the same way.
+// Throws the failure of a print job that cannot go on: tarvello::Failure with "I/O error
+// while printing: " and `whatFailed`, in the window's language. Every printout fails
+// through it.
+[[noreturn]] void ThrowPrintingFailure(const QString& whatFailed);
+
 class PrinterTextStream : public PrintTextSink {
     Q_DECLARE_TR_FUNCTIONS(tarvello::ui::PrinterTextStream)
 
