@@ -1,10 +1,15 @@
 #include "cli/command_help.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/plan_options.h"
+
 namespace tarvello::cli {
 
 namespace {
 
-constexpr std::string_view kPlanHelp =
+constexpr std::string_view kPlanHelpTop =
     "Usage: tarvello-calc plan [options] PRINCIPAL RATE MONTHS [PERMONTH]\n"
     R"(       tarvello-calc plan --open FILE [--csv] [--decimal C] [--payoff-within K]
 
@@ -16,51 +21,9 @@ PRINCIPAL RATE MONTHS PERMONTH are the mortgage's four entries: the amount borro
 the nominal annual rate in percent, the term in months and 1 or 2 payments a month,
 checked as code 14 checks them (a rate of 0 is allowed here). With --per-year,
 PERMONTH is left out. Amounts are rounded to whole cents.
+)";
 
-Payments:
-  --per-year P       P payments a year: 1, 2, 4, 12, 24, 26 or 52 (then give
-                     three texts, without PERMONTH)
-  --compounding C    interest compounded C times a year (1 to 365) whatever the
-                     payments; without it, once a payment
-  --accelerated      with --per-year 26 or 52: half (or a quarter) of the
-                     monthly payment every two weeks (or every week)
-  --interest-only I  the first I payments are the interest only
-  --rate-change K:R  the annual rate becomes R % from payment K (2 or later);
-                     may be repeated
-  --keep-payment     the payment stays when the rate changes, so the term (or a
-                     last balloon payment) moves; without it, the payment is
-                     worked out afresh
-  --term-months T    the contract term: also print the balance owed and the
-                     interest paid after T months (a renewal)
-Extra payments:
-  --extra X          an extra X paid with every regular payment (0 or more)
-  --extra-from K     the extra starts with payment K (default 1)
-  --extra-until U    the extra stops after payment U
-  --lump K:A         a lump sum A paid with payment K; may be repeated, and lump
-                     sums of one payment add up
-  --lump-yearly K:A  a lump sum A paid with payment K and every year after it;
-                     may be repeated
-  --recast           after each lump sum, work the regular payment out afresh
-                     for the payments left, so the term stays and the payment
-                     falls; without it the payment stays and the term shortens
-  --payoff-within K  first print "extra needed: X", the smallest extra per
-                     payment in whole cents that pays the loan off within K
-                     payments (or by the date K, YYYY-MM or YYYY-MM-DD, with
-                     --start), then the plan with that extra (not with --extra)
-Dates, files and output:
-  --start DATE       the first payment's date, YYYY-MM or YYYY-MM-DD, for the
-                     dates of the summary and the CSV
-  --save FILE        also write the plan to the plan file FILE (.tarvello)
-  --open FILE        read the plan from the plan file FILE instead of the
-                     loan options and texts (--save, --payoff-within, --csv
-                     and --decimal may go with it)
-  --csv              write the schedule as CSV (RFC 4180, CR LF) on standard
-                     output: period,date,payment,extra,interest,principal,balance,
-                     interest_to_date,principal_to_date
-                     (amounts with "." and two decimals; date empty without --start)
-  --decimal C        the decimal separator of the texts and of the summary
-  --help             show this help
-
+constexpr std::string_view kPlanHelpEnd = R"(
 Without --csv it prints a summary, one "key: value" line each: regular payment,
 regular payment after recasts (with --recast) or after rate changes, payments,
 last payment date (with --start), last payment, total paid, total interest,
@@ -74,6 +37,117 @@ Exit status: 0 the plan printed; 1 an entry rejected (the message on standard
 error); 2 an arithmetic failure or a file that cannot be read or written;
 64 wrong use, including a bad option value.
 )";
+
+// The help's sections; the loan's options come from the table of plan options, the
+// command's own after them in their section.
+struct HelpSection {
+    PlanHelpGroup group;
+    const char* title;
+};
+constexpr HelpSection kPlanSections[] = {
+    {PlanHelpGroup::Payments, "Payments:"},
+    {PlanHelpGroup::ExtraPayments, "Extra payments:"},
+    {PlanHelpGroup::DatesAndOutput, "Dates, files and output:"},
+};
+
+struct OwnOption {
+    PlanHelpGroup group;
+    const char* option;  // with its value
+    const char* help;
+};
+constexpr OwnOption kPlanOwnOptions[] = {
+    {PlanHelpGroup::ExtraPayments, "--payoff-within K",
+     "first print \"extra needed: X\", the smallest extra per\n"
+     "payment in whole cents that pays the loan off within K\n"
+     "payments (or by the date K, YYYY-MM or YYYY-MM-DD, with\n"
+     "--start), then the plan with that extra (not with --extra)"},
+    {PlanHelpGroup::DatesAndOutput, "--save FILE",
+     "also write the plan to the plan file FILE (.tarvello)"},
+    {PlanHelpGroup::DatesAndOutput, "--open FILE",
+     "read the plan from the plan file FILE instead of the\n"
+     "loan options and texts (--save, --payoff-within, --csv\n"
+     "and --decimal may go with it)"},
+    {PlanHelpGroup::DatesAndOutput, "--csv",
+     "write the schedule as CSV (RFC 4180, CR LF) on standard\n"
+     "output: period,date,payment,extra,interest,principal,balance,\n"
+     "interest_to_date,principal_to_date\n"
+     "(amounts with \".\" and two decimals; date empty without --start)"},
+    {PlanHelpGroup::DatesAndOutput, "--decimal C",
+     "the decimal separator of the texts and of the summary"},
+    {PlanHelpGroup::DatesAndOutput, "--help", "show this help"},
+};
+
+// "  --option VALUE   first line" and the next lines under the first, from column 22.
+std::string HelpLines(const std::string& option, std::string_view help)
+{
+    constexpr std::size_t kHelpColumn = 21;
+    std::string text = "  " + option;
+    text.append(text.size() + 2 <= kHelpColumn ? kHelpColumn - text.size() : 2, ' ');
+    for (std::size_t from = 0; from < help.size();) {
+        const std::size_t end = std::min(help.find('\n', from), help.size());
+        if (from > 0)
+            text.append(kHelpColumn, ' ');
+        text.append(help.substr(from, end - from));
+        text += '\n';
+        from = end + 1;
+    }
+    return text;
+}
+
+std::string PlanOptionName(const PlanOptionRow& row)
+{
+    std::string name = row.commandLine;
+    if (row.valueName)
+        name += std::string(" ") + row.valueName;
+    return name;
+}
+
+// Walks the plan's options in the help's order: each section's loan options, then the
+// command's own.
+template <class Visit>
+void EachPlanOption(Visit visit)
+{
+    for (const HelpSection& section : kPlanSections) {
+        visit(section, nullptr, nullptr);
+        for (const PlanOptionRow& row : PlanOptions())
+            if (row.group == section.group)
+                visit(section, &row, nullptr);
+        for (const OwnOption& own : kPlanOwnOptions)
+            if (own.group == section.group)
+                visit(section, nullptr, &own);
+    }
+}
+
+const std::string& PlanHelp()
+{
+    static const std::string text = [] {
+        std::string help(kPlanHelpTop);
+        help += '\n';
+        EachPlanOption([&help](const HelpSection& section, const PlanOptionRow* row,
+                               const OwnOption* own) {
+            if (row)
+                help += HelpLines(PlanOptionName(*row), row->help);
+            else if (own)
+                help += HelpLines(own->option, own->help);
+            else
+                help += std::string(section.title) + "\n";
+        });
+        return help + std::string(kPlanHelpEnd);
+    }();
+    return text;
+}
+
+std::vector<std::string_view> PlanOptionWords()
+{
+    std::vector<std::string_view> words;
+    EachPlanOption([&words](const HelpSection&, const PlanOptionRow* row, const OwnOption* own) {
+        if (row)
+            words.emplace_back(row->commandLine);
+        else if (own)
+            words.push_back(std::string_view(own->option).substr(0, std::string_view(own->option).find(' ')));
+    });
+    return words;
+}
 
 constexpr std::string_view kCompareHelp =
     "Usage: tarvello-calc compare FILE FILE [FILE [FILE]] [--csv] [--decimal C]\n"
@@ -97,11 +171,8 @@ Exit status: 0 compared; 2 a file that cannot be opened or is not a plan file
 const std::vector<CommandHelp>& Commands()
 {
     static const std::vector<CommandHelp> commands = {
-        {"plan", "the loan planner: extra payments, lump sums, rate changes", kPlanHelp,
-         {"--per-year", "--compounding", "--accelerated", "--interest-only", "--rate-change",
-          "--keep-payment", "--term-months", "--extra", "--extra-from", "--extra-until",
-          "--lump", "--lump-yearly", "--recast", "--payoff-within", "--start", "--save",
-          "--open", "--csv", "--decimal", "--help"}},
+        {"plan", "the loan planner: extra payments, lump sums, rate changes", PlanHelp(),
+         PlanOptionWords()},
         {"compare", "saved plans side by side", kCompareHelp, {"--csv", "--decimal", "--help"}},
     };
     return commands;

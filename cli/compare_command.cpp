@@ -201,7 +201,7 @@ int RunCompare(const std::vector<std::string_view>& arguments, std::optional<cha
         for (const std::string& file : request.files) {
             const PlanDocument document = ReadPlanFile(file);
             const PlanCheck check = CheckPlanEntries(document.entries, '.');
-            if (check.field != PlanField::None || !check.message.Empty()) {
+            if (!check.Passed()) {
                 PrintError(file + ": " + check.message.English());
                 return kExitNotComputed;
             }

@@ -14,8 +14,8 @@ int RunMortgage(const EntryTexts& texts, char decimal)
     try {
         const MortgageCheck check =
             ValidateMortgageEntries(texts[0], texts[1], texts[2], texts[3], decimal);
-        if (check.entry != 0) {
-            PrintError(check.message);
+        if (!check.Passed()) {
+            PrintError(check.message.English());
             return kExitNotComputed;
         }
         const MortgageTerms terms =

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "cli/arguments.h"
@@ -17,6 +18,7 @@
 #include "engine/number_text.h"
 #include "engine/payoff_search.h"
 #include "engine/plan_file.h"
+#include "engine/plan_options.h"
 
 namespace tarvello::cli {
 
@@ -27,10 +29,9 @@ namespace {
 struct PlanRequest {
     std::optional<char> decimal;
     PlanEntryTexts entries;                    // the option values; the texts come later
-    std::optional<std::string_view> perYear;
-    std::vector<std::string_view> lumps;       // "K:A" as given, one per entries.lumps row
-    std::vector<std::string_view> yearlyLumps;
-    std::vector<std::string_view> rateChanges;
+    // The values given to a list option ("K:A", one per row of its list) or a choice
+    // (the last given), as they were given.
+    std::map<const PlanOptionRow*, std::vector<std::string_view>> given;
     std::string firstLoanOption;               // the first loan option given, for --open
     bool csv = false;
     std::optional<std::string> save, open;
@@ -72,6 +73,22 @@ std::int32_t PositiveWhole(std::string_view text)
     } catch (const ConversionFailure&) {
         return 0;
     }
+}
+
+// The loan option named `name` ("--extra") on the command line, or null.
+const PlanOptionRow* CommandLineOption(std::string_view name)
+{
+    for (const PlanOptionRow& row : PlanOptions())
+        if (name == row.commandLine)
+            return &row;
+    return nullptr;
+}
+
+// A list option's form, "PERIOD:AMOUNT": the first word of its usage.
+std::string PairForm(const PlanOptionRow& option)
+{
+    const std::string_view usage = option.usage;
+    return std::string(usage.substr(0, usage.find(' ')));
 }
 
 // Options come first, in any order; the first argument that does not start with "--"
@@ -130,41 +147,19 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
             request.payoffWithin = value();
             continue;
         }
-        loanOption();
-        if (name == "--extra") {
-            e.extra = std::string(value());
-        } else if (name == "--extra-from") {
-            e.extraFrom = std::string(value());
-        } else if (name == "--extra-until") {
-            e.extraUntil = std::string(value());
-        } else if (name == "--lump") {
-            request.lumps.push_back(value());
-        } else if (name == "--lump-yearly") {
-            request.yearlyLumps.push_back(value());
-        } else if (name == "--rate-change") {
-            request.rateChanges.push_back(value());
-        } else if (name == "--start") {
-            e.start = std::string(value());
-        } else if (name == "--per-year") {
-            request.perYear = value();
-        } else if (name == "--compounding") {
-            e.compounding = std::string(value());
-        } else if (name == "--interest-only") {
-            e.interestOnly = std::string(value());
-        } else if (name == "--term-months") {
-            e.termMonths = std::string(value());
-        } else if (name == "--recast") {
-            noValue();
-            e.recast = true;
-        } else if (name == "--accelerated") {
-            noValue();
-            e.accelerated = true;
-        } else if (name == "--keep-payment") {
-            noValue();
-            e.keepPayment = true;
-        } else {
+        const PlanOptionRow* option = CommandLineOption(name);
+        if (!option)
             throw UsageError{"plan: unknown option " + Quoted(arg) +
                              DidYouMean(name, FindCommand("plan")->options)};
+        loanOption();
+        switch (option->kind) {
+        case PlanOptionKind::Flag:
+            noValue();
+            e.*option->flag = true;
+            break;
+        case PlanOptionKind::Choice: request.given[option] = {value()}; break;
+        case PlanOptionKind::List: request.given[option].push_back(value()); break;
+        default: e.*option->text = std::string(value()); break;
         }
     }
     request.texts.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
@@ -176,23 +171,21 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
 void ReadOptionForms(PlanRequest& request)
 {
     PlanEntryTexts& e = request.entries;
-    for (const std::string_view lump : request.lumps) {
-        auto [period, amount] = SplitPair("--lump", lump, "PERIOD:AMOUNT");
-        e.lumps.push_back({std::move(period), std::move(amount)});
-    }
-    for (const std::string_view lump : request.yearlyLumps) {
-        auto [period, amount] = SplitPair("--lump-yearly", lump, "PERIOD:AMOUNT");
-        e.yearlyLumps.push_back({std::move(period), std::move(amount)});
-    }
-    for (const std::string_view change : request.rateChanges) {
-        auto [period, rate] = SplitPair("--rate-change", change, "PERIOD:RATE");
-        e.rateChanges.push_back({std::move(period), std::move(rate)});
-    }
-    if (request.perYear) {
-        e.perYear = PositiveWhole(*request.perYear);
-        if (e.perYear < 1)
-            throw UsageError{"--per-year takes 1, 2, 4, 12, 24, 26 or 52, not " +
-                             Quoted(*request.perYear)};
+    for (const PlanOptionRow& option : PlanOptions()) {
+        const auto given = request.given.find(&option);
+        if (given == request.given.end())
+            continue;
+        if (option.kind == PlanOptionKind::List) {
+            for (const std::string_view pair : given->second) {
+                auto [period, value] = SplitPair(option.commandLine, pair, PairForm(option).c_str());
+                option.list->addTyped(e, std::move(period), std::move(value));
+            }
+        } else if (option.kind == PlanOptionKind::Choice) {
+            e.*option.number = PositiveWhole(given->second.back());
+            if (e.*option.number < 1)
+                throw UsageError{std::string(option.commandLine) + " takes " + option.usage +
+                                 ", not " + Quoted(given->second.back())};
+        }
     }
     if (request.payoffWithin && PositiveWhole(*request.payoffWithin) < 1 &&
         !ParsePlanDate(*request.payoffWithin))
@@ -219,25 +212,10 @@ bool IsMortgageField(PlanField field)
 
 // A mortgage entry's rejection: a text that is not a number or beyond the double range
 // is a failure (2), as for code 14; any other a rejected entry (1).
-Outcome MortgageEntryOutcome(const PlanCheck& check, const PlanEntryTexts& t, char decimal)
+Outcome MortgageEntryOutcome(const PlanCheck& check)
 {
-    std::string_view text;
-    bool whole = true;
-    switch (check.field) {
-    case PlanField::Principal: text = t.principal; whole = false; break;
-    case PlanField::Rate: text = t.rate; whole = false; break;
-    case PlanField::Months: text = t.months; break;
-    default: text = t.perMonth; break;
-    }
-    try {
-        if (whole)
-            ConvertWhole(text);
-        else
-            ConvertReal(text, decimal);
-    } catch (const Failure& failure) {
-        if (check.message.English() == failure.what())
-            return {kExitFailure, FailureReportText(failure.what())};
-    }
+    if (check.reason == CheckReason::NotANumber || check.reason == CheckReason::BeyondNumberRange)
+        return {kExitFailure, FailureReportText(check.message.English())};
     return {kExitNotComputed, check.message.English()};
 }
 
@@ -251,131 +229,123 @@ std::optional<std::int32_t> WholeOf(std::string_view text)
     }
 }
 
-// The wrong use an option's rejection stands for: the option, its real limits and the
-// value given.
-std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
+// The loan's payments from the texts given, when they read.
+std::optional<std::int64_t> GivenPeriods(const PlanRequest& request)
+{
+    const std::optional<std::int32_t> months =
+        request.texts.size() >= 3 ? WholeOf(request.texts[2]) : std::nullopt;
+    if (!months)
+        return std::nullopt;
+    const PlanEntryTexts& e = request.entries;
+    const std::int32_t perYear = e.perYear != 0 ? e.perYear : 12 * WholeOf(e.perMonth).value_or(1);
+    return static_cast<std::int64_t>(*months) * perYear / 12;
+}
+
+// The value given for the option a check refused, quoted: a list's row as given
+// ("K:A"), a choice as given, else the option's text.
+std::string GivenValue(const PlanCheck& check, const PlanOptionRow& option,
+                       const PlanRequest& request)
+{
+    if (option.kind == PlanOptionKind::List || option.kind == PlanOptionKind::Choice) {
+        const auto given = request.given.find(&option);
+        if (given == request.given.end() || given->second.empty())
+            return "''";
+        const std::vector<std::string_view>& values = given->second;
+        if (option.kind == PlanOptionKind::Choice)
+            return Quoted(values.back());
+        const auto at = static_cast<std::size_t>(check.row);
+        return check.row >= 0 && at < values.size() ? Quoted(values[at]) : "''";
+    }
+    return Quoted(request.entries.*option.text);
+}
+
+// The command line's words for a rule between options, or between an option and the
+// loan; empty for a refusal of an option's own value.
+std::optional<std::string> RuleMessage(const PlanCheck& check, const PlanRequest& request)
 {
     const PlanEntryTexts& e = request.entries;
-    const std::string m = check.message.English();
-    const auto row = [&check](const std::vector<std::string_view>& given) {
-        return check.row >= 0 && static_cast<std::size_t>(check.row) < given.size()
-                   ? Quoted(given[static_cast<std::size_t>(check.row)])
-                   : std::string("''");
-    };
-    if (m == kPlanAmountsTooLarge)
+    switch (check.reason) {
+    case CheckReason::AmountsTooLarge:
         return "--extra and the lump sums add up to more than " + std::string(kLargestAmountText);
-    // Combinations first: they name two options.
-    if (m == kInvalidAccelerated)
-        return "--accelerated needs --per-year 26 or 52";
-    if (m == kAcceleratedWithRecast)
-        return "--accelerated does not go with --recast";
-    if (m == kAcceleratedWithInterestOnly)
+    case CheckReason::AcceleratedNeedsWeeks: return "--accelerated needs --per-year 26 or 52";
+    case CheckReason::AcceleratedWithRecast: return "--accelerated does not go with --recast";
+    case CheckReason::AcceleratedWithInterestOnly:
         return "--accelerated does not go with --interest-only";
-    if (m == kAcceleratedWithRateChange)
+    case CheckReason::AcceleratedWithRateChange:
         return "--accelerated with --rate-change needs --keep-payment";
-
-    switch (check.field) {
-    case PlanField::PerYear:
-        return "--per-year takes 1, 2, 4, 12, 24, 26 or 52, not " +
-               Quoted(request.perYear.value_or(""));
-    case PlanField::Compounding:
-        return "--compounding takes a number of compoundings a year from 1 to " +
-               std::to_string(kMostCompoundingsPerYear) + ", not " + Quoted(e.compounding);
-    case PlanField::RateChangePeriod: {
+    case CheckReason::RateChangeTwice: {
         const std::size_t r = static_cast<std::size_t>(std::max(check.row, 0));
         const std::optional<std::int32_t> period =
             r < e.rateChanges.size() ? WholeOf(e.rateChanges[r].period) : std::nullopt;
-        if (period && *period >= 2)
-            return "--rate-change: two rate changes at payment " + std::to_string(*period) +
-                   " (" + row(request.rateChanges) + ")";
-        return "--rate-change takes PERIOD:RATE with a period from 2 to " +
-               std::string(kLargestPeriodText) + ", not " + row(request.rateChanges);
+        if (!period)
+            return std::nullopt;
+        return "--rate-change: two rate changes at payment " + std::to_string(*period) + " (" +
+               GivenValue(check, *PlanOptionOf(check.field), request) + ")";
     }
-    case PlanField::RateChangeRate:
-        return "--rate-change takes PERIOD:RATE with a rate from 0 to below 100, not " +
-               row(request.rateChanges);
-    case PlanField::InterestOnly: {
-        const std::optional<std::int32_t> count = WholeOf(e.interestOnly);
-        const std::optional<std::int32_t> months =
-            request.texts.size() >= 3 ? WholeOf(request.texts[2]) : std::nullopt;
-        if (count && *count > 0 && m == kInvalidInterestOnly && months) {
-            const std::int32_t perYear =
-                e.perYear != 0 ? e.perYear : 12 * WholeOf(e.perMonth).value_or(1);
-            const std::int64_t periods = static_cast<std::int64_t>(*months) * perYear / 12;
-            return "--interest-only takes a count from 0 to " + std::to_string(periods - 1) +
-                   ", fewer than the loan's " + std::to_string(periods) + " payments, not " +
-                   Quoted(e.interestOnly);
-        }
-        return "--interest-only takes a count from 0 to " + std::string(kLargestPeriodText) +
-               ", not " + Quoted(e.interestOnly);
+    case CheckReason::InterestOnlyNotFewer: {
+        const std::optional<std::int64_t> periods = GivenPeriods(request);
+        if (!periods)
+            return std::nullopt;
+        return "--interest-only takes a count from 0 to " + std::to_string(*periods - 1) +
+               ", fewer than the loan's " + std::to_string(*periods) + " payments, not " +
+               Quoted(e.interestOnly);
     }
-    case PlanField::TermMonths: {
-        const std::optional<std::int32_t> term = WholeOf(e.termMonths);
-        if (term && *term >= 1 && m == kInvalidTermMonths && request.texts.size() >= 3)
-            return "--term-months takes 1 to " + std::string(request.texts[2]) +
-                   " months (the loan's term) that make a whole number of payments, not " +
-                   Quoted(e.termMonths);
-        return "--term-months takes 0 (none) or a number of months from 1 to " +
-               std::string(kLargestPeriodText) + ", not " + Quoted(e.termMonths);
+    case CheckReason::TermMonthsBeyondLoan:
+        if (request.texts.size() < 3)
+            return std::nullopt;
+        return "--term-months takes 1 to " + std::string(request.texts[2]) +
+               " months (the loan's term) that make a whole number of payments, not " +
+               Quoted(e.termMonths);
+    case CheckReason::StartNeedsDay:
+        return "--start needs a day (YYYY-MM-DD) with --per-year 26 or 52, not " + Quoted(e.start);
+    case CheckReason::StartDayTwiceMonthly:
+        return "--start takes a day from 1 to 15 with --per-year 24, not " + Quoted(e.start);
+    case CheckReason::PlanTooLong:
+        return "--start " + e.start + ": the last payment would fall after the year 9999";
+    default:
+        break;
     }
-    case PlanField::Extra:
-        if (m == kInvalidExtraPayment || m.find("is not a valid") != std::string::npos)
-            return "--extra takes an amount from 0 to " + std::string(kLargestAmountText) +
-                   ", not " + Quoted(e.extra);
-        return "--extra: " + m;
-    case PlanField::ExtraFrom:
-        return "--extra-from takes a period from 1 to " + std::string(kLargestPeriodText) +
-               ", not " + Quoted(e.extraFrom);
-    case PlanField::ExtraUntil: {
+    if (check.field == PlanField::ExtraUntil) {
+        // Its lower limit is the extra's first payment, whatever refused it.
         const std::int32_t from = e.extraFrom.empty() ? 1 : WholeOf(e.extraFrom).value_or(1);
         return "--extra-until takes 0 (to the end) or a period from " + std::to_string(from) +
                " (the extra's first payment) to " + std::string(kLargestPeriodText) +
                ", not " + Quoted(e.extraUntil);
     }
-    case PlanField::LumpPeriod:
-    case PlanField::YearlyLumpPeriod: {
-        const bool yearly = check.field == PlanField::YearlyLumpPeriod;
-        return std::string(yearly ? "--lump-yearly" : "--lump") +
-               " takes PERIOD:AMOUNT with a period from 1 to " + kLargestPeriodText + ", not " +
-               row(yearly ? request.yearlyLumps : request.lumps);
-    }
-    case PlanField::LumpAmount:
-    case PlanField::YearlyLumpAmount: {
-        const bool yearly = check.field == PlanField::YearlyLumpAmount;
-        const char* option = yearly ? "--lump-yearly" : "--lump";
-        if (m == kInvalidLumpAmount || m.find("is not a valid") != std::string::npos)
-            return std::string(option) + " takes PERIOD:AMOUNT with an amount from 0.01 to " +
-                   kLargestAmountText + ", not " + row(yearly ? request.yearlyLumps : request.lumps);
-        return std::string(option) + ": " + m;
-    }
-    case PlanField::Start:
-        if (m == kStartNeedsDay)
-            return "--start needs a day (YYYY-MM-DD) with --per-year 26 or 52, not " +
-                   Quoted(e.start);
-        if (m == kStartDayTwiceMonthly)
-            return "--start takes a day from 1 to 15 with --per-year 24, not " + Quoted(e.start);
-        if (m == kPlanTooLong)
-            return "--start " + e.start + ": the last payment would fall after the year 9999";
-        return "--start takes a date YYYY-MM or YYYY-MM-DD that exists, not " + Quoted(e.start);
-    case PlanField::Accelerated:
-        return "--accelerated: " + m;
-    case PlanField::KeepPayment:
-        return "--keep-payment: " + m;
-    case PlanField::Recast:
-        return "--recast: " + m;
-    default:
-        return m;
-    }
+    return std::nullopt;
+}
+
+// The wrong use an option's rejection stands for: the option, its real limits and the
+// value given.
+std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
+{
+    if (std::optional<std::string> rule = RuleMessage(check, request))
+        return *rule;
+    const PlanOptionRow* option = PlanOptionOf(check.field);
+    if (!option)
+        return check.message.English();
+    const bool ofValue = option->kind == PlanOptionKind::List && check.field == option->valueField;
+    const bool unreadable =
+        check.reason == CheckReason::NotANumber || check.reason == CheckReason::BeyondNumberRange;
+    const bool ownLimits = unreadable ||
+                           check.reason == (ofValue ? option->valueOutOfRange : option->outOfRange) ||
+                           (option->kind == PlanOptionKind::Date &&
+                            check.reason == option->valueOutOfRange);
+    if (!ownLimits)
+        return std::string(option->commandLine) + ": " + check.message.English();
+    return std::string(option->commandLine) + " takes " +
+           (ofValue ? option->valueUsage : option->usage) + ", not " +
+           GivenValue(check, *option, request);
 }
 
 // The outcome of a failed check of typed entries: wrong use for an option, the
 // mortgage's statuses for its entries, a refusal for the planner's size limit.
-Outcome TypedEntriesOutcome(const PlanCheck& check, const PlanRequest& request, char decimal)
+Outcome TypedEntriesOutcome(const PlanCheck& check, const PlanRequest& request)
 {
-    if (check.message.English() == kPlanTooLarge)
+    if (check.reason == CheckReason::PlanTooLarge)
         return {kExitNotComputed, check.message.English()};
     if (IsMortgageField(check.field))
-        return MortgageEntryOutcome(check, request.entries, decimal);
+        return MortgageEntryOutcome(check);
     return {kExitUsage, "tarvello-calc: " + OptionMessage(check, request)};
 }
 
@@ -386,32 +356,6 @@ public:
         WriteAll(STDOUT_FILENO, std::string_view(data, size), "standard output");
     }
 };
-
-// Whether a payment on `date` (day 0: some day of its month) is made by `target`
-// (day 0: by the end of its month).
-bool MadeBy(const PlanDate& date, const PlanDate& target)
-{
-    if (date.year != target.year)
-        return date.year < target.year;
-    if (date.month != target.month)
-        return date.month < target.month;
-    return date.day == 0 || target.day == 0 || date.day <= target.day;
-}
-
-// The payments made by `target`: the dates only grow with the period, so the last one
-// made by then is found by bisection.
-std::int32_t PaymentsBy(const LoanPlanInputs& inputs, const PlanDate& target)
-{
-    std::int32_t lo = 0, hi = PlanPeriods(inputs);
-    while (lo < hi) {
-        const std::int32_t middle = lo + (hi - lo + 1) / 2;
-        if (MadeBy(DateOfPeriod(*inputs.start, inputs.perYear, middle), target))
-            lo = middle;
-        else
-            hi = middle - 1;
-    }
-    return lo;
-}
 
 // Everything after the command line is read: the checks, the plan, the file, the output.
 int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
@@ -424,20 +368,21 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         if (request.payoffWithin)
             texts.extra.clear();  // the extra is what --payoff-within finds
         const PlanCheck check = CheckPlanEntries(texts, decimal);
-        if (check.field != PlanField::None || !check.message.Empty()) {
+        if (!check.Passed()) {
             PrintError(check.message.English());
             return kExitNotComputed;
         }
     } else {
         const PlanCheck options = CheckPlanOptions(request.entries, decimal);
-        if (options.field != PlanField::None) {
-            const Outcome outcome = TypedEntriesOutcome(options, request, decimal);
+        if (!options.Passed()) {
+            const Outcome outcome = TypedEntriesOutcome(options, request);
             PrintError(outcome.message);
             return outcome.status;
         }
-        const std::size_t wanted = request.perYear ? 3 : 4;
+        const bool perYear = request.entries.perYear != 0;
+        const std::size_t wanted = perYear ? 3 : 4;
         if (request.texts.size() != wanted)
-            throw UsageError{request.perYear
+            throw UsageError{perYear
                                  ? "plan takes three texts (PRINCIPAL RATE MONTHS) with "
                                    "--per-year, not " + std::to_string(request.texts.size())
                                  : "plan takes four texts (PRINCIPAL RATE MONTHS PERMONTH), "
@@ -445,11 +390,11 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         request.entries.principal = std::string(request.texts[0]);
         request.entries.rate = std::string(request.texts[1]);
         request.entries.months = std::string(request.texts[2]);
-        if (!request.perYear)
+        if (!perYear)
             request.entries.perMonth = std::string(request.texts[3]);
         const PlanCheck check = CheckPlanEntries(request.entries, decimal);
-        if (check.field != PlanField::None || !check.message.Empty()) {
-            const Outcome outcome = TypedEntriesOutcome(check, request, decimal);
+        if (!check.Passed()) {
+            const Outcome outcome = TypedEntriesOutcome(check, request);
             PrintError(outcome.message);
             return outcome.status;
         }
@@ -466,7 +411,7 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         if (by) {
             if (!inputs.start)
                 throw UsageError{"--payoff-within with a date needs --start"};
-            within = PaymentsBy(inputs, *by);
+            within = PaymentsMadeBy(*inputs.start, inputs.perYear, PlanPeriods(inputs), *by);
         }
         const PayoffSearchResult found = within < 1 ? PayoffSearchResult{}
                                                     : FindExtraForPayoff(inputs, within);
@@ -477,7 +422,7 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
             return kExitNotComputed;
         }
         inputs.extra = found.extra;
-        const Cents cents = static_cast<Cents>(std::llround(found.extra * 100));
+        const Cents cents = AmountToCents(found.extra);
         firstLine = "extra needed: " + FormatCents(cents, outputDecimal) + "\n";
         texts.extra = found.outcome == PayoffSearchResult::Outcome::Found
                           ? FormatCents(cents, decimal)

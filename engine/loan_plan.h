@@ -10,7 +10,8 @@
 // extended format, the same rounding to whole cents, the same order of operations and
 // the same stop rules; running totals in whole cents. With none of the planner's own
 // inputs the rows are bit for bit those of BuildMortgageSchedule. The rules of each
-// period are written out at the stepper in loan_plan.cpp.
+// period are written out at the stepper (schedule_stepper.h), the rules of the dates in
+// plan_calendar.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +22,11 @@
 #include <vector>
 
 #include "atomic_file.h"
+#include "entry_check.h"
 #include "failures.h"
 #include "mortgage.h"
 #include "mortgage_report.h"  // ReportSink, the sinks' other name
+#include "plan_calendar.h"
 #include "translatable.h"
 
 namespace tarvello {
@@ -31,20 +34,6 @@ namespace tarvello {
 namespace schedule {
 struct ScheduleLists;
 }
-
-// A calendar date. Day 0 means a month without a day (a start given as YYYY-MM).
-// Year 1 to 9999 when read.
-struct PlanDate {
-    std::int32_t year = 0;
-    std::int32_t month = 0;  // 1 to 12
-    std::int32_t day = 0;    // 0, or 1 to the month's last day
-
-    friend bool operator==(const PlanDate& a, const PlanDate& b)
-    {
-        return a.year == b.year && a.month == b.month && a.day == b.day;
-    }
-    friend bool operator!=(const PlanDate& a, const PlanDate& b) { return !(a == b); }
-};
 
 // An amount in whole cents. Running totals are kept in cents so that they are exact
 // sums of the rows' whole-cent amounts, whatever their size.
@@ -219,7 +208,14 @@ private:
 // failure of the arithmetic.
 class PlanRefusal : public Failure {
 public:
-    using Failure::Failure;
+    explicit PlanRefusal(CheckReason reason)
+        : Failure(CheckReasonMessage(reason)), reason_(reason)
+    {
+    }
+    CheckReason reason() const noexcept { return reason_; }
+
+private:
+    CheckReason reason_;
 };
 
 // Builds the plan and, when it has changes, its base schedule. Amounts are rounded to
@@ -232,12 +228,6 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs);
 // The annual rate that, divided by `perYear`, gives the periodic rate equivalent to
 // `rate` compounded `compounding` times a year (0: `rate` itself). Stored as a double.
 double RateAtFrequency(double rate, std::int32_t compounding, std::int32_t perYear);
-
-// The date of a period's payment after a start date (the rules of the dates are written
-// out at the top of loan_plan.cpp): months for perYear 1, 2, 4, 12 and 24 (day kept, or the
-// month's last day), 14 or 7 days for 26 and 52. Years past 9999 are counted on. For a
-// start month outside 1 to 12 or perYear 0 or less, the start itself.
-PlanDate DateOfPeriod(const PlanDate& start, std::int32_t perYear, std::int32_t period);
 
 // ---- Reading the planner's entries --------------------------------------------------
 
@@ -259,6 +249,10 @@ inline constexpr const char* kAcceleratedWithRateChange = TARVELLO_TRANSLATE_NOO
 inline constexpr const char* kInvalidRateChangePeriod = TARVELLO_TRANSLATE_NOOP(
     "Messages", "A rate change starts at payment 2 or later, at most one per payment");
 inline constexpr const char* kInvalidRateChangeRate = kInvalidRate;
+// A rate change or lump sum given from a date, without a first payment date to count
+// the payments from.
+inline constexpr const char* kPeriodDateNeedsStart = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "A payment given as a date needs the first payment date");
 inline constexpr const char* kInvalidInterestOnly = TARVELLO_TRANSLATE_NOOP(
     "Messages", "Interest-only payments should be fewer than the payments of the loan");
 inline constexpr const char* kInvalidTermMonths = TARVELLO_TRANSLATE_NOOP(
@@ -311,18 +305,10 @@ double ReadPlanAmount(std::string_view text, char decimal);
 // that is not a whole number.
 std::int32_t ReadPlanPeriod(std::string_view text);
 
-// Reads "YYYY-MM" or "YYYY-MM-DD" (a date that exists; year 0001 to 9999). Empty when
-// the text is anything else.
-std::optional<PlanDate> ParsePlanDate(std::string_view text);
-
-// "YYYY-MM", or "YYYY-MM-DD" when the day is not 0; a year past 9999 with all its
-// digits.
-std::string FormatPlanDate(const PlanDate& date);
-
-// FormatPlanDate's text written at out, which has room for kLongestPlanDate bytes;
-// returns its end.
-inline constexpr std::size_t kLongestPlanDate = 16;
-char* WritePlanDate(char* out, const PlanDate& date);
+// An amount of whole cents (as every amount of a plan is) as a number of cents, exact.
+// Throws ArithmeticFailure (an invalid operation) for an amount whose cents lie beyond
+// 64 bits, or that is not a number.
+Cents AmountToCents(double amount);
 
 // Whole cents as text with two decimals, exact: no grouping, "-" before a negative.
 std::string FormatCents(Cents cents, char decimal);
@@ -339,6 +325,8 @@ struct PlanEntryTexts {
     std::int32_t perYear = 0;     // one of kPlanPaymentsPerYear; 0: 12 × perMonth
     std::string compounding;      // compoundings a year; empty: with each payment
     bool accelerated = false;
+    // A list's period is a payment number, or a date YYYY-MM or YYYY-MM-DD: the first
+    // payment on or after it (PaymentOnOrAfter), which needs the start.
     struct RateChange {
         std::string period, rate;
     };
@@ -358,24 +346,9 @@ struct PlanEntryTexts {
     std::string start;            // empty, YYYY-MM or YYYY-MM-DD
 };
 
-enum class PlanField {
-    None,
-    Principal, Rate, Months, PerMonth,      // the mortgage's four entries
-    PerYear, Compounding, Accelerated,
-    RateChangePeriod, RateChangeRate, KeepPayment,
-    InterestOnly, TermMonths,
-    Extra, ExtraFrom, ExtraUntil,
-    LumpPeriod, LumpAmount, YearlyLumpPeriod, YearlyLumpAmount,
-    Recast, Start
-};
-
-// The result of checking the entries: the first field that fails and its message.
-struct PlanCheck {
-    PlanField field = PlanField::None;
-    std::int32_t row = -1;        // index into the list of a lump or rate change field
-    Message message;              // empty when field is None
-    MessageKind kind = MessageKind::Error;
-};
+// The result of checking the planner's entries: the first field that fails, its reason
+// and its message.
+using PlanCheck = EntryCheck<PlanField>;
 
 // The first step of CheckPlanEntries alone: each option value on its own (the fields
 // other than the mortgage's four entries), in the order of PlanField.

@@ -14,9 +14,10 @@ namespace tarvello {
 
 namespace {
 
-MortgageCheck Rejected(int entry, const char* message, MessageKind kind)
+MortgageCheck Rejected(PlanField field, CheckReason reason,
+                       MessageKind kind = MessageKind::Error)
 {
-    return MortgageCheck{entry, message, kind};
+    return MortgageCheck{field, -1, Message(CheckReasonMessage(reason)), kind, reason};
 }
 
 using schedule::AdviseHugePages;
@@ -33,25 +34,37 @@ MortgageCheck ValidateMortgageEntries(std::string_view principal, std::string_vi
 
     // Each entry is converted only once the ones before it have passed.
     if (principal.empty() || !(ConvertRealExtended(principal, decimal) > 0))
-        return Rejected(1, kInvalidPrincipal, MessageKind::Information);
+        return Rejected(PlanField::Principal, CheckReason::InvalidPrincipal,
+                        MessageKind::Information);
 
     if (rate.empty() || !(ConvertRealExtended(rate, decimal) < 100))
-        return Rejected(2, kInvalidRate, MessageKind::Error);
+        return Rejected(PlanField::Rate, CheckReason::InvalidRate);
 
     // The upper bound keeps the schedule at no more than a million rows.
     if (months.empty())
-        return Rejected(3, kInvalidTerm, MessageKind::Error);
+        return Rejected(PlanField::Months, CheckReason::InvalidTerm);
     const Extended term = ConvertRealExtended(months, decimal);
     if (!(term > 0) || term > kLongestMortgageTermMonths)
-        return Rejected(3, kInvalidTerm, MessageKind::Error);
+        return Rejected(PlanField::Months, CheckReason::InvalidTerm);
 
     if (perMonth.empty())
-        return Rejected(4, kInvalidPerMonth, MessageKind::Error);
+        return Rejected(PlanField::PerMonth, CheckReason::InvalidPerMonth);
     const std::int32_t repayments = ConvertWhole(perMonth);
     if (repayments != 1 && repayments != 2)
-        return Rejected(4, kInvalidPerMonth, MessageKind::Error);
+        return Rejected(PlanField::PerMonth, CheckReason::InvalidPerMonth);
 
-    return MortgageCheck{0, std::string(), MessageKind::Error};
+    return MortgageCheck{};
+}
+
+int MortgageEntryNumber(const MortgageCheck& check)
+{
+    switch (check.field) {
+    case PlanField::Principal: return 1;
+    case PlanField::Rate: return 2;
+    case PlanField::Months: return 3;
+    case PlanField::PerMonth: return 4;
+    default: return 0;
+    }
 }
 
 MortgageTerms ReadMortgageTerms(std::string_view principal, std::string_view rate,

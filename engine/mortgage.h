@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "entry_check.h"
 #include "floating_point.h"
 #include "translatable.h"
 
@@ -25,13 +26,12 @@ inline constexpr const char* kInvalidTerm =
 inline constexpr const char* kInvalidPerMonth =
     TARVELLO_TRANSLATE_NOOP("Messages", "Number of payment per month should be 1 or 2");
 
-enum class MessageKind { Information, Error };
+// The first rejected entry (Principal, Rate, Months or PerMonth; None when all pass)
+// with its reason and one of the marked texts above.
+using MortgageCheck = EntryCheck<PlanField>;
 
-struct MortgageCheck {
-    int entry = 0;            // 0 when all pass, else the first rejected entry (1 to 4)
-    std::string message;      // empty when entry is 0; one of the marked texts above
-    MessageKind kind = MessageKind::Error;
-};
+// The rejected entry's place among the four, 1 to 4; 0 when all pass.
+int MortgageEntryNumber(const MortgageCheck& check);
 
 struct MortgageTerms {
     double principal = 0;

@@ -22,11 +22,6 @@ private:
     LoanPlanInputs inputs_;
 };
 
-std::int64_t CentsOf(double amount)
-{
-    return std::llround(amount * 100);
-}
-
 } // namespace
 
 PayoffSearchResult FindExtraForPayoff(const LoanPlanInputs& inputs, std::int32_t maxPayments)
@@ -44,11 +39,11 @@ PayoffSearchResult FindExtraForPayoff(const LoanPlanInputs& inputs, std::int32_t
         return result;
 
     // The planner takes an extra of at most kPlanLargestAmount with all lump sums.
-    std::int64_t most = CentsOf(kPlanLargestAmount);
+    std::int64_t most = AmountToCents(kPlanLargestAmount);
     for (const LumpSum& lump : inputs.lumps)
-        most -= CentsOf(lump.amount);
+        most -= AmountToCents(lump.amount);
     for (const LumpSum& lump : inputs.yearlyLumps)
-        most -= CentsOf(lump.amount);
+        most -= AmountToCents(lump.amount);
     if (most < 1)
         return result;
 

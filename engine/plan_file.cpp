@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "atomic_file.h"
+#include "plan_options.h"
 #include "translatable.h"
 
 namespace tarvello {
@@ -26,7 +27,8 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 // ---- Member names ---------------------------------------------------------------------
-// One name per entry of PlanEntryTexts; docs/plan-file.md describes each.
+// The document's own members and the loan's four entries; each option's member is its
+// row's in the table of options (plan_options.h). docs/plan-file.md describes each.
 
 constexpr const char* kFormat = "format";
 constexpr const char* kVersion = "version";
@@ -34,32 +36,20 @@ constexpr const char* kName = "name";
 constexpr const char* kPrincipal = "principal";
 constexpr const char* kRate = "rate";
 constexpr const char* kMonths = "months";
-constexpr const char* kPaymentsPerYear = "paymentsPerYear";
+// Given instead of the payments a year (the mortgage's fourth entry).
 constexpr const char* kPaymentsPerMonth = "paymentsPerMonth";
-constexpr const char* kCompounding = "compounding";
-constexpr const char* kAccelerated = "accelerated";
-constexpr const char* kInterestOnly = "interestOnlyPayments";
-constexpr const char* kRateChanges = "rateChanges";
-constexpr const char* kKeepPayment = "keepPayment";
-constexpr const char* kExtra = "extra";
-constexpr const char* kExtraFrom = "extraFrom";
-constexpr const char* kExtraUntil = "extraUntil";
-constexpr const char* kLumpSums = "lumpSums";
-constexpr const char* kYearlyLumpSums = "yearlyLumpSums";
-constexpr const char* kRecast = "recast";
-constexpr const char* kTermMonths = "termMonths";
-constexpr const char* kFirstPaymentDate = "firstPaymentDate";
-// Members of a list item.
+// The period of a list item.
 constexpr const char* kPayment = "payment";
-constexpr const char* kAmount = "amount";
 
-// In the order they are written.
-constexpr const char* kTopMembers[] = {
-    kFormat, kVersion, kName, kPrincipal, kRate, kMonths, kPaymentsPerYear,
-    kPaymentsPerMonth, kCompounding, kAccelerated, kInterestOnly, kRateChanges,
-    kKeepPayment, kExtra, kExtraFrom, kExtraUntil, kLumpSums, kYearlyLumpSums, kRecast,
-    kTermMonths, kFirstPaymentDate,
-};
+// Every member a plan file may hold.
+std::set<std::string> KnownMembers()
+{
+    std::set<std::string> known = {kFormat, kVersion,  kName,           kPrincipal,
+                                   kRate,   kMonths,   kPaymentsPerMonth};
+    for (const PlanOptionRow& row : PlanOptions())
+        known.insert(row.member);
+    return known;
+}
 
 // ---- Writing ----------------------------------------------------------------------------
 
@@ -98,20 +88,45 @@ void PutText(OrderedJson& object, const char* key, const std::string& text)
         object[key] = text;
 }
 
-template <typename Row>
-OrderedJson Rows(const std::vector<Row>& rows, const char* valueKey,
-                 const std::string Row::*value)
+OrderedJson Rows(const PlanOptionRow& option, const PlanEntryTexts& texts)
 {
+    const PlanListAccess& rows = *option.list;
     OrderedJson list = OrderedJson::array();
-    for (const Row& row : rows) {
-        if (row.period.empty() && (row.*value).empty())
+    for (std::size_t i = 0; i < rows.typedSize(texts); ++i) {
+        const std::string& period = rows.typedPeriod(texts, i);
+        const std::string& value = rows.typedValue(texts, i);
+        if (period.empty() && value.empty())
             continue;  // the planner skips an empty row
         OrderedJson item = OrderedJson::object();
-        item[kPayment] = CountValue(row.period);
-        item[valueKey] = row.*value;
+        item[kPayment] = CountValue(period);
+        item[option.valueMember] = value;
         list.push_back(std::move(item));
     }
     return list;
+}
+
+// An option's member, when it is set, in the form of its kind. The payments a year
+// stand for the payments a month when set; else the loan's fourth entry is written.
+void PutOption(OrderedJson& root, const PlanOptionRow& option, const PlanEntryTexts& t)
+{
+    switch (option.kind) {
+    case PlanOptionKind::Choice:
+        if (t.*option.number != 0)
+            root[option.member] = t.*option.number;
+        else
+            root[kPaymentsPerMonth] = CountValue(t.perMonth);
+        break;
+    case PlanOptionKind::Count: PutCount(root, option.member, t.*option.text); break;
+    case PlanOptionKind::Flag:
+        if (t.*option.flag)
+            root[option.member] = true;
+        break;
+    case PlanOptionKind::List:
+        if (OrderedJson rows = Rows(option, t); !rows.empty())
+            root[option.member] = std::move(rows);
+        break;
+    default: PutText(root, option.member, t.*option.text); break;
+    }
 }
 
 // ---- Reading ----------------------------------------------------------------------------
@@ -290,15 +305,14 @@ std::string OptionalAmount(const Json& object, const char* key)
     return value ? AmountText(*value, Place{}, key) : std::string();
 }
 
-// A list of {payment, <valueKey>} items into rows of PlanEntryTexts.
-template <typename Row>
-std::vector<Row> ReadRows(const Json& object, const char* listKey, const char* valueKey,
-                          std::string Row::*value)
+// A list of {payment, <valueKey>} items into the option's rows of PlanEntryTexts.
+void ReadRows(const Json& object, const PlanOptionRow& option, PlanEntryTexts& texts)
 {
-    std::vector<Row> rows;
+    const char* listKey = option.member;
+    const char* valueKey = option.valueMember;
     const Json* list = Find(object, listKey);
     if (!list)
-        return rows;
+        return;
     if (!list->is_array())
         WrongType(Place{}, listKey, kList, *list);
     const std::set<std::string> known = {kPayment, valueKey};
@@ -311,12 +325,10 @@ std::vector<Row> ReadRows(const Json& object, const char* listKey, const char* v
                                          "{\"%3\": 12, \"%4\": \"1000\"}, not %5"),
                          {place.Item(), listKey, kPayment, valueKey, KindOf(item)}));
         RejectUnknown(item, known, place);
-        Row row;
-        row.period = CountText(Require(item, kPayment, place), place, kPayment);
-        row.*value = AmountText(Require(item, valueKey, place), place, valueKey);
-        rows.push_back(std::move(row));
+        std::string period = CountText(Require(item, kPayment, place), place, kPayment);
+        option.list->addTyped(texts, std::move(period),
+                              AmountText(Require(item, valueKey, place), place, valueKey));
     }
-    return rows;
 }
 
 // The parser's message without its exception prefix, "line 3, column 5: syntax error
@@ -396,6 +408,53 @@ Json ParseJson(std::string_view bytes)
     }
 }
 
+// The payments a year, or else the payments a month: one of the two is the loan's.
+void ReadPaymentsPerYear(const Json& root, const PlanOptionRow& option, PlanEntryTexts& t)
+{
+    const Place top;
+    const char* member = option.member;
+    const Json* perYear = Find(root, member);
+    const Json* perMonth = Find(root, kPaymentsPerMonth);
+    if (perYear && perMonth)
+        Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "give \"%1\" or \"%2\", not both"),
+                     {member, kPaymentsPerMonth}));
+    if (perMonth) {
+        t.perMonth = CountText(*perMonth, top, kPaymentsPerMonth);
+        return;
+    }
+    if (!perYear)
+        Missing(top, member);
+    if (!perYear->is_number_integer())
+        WrongType(top, member, kWholeNumber, *perYear);
+    const bool fits = perYear->is_number_unsigned()
+                          ? perYear->get<std::uint64_t>() <=
+                                static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                          : perYear->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min();
+    if (!fits || perYear->get<std::int64_t>() == 0)
+        Fail(Message(TARVELLO_TRANSLATE_NOOP(
+                         "Messages", "\"%1\" should be 1, 2, 4, 12, 24, 26 or 52, not %2"),
+                     {member, perYear->dump()}));
+    t.*option.number = static_cast<std::int32_t>(perYear->get<std::int64_t>());
+}
+
+// An option's member, read in the form of its kind; a missing member is an empty
+// entry (a flag off).
+void ReadOption(const Json& root, const PlanOptionRow& option, PlanEntryTexts& t)
+{
+    switch (option.kind) {
+    case PlanOptionKind::Choice: ReadPaymentsPerYear(root, option, t); break;
+    case PlanOptionKind::Count: t.*option.text = OptionalCount(root, option.member); break;
+    case PlanOptionKind::Amount:
+    case PlanOptionKind::Percent: t.*option.text = OptionalAmount(root, option.member); break;
+    case PlanOptionKind::Date:
+        if (const Json* value = Find(root, option.member))
+            t.*option.text = StringMember(*value, Place{}, option.member);
+        break;
+    case PlanOptionKind::Flag: t.*option.flag = BoolMember(root, option.member); break;
+    case PlanOptionKind::List: ReadRows(root, option, t); break;
+    }
+}
+
 } // namespace
 
 std::string WritePlanDocument(const PlanDocument& document)
@@ -408,32 +467,8 @@ std::string WritePlanDocument(const PlanDocument& document)
     root[kPrincipal] = t.principal;
     root[kRate] = t.rate;
     root[kMonths] = CountValue(t.months);
-    if (t.perYear != 0)
-        root[kPaymentsPerYear] = t.perYear;
-    else
-        root[kPaymentsPerMonth] = CountValue(t.perMonth);
-    PutCount(root, kCompounding, t.compounding);
-    if (t.accelerated)
-        root[kAccelerated] = true;
-    PutCount(root, kInterestOnly, t.interestOnly);
-    if (OrderedJson changes = Rows(t.rateChanges, kRate, &PlanEntryTexts::RateChange::rate);
-        !changes.empty())
-        root[kRateChanges] = std::move(changes);
-    if (t.keepPayment)
-        root[kKeepPayment] = true;
-    PutText(root, kExtra, t.extra);
-    PutCount(root, kExtraFrom, t.extraFrom);
-    PutCount(root, kExtraUntil, t.extraUntil);
-    if (OrderedJson lumps = Rows(t.lumps, kAmount, &PlanEntryTexts::Lump::amount);
-        !lumps.empty())
-        root[kLumpSums] = std::move(lumps);
-    if (OrderedJson yearly = Rows(t.yearlyLumps, kAmount, &PlanEntryTexts::Lump::amount);
-        !yearly.empty())
-        root[kYearlyLumpSums] = std::move(yearly);
-    if (t.recast)
-        root[kRecast] = true;
-    PutCount(root, kTermMonths, t.termMonths);
-    PutText(root, kFirstPaymentDate, t.start);
+    for (const PlanOptionRow& option : PlanOptions())
+        PutOption(root, option, t);
     // Texts typed in the window are UTF-8; anything else cannot be JSON and is replaced
     // rather than refused, so saving never fails on content.
     return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -479,8 +514,7 @@ PlanDocument ParsePlanDocument(std::string_view bytes)
         Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "unknown plan file version %1"),
                      {version.dump()}));
 
-    RejectUnknown(root, std::set<std::string>(std::begin(kTopMembers), std::end(kTopMembers)),
-                  top);
+    RejectUnknown(root, KnownMembers(), top);
 
     PlanDocument document;
     if (const Json* name = Find(root, kName))
@@ -490,45 +524,8 @@ PlanDocument ParsePlanDocument(std::string_view bytes)
     t.rate = AmountText(Require(root, kRate, top), top, kRate);
     t.months = CountText(Require(root, kMonths, top), top, kMonths);
 
-    const Json* perYear = Find(root, kPaymentsPerYear);
-    const Json* perMonth = Find(root, kPaymentsPerMonth);
-    if (perYear && perMonth)
-        Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "give \"%1\" or \"%2\", not both"),
-                     {kPaymentsPerYear, kPaymentsPerMonth}));
-    if (perYear) {
-        if (!perYear->is_number_integer())
-            WrongType(top, kPaymentsPerYear, kWholeNumber, *perYear);
-        const bool fits = perYear->is_number_unsigned()
-                              ? perYear->get<std::uint64_t>() <=
-                                    static_cast<std::uint64_t>(
-                                        std::numeric_limits<std::int32_t>::max())
-                              : perYear->get<std::int64_t>() >=
-                                    std::numeric_limits<std::int32_t>::min();
-        if (!fits || perYear->get<std::int64_t>() == 0)
-            Fail(Message(TARVELLO_TRANSLATE_NOOP(
-                             "Messages", "\"%1\" should be 1, 2, 4, 12, 24, 26 or 52, not %2"),
-                         {kPaymentsPerYear, perYear->dump()}));
-        t.perYear = static_cast<std::int32_t>(perYear->get<std::int64_t>());
-    } else if (perMonth) {
-        t.perMonth = CountText(*perMonth, top, kPaymentsPerMonth);
-    } else {
-        Missing(top, kPaymentsPerYear);
-    }
-
-    t.compounding = OptionalCount(root, kCompounding);
-    t.accelerated = BoolMember(root, kAccelerated);
-    t.interestOnly = OptionalCount(root, kInterestOnly);
-    t.rateChanges = ReadRows(root, kRateChanges, kRate, &PlanEntryTexts::RateChange::rate);
-    t.keepPayment = BoolMember(root, kKeepPayment);
-    t.extra = OptionalAmount(root, kExtra);
-    t.extraFrom = OptionalCount(root, kExtraFrom);
-    t.extraUntil = OptionalCount(root, kExtraUntil);
-    t.lumps = ReadRows(root, kLumpSums, kAmount, &PlanEntryTexts::Lump::amount);
-    t.yearlyLumps = ReadRows(root, kYearlyLumpSums, kAmount, &PlanEntryTexts::Lump::amount);
-    t.recast = BoolMember(root, kRecast);
-    t.termMonths = OptionalCount(root, kTermMonths);
-    if (const Json* start = Find(root, kFirstPaymentDate))
-        t.start = StringMember(*start, top, kFirstPaymentDate);
+    for (const PlanOptionRow& option : PlanOptions())
+        ReadOption(root, option, t);
     return document;
 }
 
@@ -609,13 +606,13 @@ PlanEntryTexts ConvertDecimal(const PlanEntryTexts& texts, char from, char to)
     };
     swap(converted.principal);
     swap(converted.rate);
-    swap(converted.extra);
-    for (auto& change : converted.rateChanges)
-        swap(change.rate);
-    for (auto& lump : converted.lumps)
-        swap(lump.amount);
-    for (auto& lump : converted.yearlyLumps)
-        swap(lump.amount);
+    for (const PlanOptionRow& option : PlanOptions()) {
+        if (option.kind == PlanOptionKind::Amount || option.kind == PlanOptionKind::Percent)
+            swap(converted.*option.text);
+        if (option.kind == PlanOptionKind::List && option.valueKind != PlanOptionKind::Count)
+            for (std::size_t i = 0; i < option.list->typedSize(converted); ++i)
+                swap(option.list->editValue(converted, i));
+    }
     return converted;
 }
 

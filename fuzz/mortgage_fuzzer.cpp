@@ -350,14 +350,16 @@ void FromEntries(const fuzz::Texts& texts, char decimal, std::size_t limit,
         } else {
             FUZZ_CHECK(expectedCheck.failure.message.empty(),
                        what + "\nexpected failure " + fuzz::Quoted(expectedCheck.failure.message) +
-                           ", got check of entry " + std::to_string(check->entry));
-            const auto kind = check->entry == 1 ? tarvello::MessageKind::Information
-                                                : tarvello::MessageKind::Error;
-            FUZZ_CHECK(check->entry == expectedCheck.entry && check->message == expectedCheck.message &&
-                           (check->entry == 0 || check->kind == kind),
+                           ", got check of entry " + std::to_string(tarvello::MortgageEntryNumber(*check)));
+            const int entry = tarvello::MortgageEntryNumber(*check);
+            const std::string message = check->message.English();
+            const auto kind = entry == 1 ? tarvello::MessageKind::Information
+                                         : tarvello::MessageKind::Error;
+            FUZZ_CHECK(entry == expectedCheck.entry && message == expectedCheck.message &&
+                           (entry == 0 || check->kind == kind),
                        what + "\nexpected entry " + std::to_string(expectedCheck.entry) + " " +
                            fuzz::Quoted(expectedCheck.message) + "\nactual entry " +
-                           std::to_string(check->entry) + " " + fuzz::Quoted(check->message));
+                           std::to_string(entry) + " " + fuzz::Quoted(message));
         }
     }
 

@@ -243,10 +243,11 @@ void CheckAgainstMortgageCheck(const tarvello::PlanCheck& check,
                        ", the plan's check says " + fuzz::Quoted(message));
         return;
     }
-    if (mortgage->entry != 0) {
-        FUZZ_CHECK(check.field == fields[mortgage->entry - 1] &&
-                       message == mortgage->message && check.kind == mortgage->kind,
-                   what + "\nthe mortgage check rejects entry " + std::to_string(mortgage->entry) +
+    if (!mortgage->Passed()) {
+        FUZZ_CHECK(check.field == mortgage->field &&
+                       message == mortgage->message.English() && check.kind == mortgage->kind,
+                   what + "\nthe mortgage check rejects entry " +
+                       std::to_string(tarvello::MortgageEntryNumber(*mortgage)) +
                        ", the plan's check says " + fuzz::Quoted(message));
         return;
     }

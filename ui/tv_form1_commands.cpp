@@ -253,7 +253,7 @@ void TTv_Form1::CalculateMortgage()
     const MortgageCheck check =
         ValidateMortgageEntries(TextOf(ui_.MortEdit1), TextOf(ui_.MortEdit2), TextOf(ui_.MortEdit3),
                                 TextOf(ui_.MortEdit4), separators_.decimal);
-    if (check.entry != 0) {
+    if (!check.Passed()) {
         const QString message = TranslatedMessage(check.message);
         if (check.kind == MessageKind::Information)
             Messages().showInformation(message);
@@ -263,7 +263,7 @@ void TTv_Form1::CalculateMortgage()
         Mortgage1Click();
         TKvAlignEdit* const rejected[] = {ui_.MortEdit1, ui_.MortEdit2, ui_.MortEdit3,
                                           ui_.MortEdit4};
-        rejected[qBound(1, check.entry, 4) - 1]->setFocus(Qt::OtherFocusReason);
+        rejected[qBound(1, MortgageEntryNumber(check), 4) - 1]->setFocus(Qt::OtherFocusReason);
         return;
     }
     ClearMortgageEntries = true;

@@ -70,13 +70,13 @@ TEST(MortgageValidation, RejectsTheFirstFailingEntryWithItsMessageAndKind)
                      c.perMonth);
         const MortgageCheck check =
             ValidateMortgageEntries(c.principal, c.rate, c.months, c.perMonth, '.');
-        EXPECT_EQ(check.entry, c.entry);
+        EXPECT_EQ(MortgageEntryNumber(check), c.entry);
         switch (c.entry) {
-        case 0: EXPECT_EQ(check.message, ""); break;
-        case 1: EXPECT_EQ(check.message, kPrincipalMessage); break;
-        case 2: EXPECT_EQ(check.message, kRateMessage); break;
-        case 3: EXPECT_EQ(check.message, kTermMessage); break;
-        case 4: EXPECT_EQ(check.message, kPerMonthMessage); break;
+        case 0: EXPECT_EQ(check.message.English(), ""); break;
+        case 1: EXPECT_EQ(check.message.English(), kPrincipalMessage); break;
+        case 2: EXPECT_EQ(check.message.English(), kRateMessage); break;
+        case 3: EXPECT_EQ(check.message.English(), kTermMessage); break;
+        case 4: EXPECT_EQ(check.message.English(), kPerMonthMessage); break;
         }
         if (c.entry != 0) {
             EXPECT_EQ(check.kind,
@@ -87,9 +87,9 @@ TEST(MortgageValidation, RejectsTheFirstFailingEntryWithItsMessageAndKind)
 
 TEST(MortgageValidation, UsesTheGivenDecimalSeparator)
 {
-    EXPECT_EQ(ValidateMortgageEntries("0,01", "99,99", "0,5", "1", ',').entry, 0);
-    EXPECT_EQ(ValidateMortgageEntries("0,00", "6", "360", "1", ',').entry, 1);
-    EXPECT_EQ(ValidateMortgageEntries("100000", "6", "500000,5", "1", ',').entry, 3);
+    EXPECT_EQ(MortgageEntryNumber(ValidateMortgageEntries("0,01", "99,99", "0,5", "1", ',')), 0);
+    EXPECT_EQ(MortgageEntryNumber(ValidateMortgageEntries("0,00", "6", "360", "1", ',')), 1);
+    EXPECT_EQ(MortgageEntryNumber(ValidateMortgageEntries("100000", "6", "500000,5", "1", ',')), 3);
 }
 
 // Runs f and returns the message of the failure it throws.

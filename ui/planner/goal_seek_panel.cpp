@@ -23,15 +23,6 @@ constexpr int kFollowDelayMs = 200;
 
 enum Mode { WithinPayments = 0, ByDate = 1 };
 
-bool OnOrBefore(const PlanDate& payment, const PlanDate& target)
-{
-    if (payment.year != target.year)
-        return payment.year < target.year;
-    if (payment.month != target.month)
-        return payment.month < target.month;
-    return payment.day == 0 || target.day == 0 || payment.day <= target.day;
-}
-
 // The goal "within N payments" as the result texts name it.
 QString WithinText(std::int32_t count)
 {
@@ -45,18 +36,7 @@ std::int32_t PaymentsByDate(const LoanPlanInputs& inputs, const PlanDate& date)
 {
     if (!inputs.start)
         return 0;
-    // Payment dates only move forward: the last one on or before the date is found by
-    // halving.
-    std::int32_t low = 0;                        // payments known to be on or before
-    std::int32_t high = PlanPeriods(inputs);     // the most it can be
-    while (low < high) {
-        const std::int32_t middle = low + (high - low + 1) / 2;
-        if (OnOrBefore(DateOfPeriod(*inputs.start, inputs.perYear, middle), date))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low;
+    return PaymentsMadeBy(*inputs.start, inputs.perYear, PlanPeriods(inputs), date);
 }
 
 struct GoalSeekPanel::Widgets {
@@ -232,7 +212,7 @@ void GoalSeekPanel::Search()
     case PayoffSearchResult::Outcome::Found:
         break;
     }
-    found_ = static_cast<Cents>(std::llround(result.extra * 100));
+    found_ = AmountToCents(result.extra);
     const QString amount = QString::fromStdString(FormatCents(*found_, separators_.decimal));
     // Whole sentences for each span of the extra, so that a language may order them its
     // own way.

@@ -32,11 +32,6 @@ QString Translated(const char* text)
     return QCoreApplication::translate("PlanComparison", text);
 }
 
-Cents CentsOf(double amount)
-{
-    return static_cast<Cents>(std::llround(amount * 100));
-}
-
 QString PlainCents(Cents cents)
 {
     return QString::fromStdString(FormatCents(cents, '.'));
@@ -203,7 +198,7 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
                       QT_TRANSLATE_NOOP("PlanComparison", "The best regular payment of the plans"),
                       plans,
                       [&](const LoanPlan& plan) {
-                          return MoneyFigure(CentsOf(plan.Summary().regularPayment), separators);
+                          return MoneyFigure(AmountToCents(plan.Summary().regularPayment), separators);
                       });
     lines << MakeLine(QStringLiteral("Payments"),
                       QT_TRANSLATE_NOOP("PlanComparison", "Number of payments"),
@@ -280,7 +275,7 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
                               const auto& termEnd = plan.Summary().termEnd;
                               if (!termEnd)
                                   return Figure{};
-                              return MoneyFigure(CentsOf(termEnd->balance), separators);
+                              return MoneyFigure(AmountToCents(termEnd->balance), separators);
                           });
     }
     return lines;

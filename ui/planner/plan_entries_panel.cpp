@@ -53,40 +53,6 @@ constexpr Compounding kCompoundings[] = {
     {QT_TRANSLATE_NOOP("tarvello::ui::PlanEntriesPanel", "Daily (365)"), "365"},
 };
 
-bool Before(const PlanDate& a, const PlanDate& b)
-{
-    if (a.year != b.year)
-        return a.year < b.year;
-    if (a.month != b.month)
-        return a.month < b.month;
-    return a.day < b.day;
-}
-
-// The number of the first payment on or after a date (a month: its first payment);
-// 0 when none falls before the year 9999 ends.
-std::int32_t PaymentOnOrAfter(const PlanDate& start, std::int32_t perYear, PlanDate date)
-{
-    const std::int64_t years = 9999 - start.year + 1;
-    std::int32_t low = 1;
-    auto high = std::int32_t(std::min<std::int64_t>(years * perYear, 1 << 30));
-    const auto dateOf = [&](std::int32_t period) {
-        PlanDate d = DateOfPeriod(start, perYear, period);
-        if (date.day == 0)
-            d.day = 0;  // a month: compared by month
-        return d;
-    };
-    if (Before(dateOf(high), date))
-        return 0;
-    while (low < high) {
-        const std::int32_t mid = low + (high - low) / 2;
-        if (Before(dateOf(mid), date))
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low;
-}
-
 } // namespace
 
 PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* parent)
@@ -242,19 +208,11 @@ PlanEntryTexts PlanEntriesPanel::Texts() const
             texts.compounding = compounding_->itemData(i).toString().toStdString();
     texts.start = text(start_);
 
-    const std::optional<PlanDate> start = ParsePlanDate(texts.start);
+    // A rate change from a date stays a date: the engine finds its payment.
     rateRows_.clear();
     int row = 0;
     for (const PairTable::Row& change : rateChanges_->Rows()) {
-        std::string period = change.first;
-        // From a date: the first payment on or after it.
-        if (start && period.find('-') != std::string::npos) {
-            if (const std::optional<PlanDate> date = ParsePlanDate(period)) {
-                if (const std::int32_t payment = PaymentOnOrAfter(*start, texts.perYear, *date))
-                    period = std::to_string(payment);
-            }
-        }
-        texts.rateChanges.push_back({period, change.second});
+        texts.rateChanges.push_back({change.first, change.second});
         rateRows_.push_back(row++);
     }
     texts.keepPayment = keepPayment_->isChecked();

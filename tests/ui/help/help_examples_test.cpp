@@ -345,9 +345,9 @@ private:
                 entries[i] = cells[i].value.toStdString();
             const MortgageCheck check =
                 ValidateMortgageEntries(entries[0], entries[1], entries[2], entries[3], decimal);
-            if (check.entry != 0) {
+            if (!check.Passed()) {
                 problems_ << file + QStringLiteral(": the example fails its check: ")
-                        + Text(check.message);
+                        + Text(check.message.English());
                 continue;
             }
             const MortgageTerms terms =
