@@ -323,6 +323,10 @@
         <source>Principal, withdrawal, term and withdrawals per year must be greater than 0</source>
         <translation>Anfangskapital, Auszahlung, Laufzeit und Auszahlungen pro Jahr müssen größer als 0 sein</translation>
     </message>
+    <message>
+        <source>A payment given as a date needs the first payment date</source>
+        <translation>Eine als Datum angegebene Rate braucht das Datum der ersten Rate</translation>
+    </message>
 </context>
 <context>
     <name>PlanCharts</name>
