@@ -91,9 +91,9 @@ std::string PairForm(const PlanOptionRow& option)
     return std::string(usage.substr(0, usage.find(' ')));
 }
 
-// Options come first, in any order; the first argument that does not start with "--"
-// is the first of the texts, so a text such as "-5" is never taken for an option.
-// "--" ends the options.
+// Options come anywhere, in any order, as GNU tools take them: an argument that starts
+// with "--" is an option (with its value), any other is a text, so a text such as "-5"
+// is never taken for an option. "--" ends the options: all after it are texts.
 PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
 {
     PlanRequest request;
@@ -105,8 +105,10 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
             ++i;
             break;
         }
-        if (arg.substr(0, 2) != "--")
-            break;
+        if (arg.substr(0, 2) != "--") {
+            request.texts.push_back(arg);
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         auto value = [&]() -> std::string_view {
@@ -162,7 +164,8 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
         default: e.*option->text = std::string(value()); break;
         }
     }
-    request.texts.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    request.texts.insert(request.texts.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                         arguments.end());
     return request;
 }
 
@@ -215,8 +218,8 @@ bool IsMortgageField(PlanField field)
 Outcome MortgageEntryOutcome(const PlanCheck& check)
 {
     if (check.reason == CheckReason::NotANumber || check.reason == CheckReason::BeyondNumberRange)
-        return {kExitFailure, FailureReportText(check.message.English())};
-    return {kExitNotComputed, check.message.English()};
+        return {kExitFailure, FailureReportText(ShortEnglish(check.message))};
+    return {kExitNotComputed, ShortEnglish(check.message)};
 }
 
 // A whole number the text reads as, if any (for the limits a message names).
@@ -282,6 +285,11 @@ std::optional<std::string> RuleMessage(const PlanCheck& check, const PlanRequest
         return "--rate-change: two rate changes at payment " + std::to_string(*period) + " (" +
                GivenValue(check, *PlanOptionOf(check.field), request) + ")";
     }
+    case CheckReason::PeriodDateNeedsStart: {
+        const PlanOptionRow& option = *PlanOptionOf(check.field);
+        return std::string(option.commandLine) + " " + GivenValue(check, option, request) +
+               ": a payment given as a date needs --start";
+    }
     case CheckReason::InterestOnlyNotFewer: {
         const std::optional<std::int64_t> periods = GivenPeriods(request);
         if (!periods)
@@ -323,7 +331,7 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
         return *rule;
     const PlanOptionRow* option = PlanOptionOf(check.field);
     if (!option)
-        return check.message.English();
+        return ShortEnglish(check.message);
     const bool ofValue = option->kind == PlanOptionKind::List && check.field == option->valueField;
     const bool unreadable =
         check.reason == CheckReason::NotANumber || check.reason == CheckReason::BeyondNumberRange;
@@ -332,7 +340,7 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
                            (option->kind == PlanOptionKind::Date &&
                             check.reason == option->valueOutOfRange);
     if (!ownLimits)
-        return std::string(option->commandLine) + ": " + check.message.English();
+        return std::string(option->commandLine) + ": " + ShortEnglish(check.message);
     return std::string(option->commandLine) + " takes " +
            (ofValue ? option->valueUsage : option->usage) + ", not " +
            GivenValue(check, *option, request);
@@ -343,7 +351,7 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
 Outcome TypedEntriesOutcome(const PlanCheck& check, const PlanRequest& request)
 {
     if (check.reason == CheckReason::PlanTooLarge)
-        return {kExitNotComputed, check.message.English()};
+        return {kExitNotComputed, ShortEnglish(check.message)};
     if (IsMortgageField(check.field))
         return MortgageEntryOutcome(check);
     return {kExitUsage, "tarvello-calc: " + OptionMessage(check, request)};
@@ -369,7 +377,7 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
             texts.extra.clear();  // the extra is what --payoff-within finds
         const PlanCheck check = CheckPlanEntries(texts, decimal);
         if (!check.Passed()) {
-            PrintError(check.message.English());
+            PrintError(PlanFileRefusal(*request.open, check));
             return kExitNotComputed;
         }
     } else {
@@ -468,7 +476,7 @@ int RunPlan(const std::vector<std::string_view>& arguments, char readDecimal,
         PrintError(refusal.what());
         return kExitNotComputed;
     } catch (const Failure& failure) {
-        PrintError(FailureReportText(failure.what()));
+        PrintError(FailureReportText(ShortEnglish(failure.message())));
         return kExitFailure;
     } catch (const IoFailure& failure) {
         PrintError(std::string("tarvello-calc: ") + failure.what());

@@ -616,6 +616,20 @@ PlanEntryTexts ConvertDecimal(const PlanEntryTexts& texts, char from, char to)
     return converted;
 }
 
+const char* PlanFileMember(PlanField field)
+{
+    switch (field) {
+    case PlanField::None: return nullptr;
+    case PlanField::Principal: return kPrincipal;
+    case PlanField::Rate: return kRate;
+    case PlanField::Months: return kMonths;
+    case PlanField::PerMonth: return kPaymentsPerMonth;
+    default: break;
+    }
+    const PlanOptionRow* option = PlanOptionOf(field);
+    return option ? option->member : nullptr;
+}
+
 std::string PlanDisplayName(const PlanDocument& document, const std::string& fileName)
 {
     if (!document.name.empty())

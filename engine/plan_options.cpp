@@ -159,7 +159,8 @@ std::vector<PlanOptionRow> MakeOptions()
         List("rateChanges", "rate", "--rate-change", "K:R", PlanField::RateChangePeriod,
              PlanField::RateChangeRate, PlanOptionKind::Percent, RateChangeList::kAccess,
              G::Payments,
-             "the annual rate becomes R % from payment K (2 or later);\n"
+             "the annual rate becomes R % from payment K (2 or later, or\n"
+             "the first payment on or after the date K with --start);\n"
              "may be repeated");
     rateChanges.least = 2;
     rateChanges.most = kLargestCount;
@@ -168,7 +169,7 @@ std::vector<PlanOptionRow> MakeOptions()
     rateChanges.outOfRange = CheckReason::RateChangePeriodOutOfRange;
     rateChanges.valueOutOfRange = CheckReason::RateChangeRateOutOfRange;
     rateChanges.usage = "PERIOD:RATE with a period from 2 to 2147483647";
-    rateChanges.valueUsage = "PERIOD:RATE with a rate from 0 to below 100";
+    rateChanges.valueUsage = "PERIOD:RATE with a rate below 100";
     rows.push_back(rateChanges);
 
     rows.push_back(Flag("keepPayment", "--keep-payment", PlanField::KeepPayment, G::Payments,
@@ -210,8 +211,9 @@ std::vector<PlanOptionRow> MakeOptions()
                    : List("lumpSums", "amount", "--lump", "K:A", PlanField::LumpPeriod,
                           PlanField::LumpAmount, PlanOptionKind::Amount, LumpList::kAccess,
                           G::ExtraPayments,
-                          "a lump sum A paid with payment K; may be repeated, and lump\n"
-                          "sums of one payment add up");
+                          "a lump sum A paid with payment K (or on or after the date\n"
+                          "K with --start); may be repeated, and lump sums of one\n"
+                          "payment add up");
         lumps.least = 1;
         lumps.most = kLargestCount;
         lumps.valueLeast = 0.005;
