@@ -323,6 +323,11 @@
         <source>Principal, withdrawal, term and withdrawals per year must be greater than 0</source>
         <translation>Anfangskapital, Auszahlung, Laufzeit und Auszahlungen pro Jahr müssen größer als 0 sein</translation>
     </message>
+    <message>
+        <source>the file is UTF-16; plan files are UTF-8</source>
+        <extracomment>The reason in &quot;Cannot open %1: %2&quot;: the file is in another encoding.</extracomment>
+        <translation>die Datei ist in UTF-16; Plandateien sind in UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>PlanCharts</name>
