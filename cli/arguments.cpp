@@ -25,9 +25,6 @@ std::string SeparatorProblem(std::string_view option, std::string_view value, bo
     return {};
 }
 
-namespace {
-
-// The number of worker threads a --jobs value names, or 0 when it names none.
 int ParseJobs(std::string_view value)
 {
     if (value.empty() || value.size() > 3)
@@ -40,8 +37,6 @@ int ParseJobs(std::string_view value)
     }
     return jobs <= kMaxJobs ? jobs : 0;
 }
-
-} // namespace
 
 ParsedArguments ParseArguments(int argc, const char* const* argv)
 {

@@ -39,6 +39,10 @@ struct ParsedArguments {
 // asks for that command's help.
 ParsedArguments ParseArguments(int argc, const char* const* argv);
 
+// The number of worker threads a --jobs value names (1 to kMaxJobs), or 0 when it names
+// none.
+int ParseJobs(std::string_view value);
+
 // Why `value` cannot be the separator named by `option` (the decimal separator when
 // decimal is true), or "" when it can.
 std::string SeparatorProblem(std::string_view option, std::string_view value, bool decimal);

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
+#include <cstring>
 
-#include "cli/batch.h"
 #include "cli/io.h"
 #include "cli/line_reader.h"
 #include "cli/signal_watch.h"
@@ -15,12 +14,16 @@ namespace tarvello::cli {
 
 namespace {
 
-constexpr std::size_t kNoRequest = std::numeric_limits<std::size_t>::max();
-
-// How long a signal waits for a write under way before the process ends regardless (a
-// reader that stopped reading must not keep the process alive): short enough that a
+// How long a signal waits for the answers ready to be written, and then for the answer
+// line under way to be finished, before the process ends regardless (a reader that
+// stopped reading must not keep the process alive): together short enough that a
 // signal ends the batch within a second whatever it waits on.
 constexpr std::chrono::milliseconds kWritePatienceOnSignal{250};
+constexpr std::chrono::milliseconds kLineEndPatienceOnSignal{500};
+
+// The writer writes at most this much at a time, so that it looks between writes
+// whether a signal asks it to stop at the end of the line.
+constexpr std::size_t kWritePieceBytes = 16 * 1024;
 
 // A block whose buffers grew beyond these (long lines, long answers) gives the memory
 // back when it is written, rather than keeping it for the next lines.
@@ -42,24 +45,20 @@ void BatchBlock::Add(std::string_view line, bool tooLong)
 {
     lines_.push_back({input_.size(), line.size(), tooLong});
     input_.append(line);
-    answerBound_ += AnswerBytesBound(tooLong ? 0 : line.size());
+    answerBound_ += answerer_->AnswerBytesBound(tooLong ? 0 : line.size());
 }
 
 std::size_t BatchBlock::Footprint() const
 {
-    // What a block keeps for each line besides its text and its answer.
-    constexpr std::size_t kLineBookkeepingBytes = sizeof(Line) + sizeof(BatchRequest) +
-                                                  2 * sizeof(std::size_t) +
-                                                  sizeof(std::string) + sizeof(Answer);
-    return input_.size() + lines_.size() * kLineBookkeepingBytes + 2 * answerBound_;
+    const std::size_t perLine = sizeof(BatchLine) + answerer_->LineBookkeepingBytes();
+    return input_.size() + lines_.size() * perLine + 2 * answerBound_;
 }
 
 void BatchBlock::Clear()
 {
     if (input_.capacity() > kKeptInputBytes || answeredBytes_ > kKeptAnswerBytes) {
         std::string().swap(input_);
-        std::vector<std::string>().swap(lineUsage_);
-        std::vector<Answer>().swap(answers_);
+        std::vector<BatchLine>().swap(lines_);
     }
     input_.clear();
     lines_.clear();
@@ -72,9 +71,9 @@ void BatchBlock::Clear()
 
 // ---- Pipeline ----------------------------------------------------------------------
 
-BatchPipeline::BatchPipeline(int outFd, const NumberSeparators& separators, int jobs)
-    : outFd_(outFd),
-      separators_(separators),
+BatchPipeline::BatchPipeline(int outFd, const BatchAnswerer& answerer, int jobs)
+    : out_(outFd, "standard output"),
+      answerer_(answerer),
       // Two blocks per worker keep every worker busy while the writer waits for the
       // oldest; two more are being filled and written.
       maxBlocks_(2 * static_cast<std::size_t>(jobs) + 2),
@@ -120,6 +119,7 @@ BatchBlock* BatchPipeline::Acquire()
         block = blocks_.back().get();
     }
     block->maxAnswerBytes_ = answerBytesPerBlock_;
+    block->answerer_ = &answerer_;
     return block;
 }
 
@@ -128,6 +128,8 @@ void BatchPipeline::Dispatch(BatchBlock* block)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         block->charged_ = block->Footprint();
+        block->firstNumber_ = nextLineNumber_;
+        nextLineNumber_ += block->lines_.size();
         bytesInFlight_ += block->charged_;
         todo_.push_back(block);
         inOrder_.push_back(block);
@@ -201,56 +203,11 @@ void BatchPipeline::Work()
 
 void BatchPipeline::Evaluate(BatchBlock& block)
 {
-    const std::size_t lineCount = block.lines_.size();
-    block.requests_.clear();
-    block.requestLine_.clear();
-    block.lineRequest_.assign(lineCount, kNoRequest);
-    block.lineUsage_.resize(lineCount);
-
-    BatchRequest request;
-    for (std::size_t i = 0; i < lineCount; ++i) {
-        const BatchBlock::Line& line = block.lines_[i];
-        std::string& usage = block.lineUsage_[i];
-        usage.clear();
-        if (line.tooLong) {
-            usage = OverlongLineReason();
-            continue;
-        }
-        const std::string_view text(block.input_.data() + line.offset, line.length);
-        if (!ParseBatchLine(text, request, usage))
-            continue;
-        block.lineRequest_[i] = block.requests_.size();
-        block.requestLine_.push_back(i);
-        block.requests_.push_back(request);
-    }
-
-    // Answer lines go out as the engine finishes them: up to the line of the first
-    // request not yet answered.
-    std::size_t nextLine = 0;
-    auto publishUpTo = [&](std::size_t endLine) {
-        if (nextLine == endLine)
-            return;
-        std::string chunk;
-        chunk.reserve((endLine - nextLine) * 24);
-        for (; nextLine < endLine; ++nextLine) {
-            const std::size_t r = block.lineRequest_[nextLine];
-            if (r == kNoRequest)
-                AppendUsageLine(chunk, block.lineUsage_[nextLine]);
-            else
-                AppendAnswerLine(chunk, block.answers_[r]);
-        }
+    const BatchLines lines(block.input_, block.lines_, block.firstNumber_);
+    answerer_.Answer(lines, [&](std::string chunk) {
         block.answeredBytes_ += chunk.size();
         Publish(block, std::move(chunk));
-    };
-
-    const std::size_t requestCount = block.requests_.size();
-    block.answers_.resize(requestCount);
-    EvaluateBatch(block.requests_.data(), requestCount, separators_, block.answers_.data(),
-                  [&](std::size_t answered) {
-                      publishUpTo(answered < requestCount ? block.requestLine_[answered]
-                                                          : lineCount);
-                  });
-    publishUpTo(lineCount);
+    });
     // The memory budget counts on this bound.
     assert(block.answeredBytes_ <= block.answerBound_);
 
@@ -290,15 +247,20 @@ void BatchPipeline::Write()
             std::vector<std::string> chunks;
             chunks.swap(front->ready_);
             lock.unlock();
+            bool cutOff = false;
             try {
-                for (const std::string& chunk : chunks)
-                    WriteAll(outFd_, chunk, "standard output");
+                for (const std::string& chunk : chunks) {
+                    if ((cutOff = !WriteChunk(chunk)))
+                        break;
+                }
             } catch (...) {
                 Fail(std::current_exception());
                 lock.lock();
                 break;
             }
             lock.lock();
+            if (cutOff)
+                break;
             continue;
         }
         if (front != nullptr && front->done_) {
@@ -316,24 +278,49 @@ void BatchPipeline::Write()
     written_.notify_all();
 }
 
-void BatchPipeline::WriteReadyAnswers(std::chrono::milliseconds patience)
+// A chunk is whole answer lines. It goes out in pieces of whole lines; once a signal's
+// patience is over, nothing more is written (false then).
+bool BatchPipeline::WriteChunk(std::string_view chunk)
+{
+    while (!chunk.empty()) {
+        if (cutOff_.load(std::memory_order_relaxed))
+            return false;
+        // The whole lines within a piece, or else the one line that is longer.
+        std::size_t piece = chunk.substr(0, kWritePieceBytes).rfind('\n');
+        if (piece == std::string_view::npos)
+            piece = chunk.find('\n');
+        piece = piece == std::string_view::npos ? chunk.size() : piece + 1;
+        out_.Write(chunk.substr(0, piece));
+        chunk.remove_prefix(piece);
+    }
+    return !cutOff_.load(std::memory_order_relaxed);
+}
+
+void BatchPipeline::WriteReadyAnswers(std::chrono::milliseconds patience,
+                                      std::chrono::milliseconds lineEnd)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     ending_ = true;
     writable_.notify_all();
-    written_.wait_for(lock, patience, [this] { return writerDone_; });
+    if (written_.wait_for(lock, patience, [this] { return writerDone_; }))
+        return;
+    cutOff_.store(true);
+    written_.wait_for(lock, lineEnd, [this] { return writerDone_; });
 }
 
 // ---- The batch -----------------------------------------------------------------------
 
-void RunBatch(int inFd, int outFd, const NumberSeparators& separators, int jobs)
+void RunLineBatch(int inFd, int outFd, std::size_t maxLineBytes, const BatchAnswerer& answerer,
+                  int jobs)
 {
     // Long answers are allocated on their own pages and given back when written, so the
     // memory the process holds follows what the pipeline holds; by default the C library
     // raises this threshold as large blocks are freed and keeps them in its arenas.
     ::mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
-    BatchPipeline pipeline(outFd, separators, jobs);
-    SignalWatch watch([&pipeline] { pipeline.WriteReadyAnswers(kWritePatienceOnSignal); });
+    BatchPipeline pipeline(outFd, answerer, jobs);
+    SignalWatch watch([&pipeline] {
+        pipeline.WriteReadyAnswers(kWritePatienceOnSignal, kLineEndPatienceOnSignal);
+    });
 
     BatchBlock* current = nullptr;
     // A partly filled block goes to the workers whenever the input may keep us
@@ -346,7 +333,7 @@ void RunBatch(int inFd, int outFd, const NumberSeparators& separators, int jobs)
     };
     std::exception_ptr readFailure;
     try {
-        LineReader in(inFd, kMaxBatchLineBytes, dispatch);
+        LineReader in(inFd, maxLineBytes, dispatch);
         LineReader::Line line;
         while (in.Next(line)) {
             if (current == nullptr && (current = pipeline.Acquire()) == nullptr)

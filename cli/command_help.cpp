@@ -13,6 +13,7 @@ constexpr std::string_view kPlanHelpTop =
     "Usage: tarvello-calc plan [options] PRINCIPAL RATE MONTHS [PERMONTH]\n"
     R"(       tarvello-calc plan --open FILE [--save FILE] [--csv] [--decimal C]
                           [--payoff-within K]
+       tarvello-calc plan --batch [--jobs N]
 
 The loan planner: the mortgage's repayment schedule, rounded to whole cents, with
 extra payments, lump sums, rate changes and other payment plans, compared with the
@@ -35,9 +36,9 @@ them: base payments, base last payment date, base total interest, payments
 saved, interest saved. Amounts use "." unless --decimal gives another separator.
 Example: tarvello-calc plan --extra 100 100000 6 360 1
 
-Exit status: 0 the plan printed; 1 an entry rejected (the message on standard
-error); 2 an arithmetic failure or a file that cannot be read or written;
-64 wrong use, including a bad option value.
+Exit status: 0 the plan printed (--batch: every line read); 1 an entry rejected
+(the message on standard error); 2 an arithmetic failure or a file that cannot be
+read or written; 64 wrong use, including a bad option value.
 )";
 
 // The help's sections; the loan's options come from the table of plan options, the
@@ -74,8 +75,20 @@ constexpr OwnOption kPlanOwnOptions[] = {
      "output: period,date,payment,extra,interest,principal,balance,\n"
      "interest_to_date,principal_to_date\n"
      "(amounts with \".\" and two decimals; date empty without --start)"},
+    {PlanHelpGroup::DatesAndOutput, "--json",
+     "write the summary as one JSON document: each line's key in\n"
+     "lower case with \"_\" (\"regular_payment\"), amounts and dates\n"
+     "as strings with \".\", counts as numbers (not with --csv)"},
     {PlanHelpGroup::DatesAndOutput, "--decimal C",
      "the decimal separator of the texts and of the summary"},
+    {PlanHelpGroup::DatesAndOutput, "--batch",
+     "one plan a line on standard input (the arguments of one\n"
+     "plan call, separated by tabs; not --csv, --save, --open,\n"
+     "--json or --decimal), one JSON line for each on standard\n"
+     "output, in order: {\"line\":N,\"status\":\"ok\",\"summary\":{...}}\n"
+     "or status \"refused\", \"failed\" or \"usage\" with \"message\""},
+    {PlanHelpGroup::DatesAndOutput, "--jobs N",
+     "with --batch: N worker threads (default: every processor)"},
     {PlanHelpGroup::DatesAndOutput, "--help", "show this help"},
 };
 
@@ -152,7 +165,7 @@ std::vector<std::string_view> PlanOptionWords()
 }
 
 constexpr std::string_view kCompareHelp =
-    "Usage: tarvello-calc compare FILE FILE [FILE [FILE]] [--csv] [--decimal C]\n"
+    "Usage: tarvello-calc compare FILE FILE [FILE [FILE]] [--csv | --json] [--decimal C]\n"
     R"(
 Prints two to four saved plans (tarvello-calc plan --save, or the planner's
 File > Save) side by side: a header line with the plans' names, then one line per
@@ -161,6 +174,10 @@ a plan has no such line).
 
   --csv        write the comparison as CSV (RFC 4180, CR LF): the first row
                "measure" and the names, then one row per key, amounts with "."
+               (a name beginning with =, +, - or @ prefixed with ')
+  --json       write one JSON document: "plans", each plan's "name" and its
+               summary as plan --json writes it, and "best", each measure
+               mapped to the names of the plans best on it, ties included
   --decimal C  the decimal separator of the amounts
   --help       show this help
 
@@ -176,7 +193,7 @@ const std::vector<CommandHelp>& Commands()
     static const std::vector<CommandHelp> commands = {
         {"plan", "the loan planner: extra payments, lump sums, rate changes", PlanHelp(),
          PlanOptionWords()},
-        {"compare", "saved plans side by side", kCompareHelp, {"--csv", "--decimal", "--help"}},
+        {"compare", "saved plans side by side", kCompareHelp, {"--csv", "--json", "--decimal", "--help"}},
     };
     return commands;
 }

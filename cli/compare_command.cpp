@@ -3,12 +3,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "cli/arguments.h"
 #include "cli/exit_codes.h"
 #include "cli/io.h"
+#include "cli/plan_json.h"
 #include "cli/plan_summary.h"
 #include "engine/failures.h"
 #include "engine/loan_plan.h"
@@ -30,6 +35,7 @@ struct UsageError {
 struct CompareRequest {
     std::optional<char> decimal;
     bool csv = false;
+    bool json = false;
     std::vector<std::string> files;
 };
 
@@ -52,6 +58,8 @@ CompareRequest ParseCompare(const std::vector<std::string_view>& arguments)
         const std::string_view name = arg.substr(0, equals);
         if (name == "--csv" && equals == std::string_view::npos) {
             request.csv = true;
+        } else if (name == "--json" && equals == std::string_view::npos) {
+            request.json = true;
         } else if (name == "--decimal") {
             std::string_view value;
             if (equals != std::string_view::npos)
@@ -67,14 +75,34 @@ CompareRequest ParseCompare(const std::vector<std::string_view>& arguments)
             throw UsageError{"compare: unknown option '" + std::string(arg) + "'"};
         }
     }
+    if (request.csv && request.json)
+        throw UsageError{"--json and --csv do not go together"};
     if (request.files.size() < kFewestPlans || request.files.size() > kMostPlans)
         throw UsageError{"compare takes two to four plan files, not " +
                          std::to_string(request.files.size())};
     return request;
 }
 
-// A plan name on a terminal or in a spreadsheet: UTF-8 as it is, control characters
-// (C0, DEL and C1) written as \xHH so that a file cannot drive the terminal.
+// Whether text[i] starts a character that can reorder or break what a terminal shows:
+// the bidirectional marks, embeddings, overrides and isolates (U+200E, U+200F, U+202A
+// to U+202E, U+2066 to U+2069) and the line and paragraph separators (U+2028, U+2029).
+// Returns its length in bytes, or 0.
+std::size_t LayoutControlLength(const std::string& text, std::size_t i)
+{
+    if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE2)
+        return 0;
+    const unsigned char second = static_cast<unsigned char>(text[i + 1]);
+    const unsigned char third = static_cast<unsigned char>(text[i + 2]);
+    const bool control = (second == 0x80 && (third == 0x8E || third == 0x8F ||
+                                             (third >= 0xA8 && third <= 0xAE))) ||
+                         (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+    return control ? 3 : 0;
+}
+
+// A plan name on a terminal or in a spreadsheet: UTF-8 as it is; control characters (C0,
+// DEL and C1) and the characters that reorder or break lines written as \xHH, each of
+// their bytes, so that a file cannot drive the terminal or disguise a name; and the
+// backslash as \x5C, so that an escape in the output always stands for such a byte.
 std::string Printable(const std::string& text)
 {
     std::string out;
@@ -83,17 +111,19 @@ std::string Printable(const std::string& text)
         const bool c1 = c == 0xC2 && i + 1 < text.size() &&
                         static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                         static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (c < 0x20 || c == 0x7F || c1) {
-            const std::size_t count = c1 ? 2 : 1;
-            for (std::size_t k = 0; k < count; ++k) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(text[i + k]));
-                out += hex;
-            }
-            i += count - 1;
-        } else {
+        std::size_t count = c < 0x20 || c == 0x7F || c == '\\' ? 1 : c1 ? 2 : 0;
+        if (count == 0)
+            count = LayoutControlLength(text, i);
+        if (count == 0) {
             out += text[i];
+            continue;
         }
+        for (std::size_t k = 0; k < count; ++k) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(text[i + k]));
+            out += hex;
+        }
+        i += count - 1;
     }
     return out;
 }
@@ -119,9 +149,20 @@ std::string CsvField(const std::string& text)
     return quoted + "\"";
 }
 
+// A name as a CSV cell: one that a spreadsheet would take for a formula (beginning with
+// "=", "+", "-" or "@") is prefixed with "'", which spreadsheets read as "text".
+std::string CsvNameField(const std::string& name)
+{
+    if (!name.empty() && (name[0] == '=' || name[0] == '+' || name[0] == '-' || name[0] == '@'))
+        return CsvField("'" + name);
+    return CsvField(name);
+}
+
 struct Column {
-    std::string name;
+    std::string name;       // as shown, made printable
+    std::string givenName;  // as the file has it, for JSON
     std::vector<SummaryLine> lines;
+    LoanPlan plan;
 
     const std::string* Value(const char* key) const
     {
@@ -180,7 +221,7 @@ std::string Csv(const std::vector<Column>& columns)
 {
     std::string csv = "measure";
     for (const Column& column : columns)
-        csv += "," + CsvField(column.name);
+        csv += "," + CsvNameField(column.name);
     csv += "\r\n";
     for (std::size_t k = 0; k < kPlanSummaryKeyCount; ++k) {
         const char* key = kPlanSummaryKeys[k];
@@ -197,13 +238,116 @@ std::string Csv(const std::vector<Column>& columns)
     return csv;
 }
 
+// A plan's standing on one measure of "best": lower is better. Empty where the measure
+// does not compare the plans.
+using Standing = std::optional<std::tuple<std::int64_t, std::int64_t, std::int64_t>>;
+
+struct BestMeasure {
+    const char* key;  // the summary key it is named after
+    // Its standing for every plan, or nothing when the plans cannot be compared on it.
+    std::vector<Standing> (*standings)(const std::vector<Column>& columns);
+};
+
+Cents CentsOf(double amount)
+{
+    return static_cast<Cents>(std::llround(amount * 100));
+}
+
+bool SamePaymentsAYear(const std::vector<Column>& columns)
+{
+    return std::all_of(columns.begin(), columns.end(), [&](const Column& c) {
+        return c.plan.Inputs().perYear == columns.front().plan.Inputs().perYear;
+    });
+}
+
+template <typename Value>
+std::vector<Standing> EachPlan(const std::vector<Column>& columns, Value value)
+{
+    std::vector<Standing> standings;
+    for (const Column& column : columns)
+        standings.push_back(value(column.plan.Summary(), column.plan.Inputs()));
+    return standings;
+}
+
+// The measures "best" names, each lower-is-better: the interest and the total paid; the
+// yearly outlay of the regular payment (payment × payments a year, so that a biweekly
+// payment is not better than a monthly one for being smaller); the payoff by date when
+// every plan has dates, by the count of payments only when all pay equally often.
+const BestMeasure kBestMeasures[] = {
+    {"regular payment",
+     [](const std::vector<Column>& columns) {
+         return EachPlan(columns, [](const PlanSummary& s, const LoanPlanInputs& in) -> Standing {
+             return std::make_tuple(CentsOf(s.regularPayment) * in.perYear, 0, 0);
+         });
+     }},
+    {"payments",
+     [](const std::vector<Column>& columns) {
+         if (!SamePaymentsAYear(columns))
+             return std::vector<Standing>(columns.size());
+         return EachPlan(columns, [](const PlanSummary& s, const LoanPlanInputs&) -> Standing {
+             return std::make_tuple(s.payments, 0, 0);
+         });
+     }},
+    {"last payment date",
+     [](const std::vector<Column>& columns) {
+         return EachPlan(columns, [](const PlanSummary& s, const LoanPlanInputs&) -> Standing {
+             if (!s.payoffDate)
+                 return std::nullopt;
+             return std::make_tuple(s.payoffDate->year, s.payoffDate->month, s.payoffDate->day);
+         });
+     }},
+    {"total paid",
+     [](const std::vector<Column>& columns) {
+         return EachPlan(columns, [](const PlanSummary& s, const LoanPlanInputs&) -> Standing {
+             return std::make_tuple(s.totalPaid, 0, 0);
+         });
+     }},
+    {"total interest",
+     [](const std::vector<Column>& columns) {
+         return EachPlan(columns, [](const PlanSummary& s, const LoanPlanInputs&) -> Standing {
+             return std::make_tuple(s.totalInterest, 0, 0);
+         });
+     }},
+};
+
+// The comparison as one JSON document: "plans", each plan's name and summary members,
+// and "best", each measure's name mapped to the names of the plans best on it (ties
+// included); a measure that does not compare these plans is left out.
+std::string Json(const std::vector<Column>& columns)
+{
+    nlohmann::ordered_json document;
+    nlohmann::ordered_json& plans = document["plans"] = nlohmann::ordered_json::array();
+    for (const Column& column : columns) {
+        nlohmann::ordered_json plan;
+        plan["name"] = column.givenName;
+        plan.update(SummaryJson(column.lines));
+        plans.push_back(std::move(plan));
+    }
+    nlohmann::ordered_json& best = document["best"] = nlohmann::ordered_json::object();
+    for (const BestMeasure& measure : kBestMeasures) {
+        const std::vector<Standing> standings = measure.standings(columns);
+        if (std::any_of(standings.begin(), standings.end(),
+                        [](const Standing& s) { return !s; }))
+            continue;
+        const Standing lowest = *std::min_element(standings.begin(), standings.end());
+        nlohmann::ordered_json& names = best[JsonMemberName(measure.key)];
+        names = nlohmann::ordered_json::array();
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (standings[c] == lowest)
+                names.push_back(columns[c].givenName);
+    }
+    return JsonText(document, 2);
+}
+
 } // namespace
 
 int RunCompare(const std::vector<std::string_view>& arguments, std::optional<char> givenDecimal)
 {
     try {
         const CompareRequest request = ParseCompare(arguments);
-        const char decimal = request.csv ? '.' : request.decimal.value_or(givenDecimal.value_or('.'));
+        const char decimal = request.csv || request.json
+                                 ? '.'
+                                 : request.decimal.value_or(givenDecimal.value_or('.'));
         std::vector<Column> columns;
         for (const std::string& file : request.files) {
             const PlanDocument document = ReadPlanFile(file);
@@ -219,10 +363,12 @@ int RunCompare(const std::vector<std::string_view>& arguments, std::optional<cha
                 PrintError(file + ": " + refusal.what());
                 return kExitNotComputed;
             }
-            columns.push_back({Printable(PlanDisplayName(document, file)),
-                               PlanSummaryLines(plan, decimal)});
+            const std::string name = PlanDisplayName(document, file);
+            columns.push_back({Printable(name), name, PlanSummaryLines(plan, decimal), plan});
         }
-        WriteAll(STDOUT_FILENO, request.csv ? Csv(columns) : Table(columns), "standard output");
+        WriteAll(STDOUT_FILENO,
+                 request.json ? Json(columns) : request.csv ? Csv(columns) : Table(columns),
+                 "standard output");
         return kExitComputed;
     } catch (const UsageError& error) {
         PrintError("tarvello-calc: " + error.reason);

@@ -3,8 +3,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 namespace tarvello::cli {
 
@@ -31,6 +38,50 @@ void WriteAll(int fd, std::string_view data, const char* what)
         }
         data.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+LineWriter::LineWriter(int fd, const char* what) : fd_(fd), what_(what)
+{
+    struct stat status {};
+    pipe_ = ::fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+void LineWriter::Write(std::string_view lines)
+{
+    if (!pipe_) {
+        WriteAll(fd_, lines, what_);
+        return;
+    }
+    while (!lines.empty()) {
+        // The whole lines within PIPE_BUF bytes, or else the one line that is longer.
+        const std::size_t last = lines.substr(0, PIPE_BUF).rfind('\n');
+        if (last != std::string_view::npos) {
+            WriteAll(fd_, lines.substr(0, last + 1), what_);
+            lines.remove_prefix(last + 1);
+            continue;
+        }
+        const std::size_t end = lines.find('\n');
+        const std::size_t length = end == std::string_view::npos ? lines.size() : end + 1;
+        WriteLongLine(lines.substr(0, length));
+        lines.remove_prefix(length);
+    }
+}
+
+void LineWriter::WriteLongLine(std::string_view line)
+{
+    int capacity = ::fcntl(fd_, F_GETPIPE_SZ);
+    if (capacity >= 0 && static_cast<std::size_t>(capacity) < line.size()) {
+        const int enlarged = ::fcntl(fd_, F_SETPIPE_SZ, static_cast<int>(line.size()));
+        capacity = enlarged > 0 ? enlarged : capacity;
+    }
+    if (capacity > 0 && static_cast<std::size_t>(capacity) >= line.size()) {
+        // An empty pipe takes the whole line in one write. Only the reader can empty it,
+        // and the pipe tells no one when it has: look again every millisecond.
+        int queued = 0;
+        while (::ioctl(fd_, FIONREAD, &queued) == 0 && queued > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    WriteAll(fd_, line, what_);
 }
 
 namespace {

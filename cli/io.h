@@ -23,6 +23,26 @@ void WaitUntilReady(int fd, short events);
 // the system's reason.
 void WriteAll(int fd, std::string_view data, const char* what);
 
+// Writes answer lines to a descriptor so that no reader ever finds part of a line: to
+// a pipe, each write is either whole lines of at most PIPE_BUF bytes, which a pipe takes
+// at once or not at all, or one longer line, written once the pipe is empty and has
+// room for all of it (the pipe is enlarged for it when it can be). A process ended while
+// it writes, or a reader that reads what is there, finds whole lines only. Elsewhere
+// the lines are written as by WriteAll.
+class LineWriter {
+public:
+    LineWriter(int fd, const char* what);
+    // Writes `lines`, which end with a line feed. Throws IoFailure as WriteAll.
+    void Write(std::string_view lines);
+
+private:
+    void WriteLongLine(std::string_view line);
+
+    int fd_;
+    const char* what_;
+    bool pipe_ = false;
+};
+
 // Whether the byte goes out as it is: printable ASCII other than the backslash.
 inline bool IsPlainByte(char c)
 {

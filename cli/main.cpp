@@ -15,10 +15,12 @@
 #include "cli/exit_codes.h"
 #include "cli/io.h"
 #include "cli/mortgage_command.h"
+#include "cli/plan_batch.h"
 #include "cli/plan_command.h"
 #include "cli/request.h"
 #include "cli/standard_streams.h"
 #include "cli/texts.h"
+#include "engine/atomic_file.h"
 #include "engine/effective_rate.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
@@ -122,6 +124,11 @@ int Run(int argc, const char* const* argv)
                  invocation.jobs ? *invocation.jobs : AvailableCores());
         return kExitComputed;
     case Invocation::Plan:
+        if (IsPlanBatch(invocation.planArguments))
+            return RunPlanBatch(invocation.planArguments, ChosenSeparators(invocation).decimal,
+                                AvailableCores());
+        // An interrupted --save leaves no temporary file behind.
+        RemoveTemporaryFilesOnSignals();
         return RunPlan(invocation.planArguments, ChosenSeparators(invocation).decimal,
                        invocation.decimal);
     case Invocation::Compare:

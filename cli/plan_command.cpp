@@ -11,6 +11,7 @@
 #include "cli/command_help.h"
 #include "cli/exit_codes.h"
 #include "cli/io.h"
+#include "cli/plan_json.h"
 #include "cli/plan_summary.h"
 #include "cli/suggest.h"
 #include "engine/failures.h"
@@ -34,6 +35,7 @@ struct PlanRequest {
     std::map<const PlanOptionRow*, std::vector<std::string_view>> given;
     std::string firstLoanOption;               // the first loan option given, for --open
     bool csv = false;
+    bool json = false;
     std::optional<std::string> save, open;
     std::optional<std::string_view> payoffWithin;
     std::vector<std::string_view> texts;
@@ -138,6 +140,11 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
             request.csv = true;
             continue;
         }
+        if (name == "--json") {
+            noValue();
+            request.json = true;
+            continue;
+        }
         if (name == "--save" || name == "--open") {
             const std::string_view file = value();
             if (file.empty())
@@ -195,6 +202,8 @@ void ReadOptionForms(PlanRequest& request)
         throw UsageError{"--payoff-within takes a number of payments from 1 to " +
                          std::string(kLargestPeriodText) +
                          " or a date YYYY-MM or YYYY-MM-DD, not " + Quoted(*request.payoffWithin)};
+    if (request.csv && request.json)
+        throw UsageError{"--json and --csv do not go together"};
     if (request.payoffWithin && !e.extra.empty())
         throw UsageError{"--payoff-within finds the extra: it does not go with --extra"};
     if (request.open) {
@@ -365,8 +374,16 @@ public:
     }
 };
 
-// Everything after the command line is read: the checks, the plan, the file, the output.
-int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
+PlanOutcome Stopped(int status, std::string message)
+{
+    PlanOutcome outcome;
+    outcome.status = status;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
+// Everything after the command line is read: the checks, the plan and the file.
+PlanOutcome AnswerPlanRequest(PlanRequest& request, char decimal, char outputDecimal)
 {
     PlanDocument document;
     PlanEntryTexts& texts = document.entries;
@@ -376,16 +393,13 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         if (request.payoffWithin)
             texts.extra.clear();  // the extra is what --payoff-within finds
         const PlanCheck check = CheckPlanEntries(texts, decimal);
-        if (!check.Passed()) {
-            PrintError(PlanFileRefusal(*request.open, check));
-            return kExitNotComputed;
-        }
+        if (!check.Passed())
+            return Stopped(kExitNotComputed, PlanFileRefusal(*request.open, check));
     } else {
         const PlanCheck options = CheckPlanOptions(request.entries, decimal);
         if (!options.Passed()) {
             const Outcome outcome = TypedEntriesOutcome(options, request);
-            PrintError(outcome.message);
-            return outcome.status;
+            return Stopped(outcome.status, outcome.message);
         }
         const bool perYear = request.entries.perYear != 0;
         const std::size_t wanted = perYear ? 3 : 4;
@@ -403,14 +417,13 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         const PlanCheck check = CheckPlanEntries(request.entries, decimal);
         if (!check.Passed()) {
             const Outcome outcome = TypedEntriesOutcome(check, request);
-            PrintError(outcome.message);
-            return outcome.status;
+            return Stopped(outcome.status, outcome.message);
         }
         texts = request.entries;
     }
 
     LoanPlanInputs inputs = ReadPlanEntries(texts, decimal);
-    std::string firstLine;
+    PlanOutcome outcome;
     if (request.payoffWithin) {
         // K payments, or the payments made by a date.
         std::int32_t within = PositiveWhole(*request.payoffWithin);
@@ -423,20 +436,19 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         }
         const PayoffSearchResult found = within < 1 ? PayoffSearchResult{}
                                                     : FindExtraForPayoff(inputs, within);
-        if (found.outcome == PayoffSearchResult::Outcome::Impossible) {
-            PrintError(by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
-                          : "No extra payment pays the loan off within " +
-                                std::to_string(within) + " payments");
-            return kExitNotComputed;
-        }
+        if (found.outcome == PayoffSearchResult::Outcome::Impossible)
+            return Stopped(kExitNotComputed,
+                           by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
+                              : "No extra payment pays the loan off within " +
+                                    std::to_string(within) + " payments");
         inputs.extra = found.extra;
         const Cents cents = AmountToCents(found.extra);
-        firstLine = "extra needed: " + FormatCents(cents, outputDecimal) + "\n";
+        outcome.summary.push_back({kExtraNeededKey, FormatCents(cents, outputDecimal)});
         texts.extra = found.outcome == PayoffSearchResult::Outcome::Found
                           ? FormatCents(cents, decimal)
                           : std::string();
     }
-    const LoanPlan plan = BuildLoanPlan(inputs);
+    outcome.plan = BuildLoanPlan(inputs);
 
     if (request.save) {
         PlanDocument saved = document;
@@ -444,20 +456,18 @@ int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
         WritePlanFile(saved, *request.save);
     }
 
-    if (request.csv) {
-        StandardOutputSink sink;
-        WritePlanCsv(plan, CsvDialect::Standard, sink);
-    } else {
-        WriteAll(STDOUT_FILENO, firstLine + PlanSummaryText(PlanSummaryLines(plan, outputDecimal)),
-                 "standard output");
-    }
-    return kExitComputed;
+    std::vector<SummaryLine> lines = PlanSummaryLines(outcome.plan, outputDecimal);
+    outcome.summary.insert(outcome.summary.end(), std::make_move_iterator(lines.begin()),
+                           std::make_move_iterator(lines.end()));
+    outcome.csv = request.csv;
+    outcome.json = request.json;
+    return outcome;
 }
 
 } // namespace
 
-int RunPlan(const std::vector<std::string_view>& arguments, char readDecimal,
-            std::optional<char> givenDecimal)
+PlanOutcome AnswerPlan(const std::vector<std::string_view>& arguments, char readDecimal,
+                       std::optional<char> givenDecimal)
 {
     try {
         PlanRequest request = ParsePlan(arguments);
@@ -466,15 +476,39 @@ int RunPlan(const std::vector<std::string_view>& arguments, char readDecimal,
             givenDecimal = request.decimal;
         }
         ReadOptionForms(request);
-        return RunRequest(request, readDecimal, givenDecimal.value_or('.'));
+        // JSON keeps every digit with "."; the texts are still read with readDecimal.
+        return AnswerPlanRequest(request, readDecimal,
+                             request.json ? '.' : givenDecimal.value_or('.'));
     } catch (const UsageError& error) {
-        PrintError("tarvello-calc: " + error.reason);
-        return kExitUsage;
+        return Stopped(kExitUsage, "tarvello-calc: " + error.reason);
     } catch (const PlanRefusal& refusal) {
         // A balance that grows past the size limit (in the plan or in the plans the
         // payoff search tries) is refused as a principal past it is.
-        PrintError(refusal.what());
-        return kExitNotComputed;
+        return Stopped(kExitNotComputed, refusal.what());
+    } catch (const Failure& failure) {
+        return Stopped(kExitFailure, FailureReportText(ShortEnglish(failure.message())));
+    } catch (const IoFailure& failure) {
+        return Stopped(kExitFailure, std::string("tarvello-calc: ") + failure.what());
+    }
+}
+
+int RunPlan(const std::vector<std::string_view>& arguments, char readDecimal,
+            std::optional<char> givenDecimal)
+{
+    const PlanOutcome outcome = AnswerPlan(arguments, readDecimal, givenDecimal);
+    if (outcome.status != kExitComputed) {
+        PrintError(outcome.message);
+        return outcome.status;
+    }
+    try {
+        if (outcome.csv) {
+            StandardOutputSink sink;
+            WritePlanCsv(outcome.plan, CsvDialect::Standard, sink);
+        } else if (outcome.json) {
+            WriteAll(STDOUT_FILENO, PlanJsonText(outcome.summary), "standard output");
+        } else {
+            WriteAll(STDOUT_FILENO, PlanSummaryText(outcome.summary), "standard output");
+        }
     } catch (const Failure& failure) {
         PrintError(FailureReportText(ShortEnglish(failure.message())));
         return kExitFailure;
@@ -482,6 +516,7 @@ int RunPlan(const std::vector<std::string_view>& arguments, char readDecimal,
         PrintError(std::string("tarvello-calc: ") + failure.what());
         return kExitFailure;
     }
+    return kExitComputed;
 }
 
 } // namespace tarvello::cli

@@ -359,7 +359,18 @@ EarlierFile InspectEarlier(const std::string& name)
     EarlierFile earlier;
     struct stat status {};
     // A missing or unreadable entry is for the rename to judge.
-    if (::lstat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::lstat(name.c_str(), &status) != 0)
+        return earlier;
+    // A device, a FIFO or a socket is refused, not replaced by a regular file (which,
+    // for /dev/null written by root, would break the machine); a folder is refused by
+    // the rename. A symbolic link is replaced, not followed.
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        // The reason is the one "Cannot open" gives for such a name.
+        throw FileFailure(Message(TARVELLO_TRANSLATE_NOOP("Messages", "Cannot write %1: %2"),
+                                  {name, Message(TARVELLO_TRANSLATE_NOOP(
+                                             "Messages", "not a regular file"))}));
+    }
+    if (!S_ISREG(status.st_mode))
         return earlier;
     // Refused as writing it in place would be: by the effective user's permissions.
     if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)

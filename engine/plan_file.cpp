@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -368,8 +370,95 @@ Message ParserMessage(const nlohmann::json::parse_error& error)
     return Message(TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON at %1"), {text});
 }
 
+// "not valid JSON: %1" with the JSON reader's kind of words, which stay English.
+[[noreturn]] void FailJson(std::string words)
+{
+    //: %1 the JSON reader's own words, in English.
+    Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON: %1"), {std::move(words)}));
+}
+
+// A number as a message quotes it: its first characters only, when it is long.
+std::string QuotedNumber(const std::string& text)
+{
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown)
+        return "'" + text + "'";
+    return "'" + text.substr(0, kShown) + "...' (" + std::to_string(text.size()) +
+           " characters)";
+}
+
+// The bytes before JSON reads them. The JSON reader takes a NUL byte for the end of
+// the input (what follows would go unread) and has only a generic message for UTF-16.
+void CheckBytes(std::string_view bytes)
+{
+    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const bool bom16 = bytes.size() >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) ||
+                                             (byte(0) == 0xFE && byte(1) == 0xFF));
+    // Without a byte order mark: ASCII text in UTF-16 has a zero in every other byte.
+    const bool ascii16 = bytes.size() >= 4 && byte(0) != byte(1) && byte(2) != byte(3) &&
+                         (byte(0) == 0) == (byte(2) == 0) && (byte(1) == 0) == (byte(3) == 0) &&
+                         (byte(0) == 0) != (byte(1) == 0);
+    if (bom16 || ascii16) {
+        //: The reason in "Cannot open %1: %2": the file is in another encoding.
+        Fail(Message(
+            TARVELLO_TRANSLATE_NOOP("Messages", "the file is UTF-16; plan files are UTF-8")));
+    }
+    const std::size_t nul = bytes.find('\0');
+    if (nul == std::string_view::npos)
+        return;
+    const std::string_view before = bytes.substr(0, nul);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t column = lineStart == std::string_view::npos ? nul + 1 : nul - lineStart;
+    //: %3 the JSON reader's own words, in English.
+    Fail(Message(TARVELLO_TRANSLATE_NOOP("Messages", "not valid JSON at line %1, column %2: %3"),
+                 {std::to_string(line), std::to_string(column), "a NUL character"}));
+}
+
+// Numbers the JSON reader would take silently as something else: a number too small
+// for a double becomes 0 (while one too large is refused), and a whole number beyond
+// 64 bits becomes a number with a decimal point. Both are refused as out of range. Only
+// the numbers are looked at; syntax errors are left to the reader that follows.
+class NumberCheck : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t value, const string_t& text) override
+    {
+        if (text.find_first_of(".eE") == string_t::npos)
+            FailJson("whole number out of range parsing " + QuotedNumber(text));
+        const std::size_t exponent = text.find_first_of("eE");
+        const bool zeroDigits =
+            text.substr(0, exponent).find_first_of("123456789") == string_t::npos;
+        if (!zeroDigits && (value == 0 || std::fpclassify(value) == FP_SUBNORMAL))
+            FailJson("number underflow parsing " + QuotedNumber(text));
+        return true;
+    }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    {
+        return false;
+    }
+};
+
 Json ParseJson(std::string_view bytes)
 {
+    CheckBytes(bytes);
+    {
+        NumberCheck numbers;
+        Json::sax_parse(bytes.begin(), bytes.end(), &numbers, nlohmann::json::input_format_t::json,
+                        false);
+    }
+
     // Members named twice would leave one silently unread: the parser's callback sees
     // each key of each object in turn.
     std::vector<std::set<std::string>> keys;
@@ -588,6 +677,12 @@ PlanDocument ReadPlanFile(const std::string& fileName)
 void WritePlanFile(const PlanDocument& document, const std::string& fileName)
 {
     const std::string bytes = WritePlanDocument(document);
+    // A plan that could not be opened again is not written (thousands of lump sums).
+    if (bytes.size() > kLargestPlanFile) {
+        //: %1 the file's name, %2 the system's reason (in English).
+        throw FileFailure(Message(TARVELLO_TRANSLATE_NOOP("Messages", "Cannot write %1: %2"),
+                                  {fileName, Message(kTooLarge)}));
+    }
     ReplaceFile(fileName, [&bytes](ByteSink& sink) { sink.Write(bytes.data(), bytes.size()); });
 }
 

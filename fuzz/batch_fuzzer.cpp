@@ -5,7 +5,9 @@
 // must be the one EvaluateTransaction gives for its request alone, and the answer line
 // the one the program's rules give (USAGE for a line that is no request); the answers
 // handed on by EvaluateBatch's progress calls must be final, and the caller's
-// environment must be as it was.
+// environment must be as it was. The same lines go through the line parser of
+// `plan --batch` too, which must split a line at every tab or refuse it for a reason
+// that holds.
 //
 // Input: decimal byte, thousands byte, three environment bytes (see FpChoice), then the
 // lines, separated by line feeds (as the line reader hands them over), at most
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/plan_batch_line.h"
 #include "engine/batch_evaluation.h"
 #include "engine/evaluation.h"
 #include "engine/failures.h"
@@ -109,6 +112,44 @@ std::optional<std::string> ExpectAnswer(std::string_view line,
     return "FAILED\t" + Escaped(fuzz::ReportText(outcome->message)) + "\n";
 }
 
+// Checks the plan batch's split of a line: the arguments are the line's fields between
+// tabs, or the line is refused with a reason because it is empty, holds a NUL or gives
+// (before any "--") one of the options a batch does not take.
+void CheckPlanLine(std::string_view line, const std::string& input)
+{
+    std::vector<std::string_view> arguments;
+    std::string why;
+    const bool parsed = tarvello::cli::ParsePlanBatchLine(line, arguments, why);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos)
+            break;
+        start = tab + 1;
+    }
+    bool refused = line.empty() || line.find('\0') != std::string_view::npos;
+    for (const std::string_view field : fields) {
+        if (field == "--")
+            break;
+        const std::string_view name = field.substr(0, field.find('='));
+        for (const char* option : {"--csv", "--save", "--open", "--json", "--decimal"})
+            refused = refused || name == option;
+    }
+    const std::string what = input + "\nplan line " + fuzz::Quoted(line);
+    FUZZ_CHECK(parsed == !refused, what + (parsed ? " must be refused" : " refused with " +
+                                                                          fuzz::Quoted(why)));
+    if (parsed) {
+        FUZZ_CHECK(arguments == fields, what + " split into " + std::to_string(arguments.size()) +
+                                            " arguments, not its " +
+                                            std::to_string(fields.size()) + " fields");
+    } else {
+        FUZZ_CHECK(!why.empty(), what + " refused without a reason");
+    }
+}
+
 // The input in a readable form, for the report of a failed check.
 std::string Describe(const std::vector<std::string_view>& lines,
                      const tarvello::NumberSeparators& separators)
@@ -173,6 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected.push_back(std::move(*answer));
     }
     const std::string input = Describe(lines, separators);
+
+    for (const std::string_view line : lines)
+        CheckPlanLine(line, input);
 
     // The lines split as a worker splits them.
     std::vector<tarvello::BatchRequest> requests;

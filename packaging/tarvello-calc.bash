@@ -19,8 +19,9 @@ _tarvello_calc()
     local main_options="--decimal --thousands --effective --batch --jobs --list --help --version"
     local plan_options="--per-year --compounding --accelerated --interest-only --rate-change
         --keep-payment --term-months --extra --extra-from --extra-until --lump --lump-yearly
-        --recast --payoff-within --start --save --open --csv --decimal --help"
-    local compare_options="--csv --decimal --help"
+        --recast --payoff-within --start --save --open --csv --json --decimal --batch --jobs
+        --help"
+    local compare_options="--csv --json --decimal --help"
     local commands="plan compare"
 
     COMPREPLY=()

@@ -18,6 +18,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils time
+  # the JSON Schema validator of the command line's JSON test
+  python3-jsonschema
   # locales for the command-line tests (localedef and the locale sources)
   locales
   # fuzzing (clang with libFuzzer, and the sanitizer runtimes of Debian's default clang,

@@ -327,6 +327,11 @@
         <source>A payment given as a date needs the first payment date</source>
         <translation>Eine als Datum angegebene Rate braucht das Datum der ersten Rate</translation>
     </message>
+    <message>
+        <source>the file is UTF-16; plan files are UTF-8</source>
+        <extracomment>The reason in &quot;Cannot open %1: %2&quot;: the file is in another encoding.</extracomment>
+        <translation>die Datei ist in UTF-16; Plandateien sind in UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>PlanCharts</name>

@@ -210,7 +210,9 @@ std::unique_ptr<CalcProcess> StartWaiting(Waiting waiting, Pipe& in, Pipe& out,
         out.CloseWrite();
         const bool full = WaitFor([&] {
             int queued = 0;
-            return ::ioctl(out.read(), FIONREAD, &queued) == 0 && queued >= size;
+            // Full as far as whole answers go.
+            return ::ioctl(out.read(), FIONREAD, &queued) == 0 &&
+                   static_cast<std::size_t>(queued) + kAnswer.size() > static_cast<std::size_t>(size);
         });
         return full ? std::move(calc) : nullptr;
     }
@@ -249,9 +251,18 @@ TEST_P(BatchSignalEndTest, EndsTheBatchWithinASecond)
         EXPECT_EQ(ended.status, -c.signal);
         EXPECT_LT(took, std::chrono::seconds(1))
             << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
-        if (c.waiting != Waiting::OnOutput) {
-            EXPECT_EQ(ReadFile(answers).size() % kAnswer.size(), 0u) << "a partial answer";
+        // Whole answers only, also in a pipe that was full when the signal came.
+        std::string written;
+        if (c.waiting == Waiting::OnOutput) {
+            out.CloseWrite();
+            char buffer[4096];
+            ssize_t got;
+            while ((got = ::read(out.read(), buffer, sizeof buffer)) > 0)
+                written.append(buffer, static_cast<std::size_t>(got));
+        } else {
+            written = ReadFile(answers);
         }
+        EXPECT_EQ(written.size() % kAnswer.size(), 0u) << "a partial answer";
     }
 }
 

@@ -50,6 +50,8 @@ expect "plan --rec" "--recast"
 expect "--decimal , plan --lump-y" "--lump-yearly"
 expect "--eff" "--effective"
 expect "compare --c" "--csv"
+expect "compare --j" "--json"
+expect "plan --b" "--batch"
 # Codes with their names while several match, the bare code once one does.
 expect "15" "15"
 expect "--decimal , pl" "plan"

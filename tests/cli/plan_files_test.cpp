@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/cli/calc_process.h"
 
@@ -154,6 +162,67 @@ TEST_F(PlanFilesTest, FilesThatCannotBeReadOrWritten)
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// A device, FIFO or socket is not replaced by the saved plan, and a plan too large to be
+// opened again is not saved: both fail as a file that cannot be written.
+TEST_F(PlanFilesTest, SavingRefusesWhatCouldNotBeOpenedAgain)
+{
+    const std::string fifo = File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const CalcRun toFifo = Plan({"--save", fifo, "1000", "5", "12", "1"});
+    EXPECT_EQ(toFifo.status, 2);
+    EXPECT_EQ(toFifo.err, "Cannot write " + fifo + ": not a regular file.\n");
+    EXPECT_EQ(toFifo.out, "");
+    struct stat status {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+
+    std::vector<std::string> args = {"--save", File("large.tarvello")};
+    for (int i = 0; i < 20000; ++i)
+        args.insert(args.end(), {"--lump", "360:1000000.01"});
+    args.insert(args.end(), {"100000", "6", "360", "1"});
+    const CalcRun large = Plan(args);
+    EXPECT_EQ(large.status, 2);
+    EXPECT_EQ(large.err, "Cannot write " + File("large.tarvello") + ": larger than 1 MB.\n");
+    EXPECT_FALSE(std::filesystem::exists(File("large.tarvello")));
+}
+
+// Signal numbers a process catches, from /proc/PID/status ("SigCgt"), or 0 when it has
+// ended.
+unsigned long long CaughtSignals(int pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("SigCgt:", 0) == 0)
+            return std::stoull(line.substr(7), nullptr, 16);
+    return 0;
+}
+
+// plan --save removes its temporary file on SIGINT, SIGTERM and SIGHUP as the report
+// does: its handlers are in place while it works, and each signal still ends it as the
+// signal does, leaving nothing in the folder.
+TEST_F(PlanFilesTest, AnInterruptedSaveLeavesNoTemporaryFile)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        // A payoff search over a million payments: slow enough to be caught at work.
+        CalcProcess calc({"plan", "--save", File("p.tarvello"), "--payoff-within", "600000",
+                          "100000", "6", "500000", "2"});
+        const unsigned long long wanted =
+            (1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1)) | (1ull << (SIGHUP - 1));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        unsigned long long caught = 0;
+        while (((caught = CaughtSignals(calc.pid())) & wanted) != wanted &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        EXPECT_EQ(caught & wanted, wanted) << "signals caught: " << std::hex << caught;
+        ASSERT_EQ(::kill(calc.pid(), signal), 0);
+        const CalcRun run = calc.Finish();
+        EXPECT_EQ(run.status, -signal) << run.err;
+        EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
     }
 }
 
@@ -464,6 +533,86 @@ TEST_F(CompareTest, WritesCsv)
     }
     for (std::size_t c = 0; c < 3; ++c)
         EXPECT_EQ(summaries[c], Plan({"--open", File(files[c])}).out) << files[c];
+}
+
+// A name is a cell of the CSV: one that a spreadsheet would run as a formula is marked
+// as text. On a terminal a name cannot move the cursor, reorder the line or break it,
+// and a backslash is escaped so that every escape is one.
+TEST_F(CompareTest, NamesCannotActAsFormulasOrDriveTheTerminal)
+{
+    struct Case {
+        std::string name;  // as JSON writes it in the file
+        std::string csv;   // the header cell
+        std::string shown; // the table's header
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\\\"http://x\\\")", "\"'=HYPERLINK(\"\"http://x\"\")\"",
+         "=HYPERLINK(\"http://x\")"},
+        {"+1", "'+1", "+1"},
+        {"-5", "'-5", "-5"},
+        {"@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
+        {"a=b", "a=b", "a=b"},
+        {"back\\\\slash", "back\\x5Cslash", "back\\x5Cslash"},
+        {"tab\\there", "tab\\x09here", "tab\\x09here"},
+        {"right\\u202Eleft", "right\\xE2\\x80\\xAEleft", "right\\xE2\\x80\\xAEleft"},
+        {"line\\u2028break", "line\\xE2\\x80\\xA8break", "line\\xE2\\x80\\xA8break"},
+        {"isolate\\u2066x", "isolate\\xE2\\x81\\xA6x", "isolate\\xE2\\x81\\xA6x"},
+        {"Zins 5 \\u20AC", "Zins 5 \xE2\x82\xAC", "Zins 5 \xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string named = ReadFile(File("Fixed.tarvello"));
+        named.insert(named.find("  \"principal\""), "  \"name\": \"" + c.name + "\",\n");
+        WriteFile(File("named.tarvello"), named);
+        const CalcRun csv = RunCalc({"compare", "--csv", File("named.tarvello"), File("Fixed.tarvello")});
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")), "measure," + c.csv + ",Fixed");
+        const CalcRun table = RunCalc({"compare", File("named.tarvello"), File("Fixed.tarvello")});
+        ASSERT_EQ(table.status, 0) << table.err;
+        const std::string header = table.out.substr(0, table.out.find('\n'));
+        EXPECT_EQ(header.substr(header.find_first_not_of(' ')), c.shown + "      Fixed");
+    }
+}
+
+// compare --json: each plan's name and summary members, and the plans best on each
+// measure, ties included; measures that do not compare the plans are left out.
+TEST_F(CompareTest, WritesJsonWithTheBestPlans)
+{
+    using Json = nlohmann::ordered_json;
+    const CalcRun run = RunCalc({"compare", "--json", File("Fixed.tarvello"),
+                                 File("extra.tarvello"), File("lump.tarvello")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Json document = Json::parse(run.out);
+    ASSERT_EQ(document["plans"].size(), 3u);
+    EXPECT_EQ(document["plans"][1]["name"], "Pay \"200\", more");
+    EXPECT_EQ(document["plans"][1]["total_interest"], "57386.79");
+    EXPECT_EQ(document["plans"][2]["payments"], 279);
+    EXPECT_EQ(document["plans"][2]["last_payment_date"], "2050-03");
+    EXPECT_EQ(document["best"], Json::parse(R"({
+        "regular_payment": ["Fixed", "Pay \"200\", more", "lump"],
+        "payments": ["Pay \"200\", more"],
+        "total_paid": ["Pay \"200\", more"],
+        "total_interest": ["Pay \"200\", more"]})"));
+
+    // Every two weeks against monthly: the payments a year differ, so the count of
+    // payments compares nothing and the payment is compared by its yearly outlay
+    // (290.80 × 26 is more than 581.60 × 12); by date when both have dates.
+    ASSERT_EQ(Plan({"--save", File("biweekly.tarvello"), "--per-year", "26", "--accelerated",
+                    "--compounding", "2", "--start", "2027-01-15", "100000", "5", "300"}).status, 0);
+    ASSERT_EQ(Plan({"--save", File("monthly.tarvello"), "--per-year", "12", "--compounding",
+                    "2", "--start", "2027-01-15", "100000", "5", "300"}).status, 0);
+    Json mixed = Json::parse(
+        RunCalc({"compare", "--json", File("biweekly.tarvello"), File("monthly.tarvello")}).out);
+    EXPECT_EQ(mixed["best"], Json::parse(R"({
+        "regular_payment": ["monthly"],
+        "last_payment_date": ["biweekly"],
+        "total_paid": ["biweekly"],
+        "total_interest": ["biweekly"]})"));
+
+    const CalcRun both = RunCalc({"compare", "--json", "--csv", File("Fixed.tarvello"),
+                                  File("lump.tarvello")});
+    EXPECT_EQ(both.status, 64);
+    EXPECT_EQ(both.out, "");
 }
 
 TEST_F(CompareTest, WrongUse)

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -213,6 +216,44 @@ TEST_P(AtomicFile, ReplacesASymbolicLinkRatherThanWritingThroughIt)
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
     EXPECT_EQ(ReadFile(file_), "new");
     EXPECT_EQ(ReadFile(target), "target");
+}
+
+// A device, a FIFO or a socket at the name is refused and left as it is: replacing
+// /dev/null with a regular file would break the machine.
+TEST_P(AtomicFile, RefusesWhatIsNotARegularFileAndLeavesItAsItIs)
+{
+    const std::string fifo = (directory_ / "FIFO").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const std::string socketName = (directory_ / "SOCKET").string();
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socketFd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketName.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::vector<std::string> names = {fifo, socketName};
+    // A character device like /dev/null, where the tests may make one (as root).
+    const std::string device = (directory_ / "NULL").string();
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+        names.push_back(device);
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        struct stat before {};
+        ASSERT_EQ(::lstat(name.c_str(), &before), 0);
+        try {
+            ReplaceFile(name, [](ByteSink& sink) { WriteText(sink, "text"); });
+            ADD_FAILURE() << "replaced";
+        } catch (const FileFailure& failure) {
+            EXPECT_EQ(failure.what(), "Cannot write " + name + ": not a regular file");
+        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(name.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    ::close(socketFd);
+    EXPECT_EQ(Entries().size(), names.size());
 }
 
 // A child process replaces the file with the cleanup handlers installed, and stops

@@ -288,7 +288,30 @@ INSTANTIATE_TEST_SUITE_P(
                 Plan(R"(, "lumpSums": [{"payment": true, "amount": "5"}])"),
                 "\"payment\" in item 1 of \"lumpSums\" should be a whole number, not true"},
         BadFile{"tooLarge", Plan(", \"name\": \"" + std::string(kLargestPlanFile, 'x') + "\""),
-                "larger than 1 MB"}),
+                "larger than 1 MB"},
+        // A NUL byte would end the input for the JSON reader: what follows, unread.
+        BadFile{"nulThenGarbage", Plan("") + std::string("\n\0{\"rate\": \"99\", ]]]", 20),
+                "not valid JSON at line 3, column 1: a NUL character"},
+        BadFile{"leadingNul", std::string("\0", 1) + Plan(""),
+                "not valid JSON at line 1, column 1: a NUL character"},
+        BadFile{"nulInText", Plan(std::string(", \"name\": \"a\0b\"", 14)),
+                "not valid JSON at line 2, column 63: a NUL character"},
+        BadFile{"utf16le", std::string("\xFF\xFE{\0\"\0", 6), "the file is UTF-16; plan files are UTF-8"},
+        BadFile{"utf16beNoMark", std::string("\0{\0\"", 4), "the file is UTF-16; plan files are UTF-8"},
+        BadFile{"utf16leNoMark", std::string("{\0\"\0", 4), "the file is UTF-16; plan files are UTF-8"},
+        // Numbers out of a double's or a whole number's range are refused, not read as
+        // 0 or as a number with a decimal point.
+        BadFile{"numberUnderflow", Plan(", \"extra\": 6e-400"),
+                "not valid JSON: number underflow parsing '6e-400'"},
+        BadFile{"subnormal", Plan(", \"extra\": 1.5e-310"),
+                "not valid JSON: number underflow parsing '1.5e-310'"},
+        BadFile{"wholeBeyond64Bits", Plan(", \"extraFrom\": 18446744073709551976"),
+                "not valid JSON: whole number out of range parsing '18446744073709551976'"},
+        BadFile{"negativeBeyond64Bits", Plan(", \"extra\": -9223372036854775809"),
+                "not valid JSON: whole number out of range parsing '-9223372036854775809'"},
+        BadFile{"longNumber", Plan(", \"extra\": " + std::string(100, '1')),
+                "not valid JSON: whole number out of range parsing '" + std::string(40, '1') +
+                    "...' (100 characters)"}),
     [](const testing::TestParamInfo<BadFile>& row) { return row.param.what; });
 
 class PlanFileOnDiskTest : public testing::Test {
@@ -370,6 +393,38 @@ TEST_F(PlanFileOnDiskTest, NamesTheFileAndTheReasonWhenItCannotBeOpened)
         ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
         EXPECT_EQ(OpenFailure(locked), "Cannot open " + locked + ": Permission denied");
     }
+}
+
+// Every plan that is saved can be opened again: one too large to open is not written.
+TEST_F(PlanFileOnDiskTest, RefusesToWriteAPlanTooLargeToOpen)
+{
+    PlanDocument document;
+    document.entries.principal = "100000";
+    document.entries.rate = "6";
+    document.entries.months = "360";
+    document.entries.perMonth = "1";
+    document.entries.lumps.assign(20000, {"360", "1000000.01"});
+    const std::string name = Path("large.tarvello");
+    try {
+        WritePlanFile(document, name);
+        ADD_FAILURE() << "written";
+    } catch (const FileFailure& failure) {
+        EXPECT_EQ(failure.what(), "Cannot write " + name + ": larger than 1 MB");
+    }
+    EXPECT_FALSE(std::filesystem::exists(name));
+
+    // The largest plan that is written opens: as many lump sums as fit in the limit.
+    const std::size_t all = WritePlanDocument(document).size();
+    PlanDocument none = document;
+    none.entries.lumps.clear();
+    const std::size_t base = WritePlanDocument(none).size();
+    const std::size_t perLump = (all - base) / document.entries.lumps.size();
+    document.entries.lumps.resize((kLargestPlanFile - base) / perLump);
+    while (WritePlanDocument(document).size() > kLargestPlanFile)
+        document.entries.lumps.pop_back();
+    ASSERT_GT(document.entries.lumps.size(), 10000u);
+    WritePlanFile(document, name);
+    EXPECT_EQ(ReadPlanFile(name).entries.lumps.size(), document.entries.lumps.size());
 }
 
 TEST(PlanFileTest, ConvertsDecimalsBothWaysAndNamesPlans)
