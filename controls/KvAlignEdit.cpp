@@ -1,11 +1,14 @@
 #include "controls/KvAlignEdit.h"
 
+#include "controls/number_entry_reading.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 
 namespace tarvello {
@@ -93,6 +96,7 @@ TKvAlignEdit::TKvAlignEdit(QWidget* parent)
     PaintBackground();
     setAlignment(QtAlignmentOf(alignment_));
     WatchDesktopPalette();
+    connect(this, &QLineEdit::textChanged, this, &TKvAlignEdit::DescribeReading);
 }
 
 void TKvAlignEdit::SetColorNormal(TColor value)
@@ -187,6 +191,16 @@ void TKvAlignEdit::focusOutEvent(QFocusEvent* event)
 
     SetHasFocus(false);
     SetColorNormal(colorNormal_);
+    // How the entry was read, when that differs from what was typed: 100,000 is not
+    // 100.000. Shown once the focus has arrived where it goes, since a tooltip goes away
+    // as the focus moves.
+    if (!ReadingNote().isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QString note = ReadingNote();
+            if (!note.isEmpty() && isVisible())
+                ShowHint(note);
+        });
+    }
     if (auto hook = OnExit)
         hook();
 }
@@ -198,17 +212,29 @@ bool TKvAlignEdit::Admits(QChar ch) const
         return true;
     if (c >= u'0' && c <= u'9')
         return true;
-    return !extraDecimalSeparator_.isNull() && ch == extraDecimalSeparator_;
+    return ch == DecimalMark();
+}
+
+QChar TKvAlignEdit::OtherDecimalMark() const
+{
+    const QChar mark = DecimalMark();
+    return mark == u'.' ? QChar(u',') : mark == u',' ? QChar(u'.') : QChar();
 }
 
 QString TKvAlignEdit::AcceptedCharactersHint() const
 {
-    const QString point = extraDecimalSeparator_.isNull()
-        ? tr("\".\"", "the decimal point, quoted")
-        : tr("\".\" or \"%1\"", "the decimal point or the locale's decimal mark, quoted")
-              .arg(extraDecimalSeparator_);
-    return tr("Numbers only: digits 0-9, %1 as decimal point, + or -, and E for an exponent")
-        .arg(point);
+    const QChar other = OtherDecimalMark();
+    const QString point = other.isNull()
+        ? tr("\"%1\"", "a decimal mark, quoted").arg(DecimalMark())
+        : tr("\"%1\" or \"%2\"", "the two decimal marks, quoted").arg(DecimalMark(), other);
+    if (groupSeparator_.isNull()) {
+        return tr("Numbers only: digits 0-9, %1 as decimal point, + or -, and E for an exponent")
+            .arg(point);
+    }
+    //: %1 the decimal marks, quoted; %2 the thousands separator.
+    return tr("Numbers only: digits 0-9, %1 as decimal point, \"%2\" between thousands, + or -, "
+              "and E for an exponent")
+        .arg(point, groupSeparator_);
 }
 
 void TKvAlignEdit::ShowRefusalHint()
@@ -227,33 +253,46 @@ QChar TKvAlignEdit::DecimalMark() const
     return extraDecimalSeparator_.isNull() ? QChar(u'.') : extraDecimalSeparator_;
 }
 
-QString TKvAlignEdit::DecimalMarkHint(QChar typed) const
+QString TKvAlignEdit::ReadText() const
 {
-    return tr("\"%1\" taken as the decimal mark \"%2\"").arg(typed, DecimalMark());
+    return realValueOnly_ ? ReadNumberEntry(text(), DecimalMark(), groupSeparator_) : text();
+}
+
+QString TKvAlignEdit::ReadingNote() const
+{
+    const QString read = ReadText();
+    if (read == text())
+        return QString();
+    //: How an entry such as 100,000 was read: %1 the number as converted, e.g. 100000.
+    return tr("read as %1").arg(read.trimmed());
+}
+
+void TKvAlignEdit::DescribeReading()
+{
+    if (realValueOnly_)
+        setAccessibleDescription(ReadingNote());
 }
 
 QString TKvAlignEdit::FilterTyped(const QString& text)
 {
     // The other common decimal mark (a comma where the locale writes a point, or the
-    // reverse) typed into a number without one is taken for the locale's: dropping it
-    // would turn 6,5 into 65 without a word.
+    // reverse) and the thousands separator are admitted while the number has no decimal
+    // mark: they may be grouping (100,000) or the decimal mark (6,5), which ReadText
+    // tells apart once the number is whole. After the decimal mark they can be neither.
     const QChar mark = DecimalMark();
-    const QChar otherMark = mark == u'.' ? QChar(u',') : mark == u',' ? QChar(u'.') : QChar();
+    const QChar otherMark = OtherDecimalMark();
     QString before = QLineEdit::text();
     if (hasSelectedText())
         before.remove(selectionStart(), selectedText().size());
-    bool hasMark = before.contains(u'.') || before.contains(mark);
+    bool hasMark = before.contains(mark);
 
     QString kept;
     bool refused = false;
-    QChar swapped;
     for (const QChar typed : text) {
         QChar ch = typed;
-        if (realValueOnly_ && !otherMark.isNull() && typed == otherMark && !hasMark) {
-            ch = mark;
-            swapped = typed;
-        }
-        const bool admitted = !realValueOnly_ || Admits(ch);
+        const bool separator = !hasMark && !ch.isNull()
+            && (ch == otherMark || ch == groupSeparator_);
+        const bool admitted = !realValueOnly_ || Admits(ch) || separator;
         refused = refused || !admitted;
         if (!admitted)
             ch = QChar();
@@ -261,12 +300,10 @@ QString TKvAlignEdit::FilterTyped(const QString& text)
             hook(ch);
         if (!ch.isNull())
             kept += ch;
-        hasMark = hasMark || ch == u'.' || ch == mark;
+        hasMark = hasMark || ch == mark;
     }
     if (refused)
         ShowRefusalHint();
-    else if (!swapped.isNull())
-        ShowHint(DecimalMarkHint(swapped));
     return kept;
 }
 

@@ -42,10 +42,10 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
 
-    // When true, typed characters other than those of a written real number are refused,
-    // except that the other common decimal mark typed into a number without a decimal
-    // mark becomes the locale's (see DecimalMarkHint). Takes effect from the next
-    // keystroke; pasted or program-set text is never filtered.
+    // When true, typed characters other than those of a written real number are refused:
+    // digits, sign, exponent, the decimal marks and the thousands separator (the other
+    // common decimal mark only while the number has no decimal mark). Takes effect from
+    // the next keystroke; pasted or program-set text is never filtered.
     bool RealValueOnly() const { return realValueOnly_; }
     void SetRealValueOnly(bool value) { realValueOnly_ = value; }
 
@@ -60,9 +60,20 @@ public:
 
     // The locale's decimal mark: the extra separator when there is one, else ".".
     QChar DecimalMark() const;
-    // Shown as a tooltip when the other common decimal mark (typed, "," or ".") was typed
-    // into a number that had none and the locale's mark was entered in its place.
-    QString DecimalMarkHint(QChar typed) const;
+
+    // The locale's thousands separator, read as grouping where it stands as one (see
+    // ReadNumberEntry). Null: the locale groups with none.
+    QChar GroupSeparator() const { return groupSeparator_; }
+    void SetGroupSeparator(QChar value) { groupSeparator_ = value; }
+
+    // The text as the conversion is to read it: with RealValueOnly, the typed text read by
+    // ReadNumberEntry with the field's separators; otherwise the text itself. The field
+    // keeps what was typed.
+    QString ReadText() const;
+    // "read as ..." when ReadText differs from what was typed, else empty. Shown as a
+    // tooltip when the focus leaves the field, and kept as the field's accessible
+    // description while it applies.
+    QString ReadingNote() const;
 
     // Select the whole text when the focus arrives other than by a mouse click.
     bool AutoSelect() const { return autoSelect_; }
@@ -93,10 +104,13 @@ private:
     void MakeBackground(TColor color);
     void PaintBackground();
     bool Admits(QChar ch) const;
+    // "," beside a "." decimal mark, "." beside ","; null beside any other.
+    QChar OtherDecimalMark() const;
     // Runs the filter and OnKeyPress over each character; returns what is left to insert.
     QString FilterTyped(const QString& text);
     void ShowRefusalHint();
     void ShowHint(const QString& hint);
+    void DescribeReading();
 
     TColor colorNormal_;
     TColor colorFocused_;
@@ -105,6 +119,7 @@ private:
     bool realValueOnly_;
     bool autoSelect_ = true;
     QChar extraDecimalSeparator_;
+    QChar groupSeparator_;
     TColor background_;
 };
 

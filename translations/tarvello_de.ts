@@ -1172,22 +1172,28 @@
 <context>
     <name>tarvello::TKvAlignEdit</name>
     <message>
-        <source>&quot;.&quot;</source>
-        <comment>the decimal point, quoted</comment>
-        <translation>„.“</translation>
-    </message>
-    <message>
-        <source>&quot;.&quot; or &quot;%1&quot;</source>
-        <comment>the decimal point or the locale&apos;s decimal mark, quoted</comment>
-        <translation>„.“ oder „%1“</translation>
-    </message>
-    <message>
         <source>Numbers only: digits 0-9, %1 as decimal point, + or -, and E for an exponent</source>
         <translation>Nur Zahlen: Ziffern 0–9, %1 als Dezimaltrennzeichen, + oder - und E für einen Exponenten</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; taken as the decimal mark &quot;%2&quot;</source>
-        <translation>„%1“ wurde als Dezimaltrennzeichen „%2“ übernommen</translation>
+        <source>&quot;%1&quot;</source>
+        <comment>a decimal mark, quoted</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
+        <comment>the two decimal marks, quoted</comment>
+        <translation>„%1“ oder „%2“</translation>
+    </message>
+    <message>
+        <source>Numbers only: digits 0-9, %1 as decimal point, &quot;%2&quot; between thousands, + or -, and E for an exponent</source>
+        <extracomment>%1 the decimal marks, quoted; %2 the thousands separator.</extracomment>
+        <translation>Nur Zahlen: Ziffern 0–9, %1 als Dezimaltrennzeichen, „%2“ zwischen Tausendern, + oder - und E für einen Exponenten</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <extracomment>How an entry such as 100,000 was read: %1 the number as converted, e.g. 100000.</extracomment>
+        <translation>gelesen als %1</translation>
     </message>
 </context>
 <context>

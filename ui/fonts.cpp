@@ -53,4 +53,13 @@ QFont CourierNewFont(int pixelSize, bool bold)
     return font;
 }
 
+QFont PrintFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace tarvello::ui

@@ -15,4 +15,8 @@ QFont TimesNewRomanFont(int pixelSize, bool bold = false);
 // Fixed pitch: the report's columns are made of padded fields.
 QFont CourierNewFont(int pixelSize, bool bold = false);
 
+// The planner's printouts (schedule and comparison): a sans face in points, which a
+// printer's resolution turns into its own pixels.
+QFont PrintFont(double points, bool bold = false);
+
 } // namespace tarvello::ui

@@ -66,6 +66,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Exit: every planner is asked about once; a Cancel keeps the whole program open.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -139,6 +141,8 @@ private:
     void CreateReportText(QWidget* client);
     TKvAlignEdit* CreateEntryField(TPanel* parent, int left, int top, int width, int height);
     void FormCreate();
+    void CreateEntryFields();
+    void ConnectEntryFields();
     void InstallHelpKey();
     void InstallKeys();
 
@@ -158,6 +162,9 @@ private:
     void Print1Click();
     void PrintSetup1Click();
     void LoanPlanner1Click();
+    // The session's planner, made when first needed (and again after its unsaved changes
+    // were discarded), shown and raised.
+    PlannerWindow& ShownPlanner();
     void HelpBtn1Click();
     void Contents1Click();
     void About1Click();
@@ -193,6 +200,13 @@ private:
                                      const std::array<bool, 4>& whole) const;
 
     void SetCaption(QLabel* label, const QString& text);
+    // The report view: the column headings over the columns as the report shows them, and
+    // the window grown to show a good part of the report (and back when it closes).
+    void PlaceColumnHeadings();
+    void GrowForReport();
+    void RestoreSizeAfterReport();
+    // The property holding a column heading's designed left edge.
+    static constexpr const char* kDesignLeft = "designLeft";
     ReportPrinting& Printing();
 
     Widgets ui_;
@@ -208,6 +222,9 @@ private:
     std::unique_ptr<QObject> helpKey_;
     QPointer<PlannerWindow> planner_;  // made when first opened, kept while the window lives
     std::function<void()> recovery_;
+    // The window's size before the report grew it, and the size it grew to.
+    QSize sizeBeforeReport_;
+    QSize sizeForReport_;
     // The result field as designed, before FitResult adapts it to a long result.
     struct {
         QRect geometry;

@@ -30,9 +30,11 @@ namespace tarvello::ui {
 
 namespace {
 
+// An entry as the conversion reads it: grouping dropped, the other decimal mark read
+// where it cannot be grouping (the field keeps what was typed).
 std::string TextOf(const TKvAlignEdit* field)
 {
-    return field->text().toStdString();
+    return field->ReadText().toStdString();
 }
 
 // A text of the transaction table in the user's language.
@@ -47,6 +49,7 @@ QString TableText(const char* text)
 
 void TTv_Form1::ShowEntryScreen()
 {
+    RestoreSizeAfterReport();
     ui_.Panel1->show();
     ui_.Panel5->hide();
     ui_.Tv_Memo1->hide();
@@ -195,6 +198,7 @@ void TTv_Form1::CancelBtnClick()
                 field->clear();
         }
         ResetScreen();
+        RestoreSizeAfterReport();
         ui_.Tv_Memo1->Clear();
         ui_.Tv_Memo1->hide();
         ui_.ClearBtn2->hide();

@@ -1,7 +1,8 @@
 // How the main window keeps its display readable: the result fitted into its field (with
-// an ellipsis where even the smallest type cuts it), a result marked out of date once an
-// entry changes, the captions' colours taken from the palette in use, and captions that another panel covers
-// hidden, so that accessibility tools do not read them as showing.
+// an ellipsis where even the smallest type cuts it), a result and its effective rate
+// marked out of date once an entry changes, the captions' colours taken from the palette
+// in use, and captions that another panel covers hidden, so that accessibility tools do
+// not read them as showing.
 
 #include "ui/tv_form1.h"
 
@@ -113,6 +114,16 @@ void TTv_Form1::MarkResultOutOfDate(bool outOfDate)
         text.setAlpha(120);
     SetTextColor(&field, QPalette::Text, text);
     field.setAccessibleDescription(outOfDate ? tr("out of date") : QString());
+    // The effective rate under the result was worked out from the same entries: it is
+    // out of date with it, dimmed alike.
+    QLabel& effective = *ui_.EffectiveRate;
+    effective.setPalette(QPalette());
+    if (outOfDate) {
+        QColor dimmed = effective.palette().color(QPalette::WindowText);
+        dimmed.setAlpha(120);
+        SetTextColor(&effective, QPalette::WindowText, dimmed);
+    }
+    effective.setAccessibleDescription(outOfDate ? tr("out of date") : QString());
     FitResult();
 }
 
@@ -125,9 +136,9 @@ void TTv_Form1::ShowEffectiveRate()
     const QString result = field.text();
     QString line;
     if (PeriodsPerYearEntry(TransType) && !result.isEmpty()) {
-        const std::array<std::string, 4> texts = {
-            ui_.EntryEdit1->text().toStdString(), ui_.EntryEdit2->text().toStdString(),
-            ui_.EntryEdit3->text().toStdString(), ui_.EntryEdit4->text().toStdString()};
+        const auto read = [](const TKvAlignEdit* entry) { return entry->ReadText().toStdString(); };
+        const std::array<std::string, 4> texts = {read(ui_.EntryEdit1), read(ui_.EntryEdit2),
+                                                  read(ui_.EntryEdit3), read(ui_.EntryEdit4)};
         try {
             line = tr("Effective annual rate %1 %").arg(QString::fromStdString(
                 EffectiveRateOfResult(TransType, {texts[0], texts[1], texts[2], texts[3]},

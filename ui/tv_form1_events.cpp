@@ -1,11 +1,14 @@
 // The main window's events: the first activation (FormActivate), centring on the first
-// show, and the running of commands through the failure report.
+// show, closing (Exit) with the planners, and the running of commands through the
+// failure report.
 
 #include "ui/tv_form1.h"
 
 #include "ui/failure_report.h"
+#include "ui/planner/planner_document.h"
 #include "ui/tpanel.h"
 
+#include <QCloseEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -44,6 +47,19 @@ void TTv_Form1::showEvent(QShowEvent* event)
         }
     }
     QMainWindow::showEvent(event);
+}
+
+void TTv_Form1::closeEvent(QCloseEvent* event)
+{
+    // The planners close with the main window, so no window outlives it and the program
+    // ends; each plan with unsaved changes is asked about once, and a Cancel keeps all.
+    bool mayClose = false;
+    RunReportingFailures([&] { mayClose = PlannerDocument::CloseAll(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 std::function<void()> TTv_Form1::Command(void (TTv_Form1::*handler)())

@@ -7,6 +7,7 @@
 #include "controls/KvAlignEdit.h"
 #include "engine/transactions.h"
 #include "ui/application_title.h"
+#include "ui/captions.h"
 #include "ui/dock_layout.h"
 #include "ui/help/context_help.h"
 #include "ui/main_menu.h"
@@ -85,6 +86,16 @@ TPanel* MakePanel(QWidget* parent, const char* name, TPanelBevel outer, TPanelBe
     panel->SetBevelOuter(outer);
     panel->SetBevelInner(inner);
     return panel;
+}
+
+// Selections are not shown in a field that lacks the focus.
+void HideInactiveSelection(TKvAlignEdit* field)
+{
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Inactive, QPalette::Text));
+    field->setPalette(colours);
 }
 
 } // namespace
@@ -177,6 +188,7 @@ void TTv_Form1::CreateTitleStrip(QWidget* client)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ui_.Panel6->Place(label, left, 4, width, height);
+        label->setProperty(kDesignLeft, label->x());
         return label;
     };
     //: Report column headings: word wrap breaks each into two lines at its width, and the
@@ -228,7 +240,7 @@ void TTv_Form1::CreateStatusStrip(QWidget* client)
         int extra = 0;
         if (created->text() != QLatin1String(design.caption)) {
             const int needed = QFontMetrics(created->font())
-                                   .horizontalAdvance(QString(created->text()).remove(u'&'))
+                                   .horizontalAdvance(WithoutAccelerator(created->text()))
                 + kButtonTextMargins;
             extra = std::max(0, needed - design.width);
         }
@@ -329,7 +341,7 @@ void TTv_Form1::CreateToolBar()
         created->setObjectName(QString::fromLatin1(name));
         created->setText(caption);
         // Read out as the caption says it, without the blanks and the accelerator mark.
-        created->setAccessibleName(QString(caption).remove(QLatin1Char('&')).trimmed());
+        created->setAccessibleName(WithoutAccelerator(caption).trimmed());
         const QString base = QStringLiteral(":/artwork/glyph-%1").arg(QLatin1String(glyph));
         created->setIcon(SvgIcon(base + QStringLiteral(".svg"), {kGlyphSize.width()},
                                  base + QStringLiteral("-hot.svg")));
@@ -354,7 +366,7 @@ void TTv_Form1::CreateToolBar()
 
     // The Calculate caption, blanks included, is wider than a standard button.
     const int captionWidth = ui_.CalcBtn->fontMetrics().horizontalAdvance(
-                                 QString(ui_.CalcBtn->text()).remove(QLatin1Char('&')))
+                                 WithoutAccelerator(ui_.CalcBtn->text()))
         + 8;
     ui_.CalcBtn->setFixedWidth(qMax(kToolButtonSize.width(), captionWidth));
 
@@ -400,28 +412,31 @@ TKvAlignEdit* TTv_Form1::CreateEntryField(TPanel* parent, int left, int top, int
     field->SetAlignment(taRightJustify);
     field->SetRealValueOnly(true);
     parent->Place(field, left, top, width, height);
-    // The filter also admits the locale's decimal separator where it is not ".".
+    // The filter also admits the locale's decimal separator where it is not "."; the
+    // locale's thousands separator is read as grouping where it stands as one.
     if (separators_.decimal != '.')
         field->SetExtraDecimalSeparator(QChar::fromLatin1(separators_.decimal));
+    if (separators_.thousands != 0)
+        field->SetGroupSeparator(QChar::fromLatin1(separators_.thousands));
     return field;
 }
 
 void TTv_Form1::FormCreate()
 {
+    CreateEntryFields();
+    ConnectEntryFields();
+    DisableEdits();
+    ui_.Panel5->show();
+}
+
+void TTv_Form1::CreateEntryFields()
+{
     const QFont entryFont = MsSansSerifFont(12, true);
-    // Selections are not shown in a field that lacks the focus.
-    const auto hideSelection = [](TKvAlignEdit* field) {
-        QPalette colours = field->palette();
-        colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
-        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         colours.color(QPalette::Inactive, QPalette::Text));
-        field->setPalette(colours);
-    };
     const auto entry = [&](const char* name, TPanel* parent, int left, int top, int width) {
         TKvAlignEdit* field = CreateEntryField(parent, left, top, width, 23);
         field->setObjectName(QString::fromLatin1(name));
         field->setFont(entryFont);
-        hideSelection(field);
+        HideInactiveSelection(field);
         field->setFocusPolicy(Qt::StrongFocus);
         return field;
     };
@@ -443,9 +458,11 @@ void TTv_Form1::FormCreate()
     ui_.ResultEdit->SetColorFocused(clBlack);
     ui_.ResultEdit->setFont(MsSansSerifFont(13, true));
     SetTextColor(ui_.ResultEdit, QPalette::Text, ToQColor(clLime));
-    hideSelection(ui_.ResultEdit);
-    // Never a tab stop; a click still puts the caret into it.
+    HideInactiveSelection(ui_.ResultEdit);
+    // Never a tab stop; a click still puts the caret into it. A result is written, not
+    // read: its grouping is the window's own, with nothing to say about its reading.
     ui_.ResultEdit->setFocusPolicy(Qt::ClickFocus);
+    ui_.ResultEdit->SetGroupSeparator(QChar());
     // A rate result's effective annual rate, on a line of its own right under the result.
     ui_.EffectiveRate = MakeLabel(ui_.Panel1, "EffectiveRate", QString(), ArialFont(11));
     ui_.EffectiveRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -460,7 +477,10 @@ void TTv_Form1::FormCreate()
     ui_.MortEdit3 = entry("MortEdit3", ui_.Panel7, 272, 72, 97);
     ui_.MortEdit4 = entry("MortEdit4", ui_.Panel7, 272, 100, 97);
     enterKey(ui_.MortEdit4);
+}
 
+void TTv_Form1::ConnectEntryFields()
+{
     // Each caption names its field for accessibility tools; SetCaption keeps the field's
     // accessible name in step with it.
     const std::pair<QLabel*, TKvAlignEdit*> captions[] = {
@@ -492,9 +512,6 @@ void TTv_Form1::FormCreate()
                               ui_.ClearBtn2,  ui_.PrintBtn,   ui_.Tv_Memo1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    DisableEdits();
-    ui_.Panel5->show();
 }
 
 } // namespace tarvello::ui

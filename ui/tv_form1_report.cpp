@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
 
 namespace tarvello::ui {
 
@@ -36,10 +38,10 @@ void TTv_Form1::ProcessMortgage()
 
     // A failure here (an entry that does not convert, a schedule that cannot be computed,
     // a report that cannot be written) ends the command: the steps above stay done.
+    const auto read = [](const TKvAlignEdit* field) { return field->ReadText().toStdString(); };
     const MortgageTerms terms =
-        ReadMortgageTerms(ui_.MortEdit1->text().toStdString(), ui_.MortEdit2->text().toStdString(),
-                          ui_.MortEdit3->text().toStdString(), ui_.MortEdit4->text().toStdString(),
-                          separators_.decimal);
+        ReadMortgageTerms(read(ui_.MortEdit1), read(ui_.MortEdit2), read(ui_.MortEdit3),
+                          read(ui_.MortEdit4), separators_.decimal);
     const MortgageSchedule schedule = BuildMortgageSchedule(terms);
     WriteMortgageReport(terms, schedule, separators_.decimal);
 
@@ -64,12 +66,65 @@ void TTv_Form1::ProcessMortgage()
         ReturnToMortgageScreen(ui_.MortEdit1);
         return;
     }
+    PlaceColumnHeadings();
+    GrowForReport();
     // The keys scroll the report at once: the entry that had the focus is hidden.
     ui_.Tv_Memo1->setFocus(Qt::OtherFocusReason);
 }
 
+void TTv_Form1::PlaceColumnHeadings()
+{
+    // Where the report widened its columns for long amounts, each heading moves with the
+    // first column under it, whose amounts end where the caption over them ends.
+    const std::pair<QLabel*, int> headings[] = {
+        {ui_.Label10, 0}, {ui_.Label11, 2}, {ui_.Label12, 4}};
+    for (const auto& [label, column] : headings) {
+        label->move(label->property(kDesignLeft).toInt() + ui_.Tv_Memo1->ColumnShift(column),
+                    label->y());
+    }
+}
+
+void TTv_Form1::GrowForReport()
+{
+    // The design's client area shows 13 lines of a schedule. The window grows, within its
+    // screen, to show the widest line whole and some years of payments at once.
+    constexpr int kRowsShown = 32;
+    ReportLineView& view = *ui_.Tv_Memo1;
+    if (view.LineCount() == 0)
+        return;
+    const QSize shown = view.viewport()->size();
+    const QSize wanted(view.sizeHintForColumn(0),
+                       view.sizeHintForRow(0) * std::min(view.LineCount(), kRowsShown));
+    QSize grown = size() + QSize(std::max(0, wanted.width() - shown.width()),
+                                 std::max(0, wanted.height() - shown.height()));
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        grown = grown.boundedTo(available.size() - frame);
+        if (grown == size())
+            return;
+        sizeBeforeReport_ = size();
+        sizeForReport_ = grown;
+        resize(grown);
+        // Kept on the screen: moved up or left as far as the growth needs.
+        QRect placed(frameGeometry().topLeft(), grown + frame);
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        move(placed.topLeft());
+    }
+}
+
+void TTv_Form1::RestoreSizeAfterReport()
+{
+    // Back to the size before the report, unless the user has sized the window since.
+    if (sizeForReport_.isValid() && size() == sizeForReport_)
+        resize(sizeBeforeReport_);
+    sizeForReport_ = QSize();
+}
+
 void TTv_Form1::ClearBtn2Click()
 {
+    RestoreSizeAfterReport();
     ui_.Tv_Memo1->Clear();
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     ui_.Tv_Memo1->hide();
@@ -87,6 +142,10 @@ void TTv_Form1::ClearBtn2Click()
     ui_.Panel7->hide();
     ui_.Panel1->show();
     ui_.Panel5->show();
+    // The welcome screen again: no transaction for Calculate, Retry and Cancel to act on.
+    ui_.CalcBtn->setEnabled(false);
+    ui_.RptBtn->setEnabled(false);
+    ui_.CancelBtn->setEnabled(false);
     TransType = 0;
 }
 
@@ -114,32 +173,37 @@ void TTv_Form1::PrintSetup1Click()
     Printing().PrintSetup();
 }
 
-void TTv_Form1::LoanPlanner1Click()
+PlannerWindow& TTv_Form1::ShownPlanner()
 {
-    // One planner for the session. Each opening hands it the mortgage entries as typed,
-    // unless it holds a plan file: then it shows that plan as it was left.
-    if (planner_ == nullptr)
+    if (planner_ == nullptr) {
         planner_ = NewDocumentPlanner(separators_, this);
-    PlannerDocument* document = DocumentOf(*planner_);
-    if (document->FileName().isEmpty()) {
-        document->HandOver([this] {
-            planner_->SetLoanEntries(ui_.MortEdit1->text(), ui_.MortEdit2->text(),
-                                     ui_.MortEdit3->text(), ui_.MortEdit4->text());
-        });
+        // A plan whose changes were discarded is gone: the next opening starts anew.
+        connect(DocumentOf(*planner_), &PlannerDocument::discarded, planner_.data(),
+                &QObject::deleteLater);
     }
     planner_->show();
     planner_->raise();
     planner_->activateWindow();
+    return *planner_;
+}
+
+void TTv_Form1::LoanPlanner1Click()
+{
+    // One planner at a time. Each opening hands it the mortgage entries as typed, unless
+    // it holds a plan file: then it shows that plan as it was left.
+    PlannerWindow& planner = ShownPlanner();
+    PlannerDocument* document = DocumentOf(planner);
+    if (document->FileName().isEmpty()) {
+        document->HandOver([this, &planner] {
+            planner.SetLoanEntries(ui_.MortEdit1->text(), ui_.MortEdit2->text(),
+                                   ui_.MortEdit3->text(), ui_.MortEdit4->text());
+        });
+    }
 }
 
 void TTv_Form1::OpenPlanFile(const QString& fileName)
 {
-    if (planner_ == nullptr)
-        planner_ = NewDocumentPlanner(separators_, this);
-    planner_->show();
-    planner_->raise();
-    planner_->activateWindow();
-    DocumentOf(*planner_)->Open(fileName);
+    DocumentOf(ShownPlanner())->Open(fileName);
 }
 
 } // namespace tarvello::ui

@@ -82,6 +82,8 @@ private slots:
     void inputMethodTextIsFiltered();
     void refusedKeystrokeShowsWhatIsAccepted_data();
     void refusedKeystrokeShowsWhatIsAccepted();
+    void readingIsNotedWhenTheFocusLeaves_data();
+    void readingIsNotedWhenTheFocusLeaves();
 
     void colorMapping();
     void constructionValues();
@@ -112,9 +114,12 @@ void KvAlignEditTest::keystrokeFilter_data()
     for (const char* s : {"-2.5E-3", "+7", "1e5", "1.2.3", "5-", "--", "0123456789"})
         QTest::newRow(s) << true << none << QString(s) << QString(s) << QString(s);
 
-    // The other decimal mark typed into a number without one is the locale's; typed
-    // after a decimal mark it is refused.
-    QTest::newRow("comma becomes the point") << true << none << "1,5" << "1.5" << "1.5";
+    // The other decimal mark typed into a number without one is kept as typed (grouping
+    // or a decimal mark, which the reading tells apart); after a decimal mark it is
+    // refused.
+    QTest::newRow("comma kept for the reading") << true << none << "1,5" << "1,5" << "1,5";
+    QTest::newRow("commas kept as grouping")
+        << true << none << "1,250,000.5" << "1,250,000.5" << "1,250,000.5";
     QTest::newRow("comma after a point dropped")
         << true << none << "1.5,2" << "1.52" << "1.5" + zero + "2";
     QTest::newRow("letters and space refused")
@@ -128,7 +133,7 @@ void KvAlignEditTest::keystrokeFilter_data()
 
     // Under a locale whose decimal separator is a comma, the comma is admitted too.
     QTest::newRow("comma separator admitted") << true << comma << "1,5" << "1,5" << "1,5";
-    QTest::newRow("point becomes the comma") << true << comma << "1.5" << "1,5" << "1,5";
+    QTest::newRow("point kept for the reading") << true << comma << "1.5" << "1.5" << "1.5";
     QTest::newRow("point after the comma still admitted")
         << true << comma << "1,5.2" << "1,5.2" << "1,5.2";
     QTest::newRow("other marks still refused")
@@ -248,8 +253,8 @@ void KvAlignEditTest::inputMethodTextIsFiltered()
 
 // A refused keystroke shows, at the field, a tooltip naming what it accepts; admitted
 // keys and an unfiltered field show none. The other common decimal mark typed into a
-// number without one becomes the locale's, and the tooltip says so; typed where the
-// number has a decimal mark already, it is refused as before.
+// number without one is kept for the reading; typed where the number has a decimal mark
+// already, it is refused as before.
 void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted_data()
 {
     QTest::addColumn<bool>("realValueOnly");
@@ -259,21 +264,20 @@ void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted_data()
     QTest::addColumn<QString>("hint");  // empty: no tooltip
 
     const QString plain = QStringLiteral(
-        "Numbers only: digits 0-9, \".\" as decimal point, + or -, and E for an exponent");
+        "Numbers only: digits 0-9, \".\" or \",\" as decimal point, + or -, and E for an "
+        "exponent");
     const QString withComma =
-        QStringLiteral("Numbers only: digits 0-9, \".\" or \",\" as decimal point, + or "
+        QStringLiteral("Numbers only: digits 0-9, \",\" or \".\" as decimal point, + or "
                        "-, and E for an exponent");
-    const QString commaAsPoint = QStringLiteral("\",\" taken as the decimal mark \".\"");
-    const QString pointAsComma = QStringLiteral("\".\" taken as the decimal mark \",\"");
-    QTest::newRow("comma becomes the point") << true << QChar() << "6,5" << "6.5" << commaAsPoint;
-    QTest::newRow("second comma refused") << true << QChar() << "6,5,2" << "6.52" << plain;
+    QTest::newRow("comma admitted") << true << QChar() << "6,5" << "6,5" << QString();
+    QTest::newRow("second comma admitted") << true << QChar() << "6,5,2" << "6,5,2" << QString();
     QTest::newRow("comma after a point refused") << true << QChar() << "6.5,2" << "6.52" << plain;
     QTest::newRow("letter refused") << true << QChar() << "x" << "" << plain;
     QTest::newRow("admitted") << true << QChar() << "-6.5e2" << "-6.5e2" << QString();
     QTest::newRow("comma admitted as the locale's separator")
         << true << QChar(u',') << "6,5" << "6,5" << QString();
-    QTest::newRow("point becomes the locale's comma")
-        << true << QChar(u',') << "6.5" << "6,5" << pointAsComma;
+    QTest::newRow("point admitted beside the locale's comma")
+        << true << QChar(u',') << "6.5" << "6.5" << QString();
     QTest::newRow("point after a comma kept as today")
         << true << QChar(u',') << "6,5.2" << "6,5.2" << QString();
     QTest::newRow("locale's separator named")
@@ -302,6 +306,66 @@ void KvAlignEditTest::refusedKeystrokeShowsWhatIsAccepted()
     } else {
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), hint);
+    }
+    QToolTip::hideText();
+}
+
+// The field keeps what was typed; ReadText is what the conversion gets. Where the two
+// differ, leaving the field shows "read as ..." at it and the field's accessible
+// description says the same, so 100,000 is never taken for 100.000 unseen.
+void KvAlignEditTest::readingIsNotedWhenTheFocusLeaves_data()
+{
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("thousands");
+    QTest::addColumn<bool>("realValueOnly");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("note");  // empty: none
+
+    const QChar point(u'.');
+    const QChar comma(u',');
+    QTest::newRow("en grouped") << point << comma << true << "100,000" << "100000"
+                                << "read as 100000";
+    QTest::newRow("en comma as decimal") << point << comma << true << "6,5" << "6.5"
+                                         << "read as 6.5";
+    QTest::newRow("en as written") << point << comma << true << "6.5" << "6.5" << QString();
+    QTest::newRow("de grouped") << comma << point << true << "1.250.000,50" << "1250000,50"
+                                << "read as 1250000,50";
+    QTest::newRow("de point as decimal") << comma << point << true << "6.5" << "6,5"
+                                         << "read as 6,5";
+    QTest::newRow("de as written") << comma << point << true << "100000" << "100000" << QString();
+    QTest::newRow("filter off: read as typed") << point << comma << false << "100,000"
+                                               << "100,000" << QString();
+}
+
+void KvAlignEditTest::readingIsNotedWhenTheFocusLeaves()
+{
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, thousands);
+    QFETCH(bool, realValueOnly);
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QFETCH(QString, note);
+
+    FocusFixture f;
+    f.field->SetRealValueOnly(realValueOnly);
+    f.field->SetExtraDecimalSeparator(decimal == u'.' ? QChar() : decimal);
+    f.field->SetGroupSeparator(thousands);
+    f.TabIn();
+    QTest::keyClicks(f.field, typed);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    f.TabOut();
+
+    QCOMPARE(f.field->text(), typed);
+    QCOMPARE(f.field->ReadText(), read);
+    QCOMPARE(f.field->ReadingNote(), note);
+    QCOMPARE(f.field->accessibleDescription(), note);
+    if (note.isEmpty()) {
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), note);
     }
     QToolTip::hideText();
 }

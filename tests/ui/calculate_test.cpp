@@ -150,6 +150,29 @@ private slots:
         QCOMPARE(field("ResultEdit")->accessibleDescription(), QString());
     }
 
+    // An entry changed after a rate result leaves the effective rate under it out of date
+    // too: dimmed as the result is, and said so; the next result clears both marks.
+    void effectiveRateOutOfDateWithTheResult()
+    {
+        Run(window(), QStringLiteral("InterestRate2;EntryEdit1=100000;EntryEdit2=599.55;"
+                                     "EntryEdit3=360;EntryEdit4=12;CalcBtn"));
+        auto* effective = find<QLabel>(QStringLiteral("EffectiveRate"));
+        const int fullAlpha = effective->palette().color(QPalette::WindowText).alpha();
+        QCOMPARE(effective->text(), QStringLiteral("Effective annual rate 6.167773 %"));
+        QCOMPARE(effective->accessibleDescription(), QString());
+
+        QTest::keyClicks(field("EntryEdit2"), QStringLiteral("9"));
+        QCOMPARE(field("ResultEdit")->accessibleDescription(), QStringLiteral("out of date"));
+        QCOMPARE(effective->accessibleDescription(), QStringLiteral("out of date"));
+        QCOMPARE(effective->palette().color(QPalette::WindowText).alpha(),
+                 field("ResultEdit")->palette().color(QPalette::Text).alpha());
+        QVERIFY(effective->palette().color(QPalette::WindowText).alpha() < fullAlpha);
+
+        Run(window(), QStringLiteral("EntryEdit2=599.55;CalcBtn"));
+        QCOMPARE(effective->accessibleDescription(), QString());
+        QCOMPARE(effective->palette().color(QPalette::WindowText).alpha(), fullAlpha);
+    }
+
     // Under a locale with a decimal comma the comma can be typed, and results use it.
     void decimalComma()
     {
@@ -159,6 +182,59 @@ private slots:
         QCOMPARE(field("EntryEdit2")->text(), QStringLiteral("6,0"));
         Run(window(), QStringLiteral("CalcBtn"));
         QCOMPARE(field("ResultEdit")->text(), QStringLiteral("1.061,68"));
+    }
+
+    // Amounts typed with the locale's thousands separator are grouped, not decimal: a loan
+    // of 100,000 pays 632.07 a month, never 0.63; the other decimal mark is the decimal
+    // mark where it cannot be grouping. The fields keep what was typed; each says how it
+    // was read where that differs.
+    void groupedAmounts_data()
+    {
+        QTest::addColumn<char>("decimal");
+        QTest::addColumn<char>("thousands");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("principalNote");
+        QTest::addColumn<QString>("rateNote");
+
+        QTest::newRow("en grouped") << '.' << ',' << QStringList{"100,000", "6.5", "360", "12"}
+                                    << "632.07" << "read as 100000" << "";
+        QTest::newRow("en grouped, comma decimal")
+            << '.' << ',' << QStringList{"100,000", "6,5", "360", "12"} << "632.07"
+            << "read as 100000" << "read as 6.5";
+        QTest::newRow("en grouped with decimals")
+            << '.' << ',' << QStringList{"1,250,000.50", "6.5", "360", "12"} << "7,900.85"
+            << "read as 1250000.50" << "";
+        QTest::newRow("de grouped") << ',' << '.' << QStringList{"100.000", "6,5", "360", "12"}
+                                    << "632,07" << "read as 100000" << "";
+        QTest::newRow("de grouped, point decimal")
+            << ',' << '.' << QStringList{"100.000", "6.5", "360", "12"} << "632,07"
+            << "read as 100000" << "read as 6,5";
+        QTest::newRow("de grouped with decimals")
+            << ',' << '.' << QStringList{"1.250.000,50", "6,5", "360", "12"} << "7.900,85"
+            << "read as 1250000,50" << "";
+    }
+
+    void groupedAmounts()
+    {
+        QFETCH(char, decimal);
+        QFETCH(char, thousands);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, result);
+        QFETCH(QString, principalNote);
+        QFETCH(QString, rateNote);
+
+        QVERIFY(reopenWindow(decimal, thousands));
+        Run(window(), QStringLiteral("Payment1"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(Entries()[i], typed[i]);
+        Run(window(), QStringLiteral("CalcBtn"));
+        QCOMPARE(field("ResultEdit")->text(), result);
+        QCOMPARE(boxes(), QStringList());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(Entries()[i]->text(), typed[i]);
+        QCOMPARE(Entries()[0]->ReadingNote(), principalNote);
+        QCOMPARE(Entries()[1]->ReadingNote(), rateNote);
     }
 
     // Enter in the fourth calculator entry calculates, then the focus moves on as a Tab

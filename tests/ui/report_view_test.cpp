@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace tarvello;
 using namespace tarvello::ui;
@@ -49,7 +50,9 @@ private slots:
         QCOMPARE(memo.LineCount(), 375);
         QCOMPARE(memo.Lines().Line(372), QStringLiteral(" Last payment      =      599.97"));
         QCOMPARE(memo.verticalScrollBar()->value(), 0);
-        QCOMPARE(memo.geometry(), QRect(0, 45, 476, 199));
+        // Between the title strip (45 pixels) and the status strip (34), the whole width.
+        const QWidget& client = *window().centralWidget();
+        QTRY_COMPARE(memo.geometry(), QRect(0, 45, client.width(), client.height() - 45 - 34));
         QVERIFY(memo.isVisible());
         QCOMPARE(find<QLabel>("Label1")->text(),
                  QStringLiteral(" MORTGAGE - Analysis of loan repayments"));
@@ -60,6 +63,91 @@ private slots:
         // The window adds no payment display of its own.
         QCOMPARE(find<QLabel>("Label6")->text(), QString());
         QCOMPARE(field("ResultEdit")->text(), QString());
+    }
+
+    // The report opens at a useful size: the window grows to show every column without
+    // scrolling sideways and more than twice the design's 13 lines; Close gives the
+    // window its size back.
+    void reportOpensAtAUsefulSize()
+    {
+        const QSize before = window().size();
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), "100000", "6", "360", "1");
+        Run(window(), QStringLiteral("CalcBtn"));
+        const ReportLineView& memo = *find<ReportLineView>("Tv_Memo1");
+        QTRY_VERIFY(memo.viewport()->height() >= 28 * memo.sizeHintForRow(0));
+        QVERIFY(memo.viewport()->width() >= memo.sizeHintForColumn(0));
+        QVERIFY(!memo.horizontalScrollBar()->isVisible());
+        Run(window(), QStringLiteral("ClearBtn2"));
+        QTRY_COMPARE(window().size(), before);
+    }
+
+    // Amounts of nine digits and more keep the schedule in columns: every row's amounts
+    // end where the columns end, and each heading stands as far from the end of its first
+    // column as in a report of ordinary amounts. Ordinary reports show as written.
+    void longAmountsKeepTheirColumns_data()
+    {
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("perMonth");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("ordinary") << "100000" << "1" << false;
+        QTest::newRow("nine digits") << "100000000" << "1" << true;
+        QTest::newRow("ten digits, twice a month") << "9000000000" << "2" << true;
+    }
+
+    void longAmountsKeepTheirColumns()
+    {
+        QFETCH(QString, principal);
+        QFETCH(QString, perMonth);
+        QFETCH(bool, widened);
+
+        // The headings' distances from their columns in an ordinary report.
+        const auto distances = [this] {
+            const ReportLineView& memo = *find<ReportLineView>("Tv_Memo1");
+            const int character = memo.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+            const int origin = memo.viewport()->mapTo(&window(), QPoint(0, 0)).x();
+            QList<int> out;
+            const std::pair<const char*, int> headings[] = {
+                {"Label10", 0}, {"Label11", 2}, {"Label12", 4}};
+            for (const auto& [name, column] : headings) {
+                const QLabel* label = find<QLabel>(QString::fromLatin1(name));
+                out << origin + memo.ColumnEnds().at(std::size_t(column)) * character
+                        - label->mapTo(&window(), QPoint(0, 0)).x();
+            }
+            return out;
+        };
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), "100000", "6", "360", "1");
+        Run(window(), QStringLiteral("CalcBtn"));
+        const QList<int> ordinary = distances();
+
+        Run(window(), QStringLiteral("Mortgage1"));
+        EnterMortgage(window(), principal, "6", "360", perMonth);
+        Run(window(), QStringLiteral("CalcBtn"));
+        QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join('|')));
+        const ReportLineView& memo = *find<ReportLineView>("Tv_Memo1");
+        const std::array<int, 6> ends = memo.ColumnEnds();
+        const int payments = 360 * perMonth.toInt();
+        for (int row = 0; row < memo.LineCount(); ++row) {
+            const QString shown = memo.model()->index(row, 0).data().toString();
+            const bool schedule = row >= 10 && row < 10 + payments;
+            if (!schedule || !widened) {
+                QCOMPARE(shown, memo.Lines().Line(row));
+                continue;
+            }
+            QCOMPARE(shown.simplified(), memo.Lines().Line(row).simplified());
+            // Each amount ends at its column's end, with a blank before it.
+            int column = 0;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                if (shown.at(i) != u' ' && (i + 1 == shown.size() || shown.at(i + 1) == u' ')) {
+                    QVERIFY(column < 6);
+                    QCOMPARE(int(i + 1), ends.at(std::size_t(column++)));
+                }
+            }
+            QCOMPARE(column, 6);
+        }
+        QCOMPARE(ends != ReportLineModel::DesignColumnEnds(), widened);
+        QCOMPARE(distances(), ordinary);
     }
 
     // A failure in the conversion, the schedule or the report file: after the failure box
@@ -169,6 +257,9 @@ private slots:
         QVERIFY(find<TPanel>("Panel7")->isHidden());
         QVERIFY(QFileInfo::exists(QStringLiteral("MORTGAGE.TXT")));
         QVERIFY(boxes().isEmpty());
+        // Nothing for Calculate, Retry and Cancel to act on, as when the program starts.
+        for (const char* name : {"CalcBtn", "RptBtn", "CancelBtn"})
+            QVERIFY2(!find<QToolButton>(QString::fromLatin1(name))->isEnabled(), name);
     }
 
     // A second report replaces the first whole, shown from its start.
@@ -188,15 +279,28 @@ private slots:
         QVERIFY(view->selectionModel()->selectedRows().isEmpty());
     }
 
-    // Ctrl+G in the report view goes to a year of the loan.
+    // Ctrl+G in the report view goes to a year of the loan, wherever in the window the
+    // focus is.
+    void goToFromTheWindow_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the report") << "Tv_Memo1";
+        QTest::newRow("Close") << "ClearBtn2";
+        QTest::newRow("Print") << "PrintBtn";
+        QTest::newRow("Loan Planner") << "PlannerBtn";
+    }
+
     void goToFromTheWindow()
     {
+        QFETCH(QString, focus);
         Run(window(), QStringLiteral("Mortgage1"));
         EnterMortgage(window(), "100000", "6", "360", "1");
         Run(window(), QStringLiteral("CalcBtn"));
         auto* view = find<ReportLineView>("Tv_Memo1");
         QApplication::setActiveWindow(&window());
-        view->setFocus();
+        QWidget* focused = find(focus);
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
         QTimer::singleShot(0, [view] {
             auto* dialog = view->findChild<QDialog*>(QStringLiteral("GoToDialog"));
             QVERIFY(dialog);
@@ -204,7 +308,7 @@ private slots:
             dialog->findChild<QSpinBox*>(QStringLiteral("GoToNumber"))->setValue(30);
             dialog->accept();
         });
-        QTest::keyClick(view, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(focused, Qt::Key_G, Qt::ControlModifier);
         QVERIFY(view->currentIndex().data().toString().startsWith(QStringLiteral("  349 ")));
         QCOMPARE(window().focusWidget(), view);  // back in the report
     }

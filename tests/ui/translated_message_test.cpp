@@ -9,6 +9,7 @@
 #include "engine/number_text.h"
 #include "engine/plan_file.h"
 #include "ui/failure_report.h"
+#include "tests/ui/recorded_message_boxes.h"
 #include "ui/message_boxes.h"
 
 #include <QCoreApplication>
@@ -51,15 +52,6 @@ private:
         {"Stopped!", "Angehalten"},
         {"Unknown failure", "Unbekannter Fehler"},
     };
-};
-
-class RecordedBoxes : public MessageBoxes
-{
-public:
-    void showError(const QString& text) override { shown << text; }
-    void showInformation(const QString& text) override { shown << text; }
-    void showFailure(const QString& text) override { shown << text; }
-    QStringList shown;
 };
 
 Message ConversionMessage(const char* text)
@@ -142,7 +134,6 @@ private slots:
     void failureBoxShowsTheTranslationWithItsFullStop()
     {
         RecordedBoxes boxes;
-        InstallMessageBoxes(&boxes);
         QVERIFY(!RunReportingFailures([] { throw Failure("Stopped!"); }));
         QVERIFY(QCoreApplication::installTranslator(&german_));
         QVERIFY(!RunReportingFailures([] { throw Failure("Stopped!"); }));

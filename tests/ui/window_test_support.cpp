@@ -15,13 +15,6 @@
 
 namespace tarvello::ui {
 
-RecordingMessageBoxes::RecordingMessageBoxes() : previous_(InstallMessageBoxes(this)) {}
-
-RecordingMessageBoxes::~RecordingMessageBoxes()
-{
-    InstallMessageBoxes(previous_);
-}
-
 RecordingHelp::RecordingHelp()
 {
     HelpLayer::instance().setRequestHandler(

@@ -2,6 +2,7 @@
 // Shared by the window's tests: a main window on the offscreen platform, message boxes
 // and help requests recorded instead of shown, and the commands a user gives.
 
+#include "tests/ui/recorded_message_boxes.h"
 #include "ui/message_boxes.h"
 #include "ui/tv_form1.h"
 
@@ -27,26 +28,10 @@ class TTv_Form1;
 
 // Records every box as "Error: text", "Information: text" or "Tarvello: text" and
 // answers it at once.
-class RecordingMessageBoxes : public MessageBoxes
+class RecordingMessageBoxes : public RecordedBoxes
 {
 public:
-    RecordingMessageBoxes();
-    ~RecordingMessageBoxes() override;
-
-    void showError(const QString& text) override { shown << QStringLiteral("Error: ") + text; }
-    void showInformation(const QString& text) override
-    {
-        shown << QStringLiteral("Information: ") + text;
-    }
-    void showFailure(const QString& text) override
-    {
-        shown << QStringLiteral("Tarvello: ") + text;
-    }
-
-    QStringList shown;
-
-private:
-    MessageBoxes* previous_;
+    RecordingMessageBoxes() : RecordedBoxes(true) {}
 };
 
 // Records help requests as "context N" or "finder N" instead of opening the viewer.

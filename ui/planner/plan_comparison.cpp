@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "engine/failures.h"
+#include "ui/fonts.h"
 #include "ui/planner/plan_charts.h"
 #include "ui/print/printer_text_stream.h"
 
@@ -138,16 +139,6 @@ QString CsvField(const QString& text)
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-
-QFont PrintFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 // The x of a plan's start: the calendar year with the first payment's month as its

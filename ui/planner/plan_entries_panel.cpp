@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "engine/transactions.h"
+#include "ui/captions.h"
 #include "ui/planner/plan_extra_panel.h"
 #include "ui/planner/plan_fields.h"
 #include "ui/translated_message.h"
@@ -72,7 +73,7 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
     const auto number = [&](QFormLayout* into, const char* name, const QString& label,
                             const QString& tip) {
         QLineEdit* field = NewNumberField(QString::fromLatin1(name),
-                                          QString(label).remove(QLatin1Char('&')), tip, separators_);
+                                          WithoutAccelerator(label), tip, separators_);
         addRow(into, field, label);
         connect(field, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
         return field;
@@ -94,7 +95,7 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
         "How often the loan is paid. Accelerated: half the monthly payment every two weeks, or a "
         "quarter of it every week, which pays the loan off sooner"));
     const QString paymentsLabel = tr("Payme&nts", "how often the loan is paid");
-    payments_->setAccessibleName(QString(paymentsLabel).remove(QLatin1Char('&')));
+    payments_->setAccessibleName(WithoutAccelerator(paymentsLabel));
     addRow(form, payments_, paymentsLabel);
     connect(payments_, &QComboBox::activated, this, &PlanEntriesPanel::changed);
 
@@ -109,7 +110,7 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
         "How often the interest is compounded: with each payment, or a number of times a year "
         "(1 to 365). Canadian fixed-rate mortgages compound twice a year"));
     const QString compoundingLabel = tr("Interest c&ompounded");
-    compounding_->setAccessibleName(QString(compoundingLabel).remove(QLatin1Char('&')));
+    compounding_->setAccessibleName(WithoutAccelerator(compoundingLabel));
     addRow(form, compounding_, compoundingLabel);
     connect(compounding_, &QComboBox::activated, this, &PlanEntriesPanel::changed);
     connect(compounding_->lineEdit(), &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
@@ -121,7 +122,7 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
                           "week need the day"));
     start_->setPlaceholderText(tr("YYYY-MM or YYYY-MM-DD"));
     const QString startLabel = tr("First pay&ment");
-    start_->setAccessibleName(QString(startLabel).remove(QLatin1Char('&')));
+    start_->setAccessibleName(WithoutAccelerator(startLabel));
     addRow(form, start_, startLabel);
     connect(start_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
 
@@ -192,7 +193,7 @@ void PlanEntriesPanel::ShowMoreTerms(bool shown)
 
 PlanEntryTexts PlanEntriesPanel::Texts() const
 {
-    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
+    const auto text = [](const QLineEdit* field) { return EntryText(field); };
     PlanEntryTexts texts;
     texts.principal = text(principal_);
     texts.rate = text(rate_);

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "ui/captions.h"
 #include "ui/planner/plan_fields.h"
 #include "ui/translated_message.h"
 
@@ -23,7 +24,7 @@ PlanExtraPanel::PlanExtraPanel(const NumberSeparators& separators, QWidget* pare
         return field;
     };
     // A field's accessible name is its caption without the accelerator.
-    const auto withoutAccelerator = [](QString label) { return label.remove(QLatin1Char('&')); };
+    const auto withoutAccelerator = [](const QString& label) { return WithoutAccelerator(label); };
     const QString extraLabel = tr("&Extra with each payment");
     extra_ = addField(NewNumberField(QStringLiteral("extraEdit"), withoutAccelerator(extraLabel),
                                      tr("Paid on top of every regular payment; empty for none"),
@@ -66,9 +67,9 @@ PlanExtraPanel::PlanExtraPanel(const NumberSeparators& separators, QWidget* pare
 
 void PlanExtraPanel::ReadInto(PlanEntryTexts& texts) const
 {
-    texts.extra = extra_->text().toStdString();
-    texts.extraFrom = extraFrom_->text().toStdString();
-    texts.extraUntil = extraUntil_->text().toStdString();
+    texts.extra = EntryText(extra_);
+    texts.extraFrom = EntryText(extraFrom_);
+    texts.extraUntil = EntryText(extraUntil_);
     texts.lumps.clear();
     texts.yearlyLumps.clear();
     lumpRows_.clear();

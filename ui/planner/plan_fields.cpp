@@ -89,10 +89,19 @@ TKvAlignEdit* NewNumberField(const QString& objectName, const QString& accessibl
     field->SetRealValueOnly(true);
     if (separators.decimal != '.')
         field->SetExtraDecimalSeparator(QChar::fromLatin1(separators.decimal));
+    if (separators.thousands != 0)
+        field->SetGroupSeparator(QChar::fromLatin1(separators.thousands));
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000,000,000.00")));
     field->setToolTip(tip);
     field->setAccessibleName(accessibleName);
     return field;
+}
+
+std::string EntryText(const QLineEdit* field)
+{
+    if (const auto* number = qobject_cast<const TKvAlignEdit*>(field))
+        return number->ReadText().toStdString();
+    return field->text().toStdString();
 }
 
 PairTable::PairTable(const QString& objectName, const QString& firstTitle,

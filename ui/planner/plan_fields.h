@@ -4,6 +4,7 @@
 // the colours that mark a field whose entry fails its check.
 
 #include <QColor>
+#include <QLineEdit>
 #include <QPalette>
 #include <QString>
 #include <QTableWidget>
@@ -31,9 +32,15 @@ void MarkField(QWidget* field, bool marked, const QString& message);
 
 // A field of a number: right-aligned, refusing keystrokes that cannot be part of a
 // written number (as the main window's fields do), the window's decimal separator
-// admitted besides ".". Wide enough for 000,000,000.00.
+// admitted besides "." and its thousands separator read as grouping. Wide enough for
+// 000,000,000.00.
 TKvAlignEdit* NewNumberField(const QString& objectName, const QString& accessibleName,
                              const QString& tip, const NumberSeparators& separators);
+
+// A field's entry as the engine is to read it: a number field's ReadText (grouping
+// dropped, the other decimal mark read where it cannot be grouping), any other field's
+// text as it stands.
+std::string EntryText(const QLineEdit* field);
 
 // A table of rows of two texts, such as (payment, amount), edited in place: every
 // keystroke in a cell reaches the table at once, so the results follow the typing. With

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/failures.h"
+#include "ui/fonts.h"
 #include "ui/planner/plan_charts.h"
 #include "ui/print/printer_text_stream.h"
 #include "ui/planner/plan_table_model.h"
@@ -22,16 +23,6 @@
 namespace tarvello::ui {
 
 namespace {
-
-
-QFont PrintFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // Where the schedule's columns go on a page, and how many rows a page holds.
 struct ScheduleLayout {

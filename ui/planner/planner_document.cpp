@@ -55,11 +55,6 @@ PlannerDocument::PlannerDocument(QMainWindow* window, QMenu* fileMenu, const Num
     BuildActions(fileMenu);
     saved_ = Canonical(host_.entries());
     window_->installEventFilter(this);
-    // The main window's closing ends the session: it too asks about unsaved changes.
-    if (QWidget* parent = window_->parentWidget()) {
-        closingParent_ = parent->window();
-        closingParent_->installEventFilter(this);
-    }
     WatchDrops();
     const QByteArray geometry = PlannerGeometry();
     if (!geometry.isEmpty())
@@ -182,19 +177,47 @@ void PlannerDocument::HandOver(const std::function<void()>& change)
     EntriesEdited();
 }
 
-bool PlannerDocument::MaybeSave()
+PlannerDocument::Answer PlannerDocument::AskAboutChanges()
 {
     EntriesEdited();
     if (!modified_)
-        return true;
+        return Answer::NothingToSave;
     switch (dialogs_.askSaveChanges(window_, DisplayName())) {
     case QMessageBox::Save:
-        return Save();
+        return Save() ? Answer::Saved : Answer::Cancelled;
     case QMessageBox::Discard:
-        return true;
+        return Answer::Discarded;
     default:
-        return false;
+        return Answer::Cancelled;
     }
+}
+
+bool PlannerDocument::MaybeSave()
+{
+    return AskAboutChanges() != Answer::Cancelled;
+}
+
+bool PlannerDocument::CloseAll()
+{
+    // Every question first, then the closing: a Cancel halfway closes nothing.
+    const QList<QPointer<PlannerDocument>> documents = OpenDocuments();
+    for (const QPointer<PlannerDocument>& document : documents) {
+        if (!document || !document->window_->isVisible())
+            continue;
+        bool mayClose = false;
+        RunReportingFailures([&] { mayClose = document->MaybeSave(); });
+        if (!mayClose)
+            return false;
+    }
+    for (const QPointer<PlannerDocument>& document : documents) {
+        if (!document)
+            continue;
+        document->closingForExit_ = true;
+        document->window_->close();
+    }
+    if (SessionComparison())
+        SessionComparison()->close();
+    return true;
 }
 
 bool PlannerDocument::New()
@@ -373,24 +396,28 @@ void PlannerDocument::WatchDrops()
     }
 }
 
+bool PlannerDocument::Closing(QEvent* event)
+{
+    Answer answer = Answer::Cancelled;
+    if (closingForExit_)
+        answer = Answer::NothingToSave;  // asked already, by CloseAll
+    else
+        RunReportingFailures([&] { answer = AskAboutChanges(); });
+    if (answer == Answer::Cancelled) {
+        event->ignore();
+        return true;
+    }
+    SetPlannerGeometry(window_->saveGeometry());
+    if (answer == Answer::Discarded)
+        emit discarded();
+    return false;
+}
+
 bool PlannerDocument::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Close: {
-        if (watched == closingParent_ && !window_->isVisible())
-            return false;
-        if (watched != window_ && watched != closingParent_)
-            return false;
-        bool mayClose = false;
-        RunReportingFailures([&] { mayClose = MaybeSave(); });
-        if (!mayClose) {
-            event->ignore();
-            return true;
-        }
-        if (watched == window_)
-            SetPlannerGeometry(window_->saveGeometry());
-        return false;
-    }
+    case QEvent::Close:
+        return watched == window_ && Closing(event);
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);

@@ -2,7 +2,7 @@
 // The planner as a document window: its plan is read from and saved to a plan file
 // (File > New, Open..., Open Recent, Save, Save As...), the title shows the plan's name
 // with a mark while it has unsaved changes, closing or opening another plan asks
-// whether to save them, a plan file dropped on the window opens, and the window's size
+// whether to save them (the program's Exit asks once for all plans, see CloseAll), a plan file dropped on the window opens, and the window's size
 // and place, the last folder and the recent plans are kept between sessions. From here
 // the plan is also duplicated as a new scenario and compared with others.
 //
@@ -70,6 +70,12 @@ public:
     // go on (saved, discarded, or nothing to save).
     bool MaybeSave();
 
+    // The program's Exit: asks once about each open plan with unsaved changes, in the
+    // order the plans were opened. Cancel (or a save that fails) on any of them keeps
+    // every window open and returns false; otherwise every planner window and the
+    // comparison close without asking again, and true is returned.
+    static bool CloseAll();
+
     // A copy of the plan in a new planner window, unsaved; nullptr without newWindow.
     PlannerDocument* Duplicate();
     // The comparison of the session, with this plan in it (it opens with every open plan
@@ -91,11 +97,19 @@ public slots:
 signals:
     // The entries or the name changed.
     void changed();
+    // The window was closed and its unsaved changes discarded: the plan it holds is not
+    // the user's any more, so whoever keeps the window for later should start anew.
+    void discarded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Answer { NothingToSave, Saved, Discarded, Cancelled };
+    // Save / Discard / Cancel when there are unsaved changes; a save that fails is
+    // Cancelled.
+    Answer AskAboutChanges();
+    bool Closing(QEvent* event);
     void BuildActions(QMenu* fileMenu);
     void FillRecentMenu();
     void ShowTitle();
@@ -116,7 +130,7 @@ private:
     std::string saved_;           // the entries as last saved or opened, as file bytes
     bool modified_ = false;
     QMenu* recentMenu_ = nullptr;
-    QPointer<QWidget> closingParent_;
+    bool closingForExit_ = false;  // the question was asked by CloseAll
 };
 
 } // namespace tarvello::ui

@@ -95,6 +95,7 @@ bool ReportLineModel::Open(const QString& fileName, qint64 capacityBytes,
             }
         }
         widest_ = longest < 0 ? 0 : int(lines_.LineBytes(longest).size());
+        FitColumns();
     }
     endResetModel();
     return opened;
@@ -105,7 +106,67 @@ void ReportLineModel::Clear()
     beginResetModel();
     lines_.Clear();
     widest_ = 0;
+    columnEnds_ = DesignColumnEnds();
+    widened_ = false;
     endResetModel();
+}
+
+std::array<int, 6> ReportLineModel::DesignColumnEnds()
+{
+    return {5, 19, 30, 41, 52, 64};
+}
+
+bool ReportLineModel::IsScheduleRow(int row, QList<QByteArray>* fields) const
+{
+    if (row <= kLineBeforeFirstPayment || row >= lines_.LineCount())
+        return false;
+    const QByteArray line = lines_.LineBytes(row);
+    const QList<QByteArray> parts = line.simplified().split(' ');
+    if (parts.size() != 6 || LeadingNumber(line) != row - kLineBeforeFirstPayment)
+        return false;
+    if (fields != nullptr)
+        *fields = parts;
+    return true;
+}
+
+void ReportLineModel::FitColumns()
+{
+    columnEnds_ = DesignColumnEnds();
+    widened_ = false;
+    // The figure after the "=" of a line that starts with the label, by its length.
+    const auto figureLength = [this](int from, int to, const char* label) {
+        for (int row = std::max(from, 0); row < std::min(to, lines_.LineCount()); ++row) {
+            const QByteArray line = lines_.LineBytes(row);
+            if (line.trimmed().startsWith(label))
+                return int(line.mid(line.indexOf('=') + 1).trimmed().size());
+        }
+        return 0;
+    };
+    const int count = lines_.LineCount();
+    const int principal = figureLength(0, kLineBeforeFirstPayment, "Principal");
+    const int payment = std::max(figureLength(0, kLineBeforeFirstPayment, "Regular Payment"),
+                                 figureLength(count - 16, count, "Last payment"));
+    const int cost = figureLength(count - 16, count, "Cost of borrowing");
+    int lastNumber = 0;
+    for (int row = count - 1; row > kLineBeforeFirstPayment && count - row <= 16; --row) {
+        if (IsScheduleRow(row)) {
+            lastNumber = int(QByteArray::number(row - kLineBeforeFirstPayment).size());
+            break;
+        }
+    }
+    // Each column holds at most: the last payment's number; the principal (balance);
+    // a payment (its interest or its principal part); the cost (interest to date); the
+    // principal (paid to date).
+    const int longest[6] = {lastNumber, principal, payment, cost, payment, principal};
+    const std::array<int, 6> design = DesignColumnEnds();
+    int end = 0;
+    for (int column = 0; column < 6; ++column) {
+        const int designWidth = design[column] - (column == 0 ? 0 : design[column - 1] + 1);
+        end += (column == 0 ? 0 : 1) + std::max(designWidth, longest[column]);
+        columnEnds_[column] = end;
+    }
+    widened_ = columnEnds_ != design;
+    widest_ = std::max(widest_, columnEnds_.back());
 }
 
 int ReportLineModel::rowCount(const QModelIndex& parent) const
@@ -117,9 +178,22 @@ QVariant ReportLineModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= lines_.LineCount())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    QList<QByteArray> fields;
+    if (!widened_ || !IsScheduleRow(index.row(), &fields))
         return lines_.Line(index.row());
-    return {};
+    // Each amount right-aligned in its widened column, as the file would with wider
+    // fields; an amount longer still is written whole after one blank.
+    QString shown;
+    for (int column = 0; column < 6; ++column) {
+        const int start = column == 0 ? 0 : columnEnds_[column - 1] + 1;
+        const int width = columnEnds_[column] - start;
+        if (column > 0)
+            shown += QLatin1Char(' ');
+        shown += QString::fromLatin1(fields[column]).rightJustified(width);
+    }
+    return shown;
 }
 
 ReportLineView::ReportLineView(QWidget* parent)
@@ -139,7 +213,9 @@ ReportLineView::ReportLineView(QWidget* parent)
 
     auto* goTo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     goTo->setObjectName(QStringLiteral("GoToKey"));
-    goTo->setContext(Qt::WidgetWithChildrenShortcut);
+    // Anywhere in the window while the report is shown, not only in the list: the
+    // buttons beside it have the focus as often.
+    goTo->setContext(Qt::WindowShortcut);
     connect(goTo, &QShortcut::activated, this, &ReportLineView::AskGoTo);
 }
 
@@ -165,6 +241,13 @@ void ReportLineView::Clear()
 {
     model_->Clear();
     emit lineCountChanged();
+}
+
+int ReportLineView::ColumnShift(int column) const
+{
+    const int characters = ColumnEnds().at(std::size_t(column))
+        - ReportLineModel::DesignColumnEnds().at(std::size_t(column));
+    return characters * fontMetrics().horizontalAdvance(QLatin1Char('0'));
 }
 
 QByteArray ReportLineView::SelectedBytes() const

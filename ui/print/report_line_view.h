@@ -9,6 +9,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 
+#include <array>
 #include <functional>
 
 #include "ui/print/report_file_loader.h"
@@ -27,15 +28,32 @@ public:
     void Clear();
 
     const ReportFileLines& Lines() const { return lines_; }
-    // The most characters a line has, line ends left out.
+    // The most characters a line shows, line ends left out.
     int WidestLine() const { return widest_; }
+
+    // Where the schedule's six columns end, in characters from the line's start, as the
+    // list shows them. The file writes each amount in a field of its own width, or whole
+    // where it is longer, which shifts the columns after it: amounts of nine digits and
+    // more would run out of line with the rows above and with the headings. The list
+    // widens each column to its longest amount (known from the report's own figures:
+    // principal, payments, cost) and shows every schedule row in those columns; the file,
+    // and what is copied or printed, stay as written.
+    const std::array<int, 6>& ColumnEnds() const { return columnEnds_; }
+    // The columns as the report is designed: the ends of "%5d %13.2f %10.2f %10.2f %10.2f
+    // %11.2f".
+    static std::array<int, 6> DesignColumnEnds();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    void FitColumns();
+    bool IsScheduleRow(int row, QList<QByteArray>* fields = nullptr) const;
+
     ReportFileLines lines_;
     int widest_ = 0;
+    std::array<int, 6> columnEnds_ = DesignColumnEnds();
+    bool widened_ = false;
 };
 
 // What "Go to..." jumps to.
@@ -56,6 +74,10 @@ public:
 
     const ReportFileLines& Lines() const { return model_->Lines(); }
     int LineCount() const { return model_->rowCount(); }
+    // The schedule's columns as shown (see ReportLineModel::ColumnEnds), and how far, in
+    // pixels, the column ends past the design's end of the same column.
+    const std::array<int, 6>& ColumnEnds() const { return model_->ColumnEnds(); }
+    int ColumnShift(int column) const;
 
     // The selected lines, in file order, each ended by a line break.
     QString SelectedText() const;

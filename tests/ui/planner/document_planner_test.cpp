@@ -5,6 +5,7 @@
 #include "ui/planner/document_planner.h"
 
 #include "engine/plan_file.h"
+#include "tests/ui/recorded_message_boxes.h"
 #include "ui/message_boxes.h"
 #include "ui/planner/goal_seek_panel.h"
 #include "ui/planner/planner_document.h"
@@ -29,20 +30,6 @@ using namespace tarvello;
 using namespace tarvello::ui;
 
 namespace {
-
-class RecordedBoxes : public MessageBoxes
-{
-public:
-    RecordedBoxes() : previous_(InstallMessageBoxes(this)) {}
-    ~RecordedBoxes() override { InstallMessageBoxes(previous_); }
-    void showError(const QString& text) override { shown << text; }
-    void showInformation(const QString& text) override { shown << text; }
-    void showFailure(const QString& text) override { shown << text; }
-    QStringList shown;
-
-private:
-    MessageBoxes* previous_;
-};
 
 void Type(QWidget& window, const char* field, const QString& text)
 {

@@ -7,6 +7,7 @@
 
 #include "engine/failures.h"
 #include "engine/plan_file.h"
+#include "tests/ui/recorded_message_boxes.h"
 #include "ui/message_boxes.h"
 
 #include <QFile>
@@ -62,20 +63,6 @@ QStringList Texts(const ComparisonLine& line)
         texts << MarkedText(cell);
     return texts;
 }
-
-class RecordedBoxes : public MessageBoxes
-{
-public:
-    RecordedBoxes() : previous_(InstallMessageBoxes(this)) {}
-    ~RecordedBoxes() override { InstallMessageBoxes(previous_); }
-    void showError(const QString& text) override { shown << text; }
-    void showInformation(const QString& text) override { shown << text; }
-    void showFailure(const QString& text) override { shown << text; }
-    QStringList shown;
-
-private:
-    MessageBoxes* previous_;
-};
 
 const NumberSeparators kPoint{'.', ','};
 

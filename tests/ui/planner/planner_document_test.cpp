@@ -8,6 +8,7 @@
 #include "ui/planner/planner_document.h"
 
 #include "engine/plan_file.h"
+#include "tests/ui/recorded_message_boxes.h"
 #include "ui/message_boxes.h"
 #include "ui/planner/plan_settings.h"
 
@@ -31,20 +32,6 @@ using namespace tarvello;
 using namespace tarvello::ui;
 
 namespace {
-
-class RecordedBoxes : public MessageBoxes
-{
-public:
-    RecordedBoxes() : previous_(InstallMessageBoxes(this)) {}
-    ~RecordedBoxes() override { InstallMessageBoxes(previous_); }
-    void showError(const QString& text) override { shown << text; }
-    void showInformation(const QString& text) override { shown << text; }
-    void showFailure(const QString& text) override { shown << text; }
-    QStringList shown;
-
-private:
-    MessageBoxes* previous_;
-};
 
 // The answers a test gives, and what was asked.
 struct Answers {
