@@ -96,23 +96,23 @@
     </message>
     <message>
         <source>Invalid Extra Payment</source>
-        <translation>Ungültige Sondertilgung</translation>
+        <translation>Ungültige zusätzliche Tilgung</translation>
     </message>
     <message>
         <source>Invalid First Period of the Extra Payment</source>
-        <translation>Ungültige erste Periode der Sondertilgung</translation>
+        <translation>Ungültige erste Rate der zusätzlichen Tilgung</translation>
     </message>
     <message>
         <source>The last payment with the extra comes before its first</source>
-        <translation>Die letzte Rate mit Sondertilgung liegt vor der ersten</translation>
+        <translation>Die letzte Rate mit zusätzlicher Tilgung liegt vor der ersten</translation>
     </message>
     <message>
         <source>Invalid Period of Lump Sum</source>
-        <translation>Ungültige Periode der Einmalzahlung</translation>
+        <translation>Ungültige Rate der Sondertilgung</translation>
     </message>
     <message>
         <source>Invalid Lump Sum</source>
-        <translation>Ungültige Einmalzahlung</translation>
+        <translation>Ungültige Sondertilgung</translation>
     </message>
     <message>
         <source>First payment date should be YYYY-MM or YYYY-MM-DD</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>The extra payment and the lump sums add up to more than 10000000000000</source>
-        <translation>Sondertilgung und Einmalzahlungen ergeben zusammen mehr als 10.000.000.000.000</translation>
+        <translation>Zusätzliche Tilgung und Sondertilgungen ergeben zusammen mehr als 10.000.000.000.000</translation>
     </message>
     <message>
         <source>Loan too large to keep every cent exact: principal times payments above 10000000000000</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Without extra payments</source>
-        <translation>Ohne Sondertilgungen</translation>
+        <translation>Ohne Sondertilgung</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>Regular payment</source>
-        <translation>Reguläre Rate</translation>
+        <translation>Regelmäßige Rate</translation>
     </message>
     <message>
         <source>Regular payment after recasts</source>
@@ -721,7 +721,7 @@
     <message>
         <source>Without extra</source>
         <comment>heading of the loan&apos;s figures without the extra payments</comment>
-        <translation>Ohne Plan</translation>
+        <translation>Ohne Sondertilgung</translation>
     </message>
     <message>
         <source>With the plan</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>The lump sum of %1 at payment %2 comes after the last payment (%3) and is not paid.</source>
-        <translation>Die Einmalzahlung von %1 mit Rate %2 liegt nach der letzten Rate (%3) und wird nicht gezahlt.</translation>
+        <translation>Die Sondertilgung von %1 mit Rate %2 liegt nach der letzten Rate (%3) und wird nicht gezahlt.</translation>
     </message>
     <message>
         <source>The yearly lump sum of %1 from payment %2 starts after the last payment (%3) and is never paid.</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>, first payment %1</source>
-        <translation>, erste Rate %1</translation>
+        <translation>, Datum der ersten Rate %1</translation>
     </message>
     <message>
         <source>%1 % from payment %2</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>Lump sums: %1.</source>
-        <translation>Einmalzahlungen: %1.</translation>
+        <translation>Sondertilgungen: %1.</translation>
     </message>
     <message>
         <source>%1 from payment %2</source>
@@ -815,11 +815,11 @@
     </message>
     <message>
         <source>Every year: %1.</source>
-        <translation>Jedes Jahr: %1.</translation>
+        <translation>Jährliche Sondertilgungen: %1.</translation>
     </message>
     <message>
         <source>The payment is worked out afresh after each lump sum.</source>
-        <translation>Die Rate wird nach jeder Einmalzahlung neu berechnet.</translation>
+        <translation>Die Rate wird nach jeder Sondertilgung neu berechnet.</translation>
     </message>
 </context>
 <context>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Annuity with Deposit</source>
-        <translation>Rente mit Einzahlungen</translation>
+        <translation>Sparplan</translation>
     </message>
     <message>
         <source>   &amp;Final Value</source>
@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>Calculate the final value of an annuity with deposits made in regular intervals</source>
-        <translation>Den Endwert einer Rente mit regelmäßigen Einzahlungen berechnen</translation>
+        <translation>Den Endwert eines Sparplans mit regelmäßigen Einzahlungen berechnen</translation>
     </message>
     <message>
         <source>Amount of each deposit</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Annuity with Withdrawals</source>
-        <translation>Rente mit Auszahlungen</translation>
+        <translation>Entnahmeplan</translation>
     </message>
     <message>
         <source>   &amp;Principal</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Calculate the withdrawal amount, enabling an investment to sustain itself</source>
-        <translation>Den Auszahlungsbetrag berechnen, den eine Geldanlage dauerhaft trägt</translation>
+        <translation>Den Auszahlungsbetrag berechnen, mit dem eine Geldanlage bis zur letzten Auszahlung reicht</translation>
     </message>
     <message>
         <source>Maximum amount of each withdrawal</source>
@@ -1328,11 +1328,11 @@
     </message>
     <message>
         <source>Type the date to be free of the loan by, as YYYY-MM or YYYY-MM-DD, to see the extra it takes.</source>
-        <translation>Geben Sie das Datum ein, bis zu dem das Darlehen getilgt sein soll (JJJJ-MM oder JJJJ-MM-TT), um die nötige Sondertilgung zu sehen.</translation>
+        <translation>Geben Sie das Datum ein, bis zu dem das Darlehen getilgt sein soll (JJJJ-MM oder JJJJ-MM-TT), um die nötige zusätzliche Tilgung zu sehen.</translation>
     </message>
     <message>
         <source>Type the number of payments to be free of the loan in, to see the extra it takes.</source>
-        <translation>Geben Sie die Anzahl der Raten ein, in denen das Darlehen getilgt sein soll, um die nötige Sondertilgung zu sehen.</translation>
+        <translation>Geben Sie die Anzahl der Raten ein, in denen das Darlehen getilgt sein soll, um die nötige zusätzliche Tilgung zu sehen.</translation>
     </message>
     <message>
         <source>Correct the plan&apos;s entries first: %1</source>
@@ -1353,7 +1353,7 @@
     </message>
     <message>
         <source>The first payment falls after %1: no extra can pay the loan off by then.</source>
-        <translation>Die erste Rate liegt nach %1: Keine Sondertilgung kann das Darlehen bis dahin tilgen.</translation>
+        <translation>Die erste Rate liegt nach %1: Keine zusätzliche Tilgung kann das Darlehen bis dahin tilgen.</translation>
     </message>
     <message>
         <source>Type the number of payments as a whole number, 1 or more.</source>
@@ -1362,31 +1362,31 @@
     <message>
         <source>No extra is needed: without one the loan is paid off %1.</source>
         <extracomment>%1 is the goal: &quot;within 12 payments&quot; or &quot;by 2030-06&quot;</extracomment>
-        <translation>Keine Sondertilgung nötig: Auch ohne ist das Darlehen %1 getilgt.</translation>
+        <translation>Keine zusätzliche Tilgung nötig: Auch ohne sie ist das Darlehen %1 getilgt.</translation>
     </message>
     <message>
         <source>No extra can pay the loan off %1: the extra starts with payment %2, after payment %3.</source>
-        <translation>Keine Sondertilgung kann das Darlehen %1 tilgen: Die Sondertilgung beginnt mit Rate %2, nach Rate %3.</translation>
+        <translation>Keine zusätzliche Tilgung kann das Darlehen %1 tilgen: Sie beginnt mit Rate %2, nach Rate %3.</translation>
     </message>
     <message>
         <source>No extra payment pays the loan off %1.</source>
-        <translation>Keine Sondertilgung tilgt das Darlehen %1.</translation>
+        <translation>Keine zusätzliche Tilgung tilgt das Darlehen %1.</translation>
     </message>
     <message>
         <source>Extra needed to pay off %1: %2 with each payment from payment %3 to payment %4.</source>
-        <translation>Nötige Sondertilgung für die Tilgung %1: %2 je Rate von Rate %3 bis Rate %4.</translation>
+        <translation>Nötige zusätzliche Tilgung, um das Darlehen %1 zu tilgen: %2 je Rate von Rate %3 bis Rate %4.</translation>
     </message>
     <message>
         <source>Extra needed to pay off %1: %2 with each payment from payment %3.</source>
-        <translation>Nötige Sondertilgung für die Tilgung %1: %2 je Rate ab Rate %3.</translation>
+        <translation>Nötige zusätzliche Tilgung, um das Darlehen %1 zu tilgen: %2 je Rate ab Rate %3.</translation>
     </message>
     <message>
         <source>Extra needed to pay off %1: %2 with each payment to payment %3.</source>
-        <translation>Nötige Sondertilgung für die Tilgung %1: %2 je Rate bis Rate %3.</translation>
+        <translation>Nötige zusätzliche Tilgung, um das Darlehen %1 zu tilgen: %2 je Rate bis Rate %3.</translation>
     </message>
     <message>
         <source>Extra needed to pay off %1: %2 with each payment.</source>
-        <translation>Nötige Sondertilgung für die Tilgung %1: %2 je Rate.</translation>
+        <translation>Nötige zusätzliche Tilgung, um das Darlehen %1 zu tilgen: %2 je Rate.</translation>
     </message>
 </context>
 <context>
@@ -1495,7 +1495,7 @@
 Balance without extra payments: %3</source>
         <extracomment>%1 is the end of a year (&quot;End of 2031&quot;), %2 a payment&apos;s number, %3 an amount</extracomment>
         <translation>%1 (Rate %2)
-Restschuld ohne Sondertilgungen: %3</translation>
+Restschuld ohne Sondertilgung: %3</translation>
     </message>
     <message>
         <source>Start
@@ -1522,7 +1522,7 @@ Zinsen bisher: %3</translation>
     </message>
     <message>
         <source>Extra paid: %1</source>
-        <translation>Sondertilgung: %1</translation>
+        <translation>Mehr getilgt: %1</translation>
     </message>
     <message>
         <source>Loan year %1</source>
@@ -1645,7 +1645,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>First pay&amp;ment</source>
-        <translation>&amp;Erste Rate</translation>
+        <translation>Datum der &amp;ersten Rate</translation>
     </message>
     <message>
         <source>More &amp;loan terms</source>
@@ -1739,7 +1739,7 @@ Tilgung: %3</translation>
     <name>tarvello::ui::PlanExtraPanel</name>
     <message>
         <source>Paying more</source>
-        <translation>Sondertilgungen</translation>
+        <translation>Mehr tilgen</translation>
     </message>
     <message>
         <source>&amp;Extra with each payment</source>
@@ -1747,7 +1747,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>Paid on top of every regular payment; empty for none</source>
-        <translation>Wird zu jeder regulären Rate dazugezahlt; leer für keine</translation>
+        <translation>Wird zu jeder regelmäßigen Rate dazugezahlt; leer für keine</translation>
     </message>
     <message>
         <source>E&amp;xtra from payment number</source>
@@ -1780,7 +1780,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>Lump sums</source>
-        <translation>Einmalzahlungen</translation>
+        <translation>Sondertilgungen</translation>
     </message>
     <message>
         <source>Amounts paid with a payment; several in one payment add up. Every year: paid again a year later, and so on, such as a yearly bonus</source>
@@ -1788,7 +1788,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>Lump sums:</source>
-        <translation>Einmalzahlungen:</translation>
+        <translation>Sondertilgungen:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1802,11 +1802,11 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>Re&amp;cast after each lump sum</source>
-        <translation>Rate nach jeder Einmalzahlung ne&amp;u berechnen</translation>
+        <translation>Rate nach jeder Sondertilgung ne&amp;u berechnen</translation>
     </message>
     <message>
         <source>After a lump sum the regular payment is worked out afresh for the payments left: the term stays, the payment falls</source>
-        <translation>Nach einer Einmalzahlung wird die reguläre Rate für die restlichen Raten neu berechnet: Die Laufzeit bleibt, die Rate sinkt</translation>
+        <translation>Nach einer Sondertilgung wird die regelmäßige Rate für die restlichen Raten neu berechnet: Die Laufzeit bleibt, die Rate sinkt</translation>
     </message>
     <message>
         <source>After the last payment (%1): not paid</source>
@@ -1837,7 +1837,7 @@ Tilgung: %3</translation>
     <message>
         <source>Payment</source>
         <comment>schedule column: the number of the payment</comment>
-        <translation>Rate</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2285,7 +2285,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation>&amp;Wiederholen</translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>

@@ -123,7 +123,9 @@ private slots:
         HelpViewer* viewer = HelpLayer::instance().viewer();
         QVERIFY(viewer != nullptr);
         QCOMPARE(viewer->currentTopicFile(), QStringLiteral("loan-payment.html"));
-        QVERIFY(viewer->browser()->source().path().endsWith(
+        const auto* topic = viewer->findChild<QTextBrowser*>(QStringLiteral("HelpTopicBrowser"));
+        QVERIFY(topic != nullptr);
+        QVERIFY(topic->source().path().endsWith(
             QStringLiteral("/TARVELLO.HLP/de/loan-payment.html")));
         const auto* note = viewer->findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
         QVERIFY(note == nullptr || note->isHidden());

@@ -159,7 +159,7 @@ QUrl HelpContent::urlOf(const QString& file) const
     return QUrl::fromLocalFile(path);
 }
 
-std::optional<QString> HelpContent::fileOf(const QUrl& url) const
+std::optional<QString> HelpContent::nameInside(const QUrl& url) const
 {
     QString path;
     if (IsResourcePath(folder_)) {
@@ -171,17 +171,31 @@ std::optional<QString> HelpContent::fileOf(const QUrl& url) const
             return std::nullopt;
         path = QDir::cleanPath(url.toLocalFile());
     }
-    // A link inside the content's language folder, or inside the English one (from a
-    // topic read in English in place of a missing one); either way the topic is shown in
-    // the content's language where it has it, else in English.
+    // Inside the content's language folder, or inside the English one (from a topic read
+    // in English in place of a missing one).
     for (const QString& folder : {folder_, englishFolder_}) {
         const QString prefix = folder + QLatin1Char('/');
         if (folder.isEmpty() || !path.startsWith(prefix))
             continue;
         const QString file = path.mid(prefix.size());
-        if (IsPlainFileName(file) && QFileInfo::exists(pathOf(file)))
+        if (IsPlainFileName(file))
             return file;
     }
+    return std::nullopt;
+}
+
+bool HelpContent::holds(const QUrl& url) const
+{
+    return nameInside(url).has_value();
+}
+
+std::optional<QString> HelpContent::fileOf(const QUrl& url) const
+{
+    // Either way the topic is shown in the content's language where it has it, else in
+    // English.
+    const auto file = nameInside(url);
+    if (file && QFileInfo::exists(pathOf(*file)))
+        return file;
     return std::nullopt;
 }
 

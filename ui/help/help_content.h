@@ -68,6 +68,8 @@ public:
     // The topic file that a URL names when it lies inside this help's folder and exists
     // there; nothing otherwise (another folder, another scheme, a missing file).
     std::optional<QString> fileOf(const QUrl& url) const;
+    // Whether a URL lies inside this help's folder (its topic may still be missing).
+    bool holds(const QUrl& url) const;
 
     // The text of a topic file as read (HTML), empty when it cannot be read.
     QString readTopic(const QString& file) const;
@@ -78,6 +80,8 @@ public:
 private:
     // The folder's path of a topic: its own, or the English one it falls back to.
     QString pathOf(const QString& file) const;
+    // The file name a URL gives directly inside the help's folder, existing or not.
+    std::optional<QString> nameInside(const QUrl& url) const;
 
     QString folder_;       // ":/help/NAME" or an absolute local path, no trailing slash
     QString language_;

@@ -14,6 +14,8 @@
 #include <QStyleOptionViewItem>
 #include <QAbstractItemDelegate>
 #include <QTabWidget>
+#include <QColor>
+#include <QEvent>
 #include <QPalette>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -35,11 +37,53 @@ constexpr int FileRole = Qt::UserRole;
 constexpr QSize kViewerSize(720, 540);
 constexpr int kSidePaneWidth = 225;
 
-// Used for the viewer's own pages, and underneath every topic's own stylesheet.
-const char* const DefaultStyleSheet =
-    "body { font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif; font-size: 14px; }"
-    "h1 { font-size: 20px; color: #1f4e79; }"
-    "p.note { color: #7a4b00; }";
+// A colour between two: `share` of `to`, the rest of `from`.
+QString Mixed(const QColor& from, const QColor& to, double share)
+{
+    const auto channel = [share](int a, int b) {
+        return static_cast<int>(a + (b - a) * share + 0.5);
+    };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()))
+        .name();
+}
+
+// The pages' colours, under every topic's own stylesheet (which sets fonts and spacing
+// only) and for the viewer's own pages. Text and background are the palette's, so a dark
+// desktop gets a dark page with light text, and list bullets and table rules, which the
+// pane draws in the palette's text colour, stay visible on it; the tints of headings,
+// boxes and marks are mixed into the palette's own colours so that they read on either.
+QString PageStyleSheet(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor link = palette.color(QPalette::Link);
+    const auto tinted = [&](const char* hue, double share) {
+        return Mixed(base, QColor(QLatin1String(hue)), share);
+    };
+    const auto marked = [&](const char* hue) {
+        return Mixed(text, QColor(QLatin1String(hue)), 0.6);
+    };
+    return QStringLiteral(
+               "body { font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif;"
+               " font-size: 14px; color: %1; background-color: %2; }"
+               "h1, h2 { color: %3; }"
+               "a { color: %4; }"
+               "p.note { color: %5; }"
+               "span.message { color: %6; }"
+               "p.seealso { color: %7; }"
+               "pre.formula, table.rates th { background-color: %8; }"
+               "pre.report { background-color: %9; }"
+               "tr.result td { background-color: %10; }"
+               "p.tip { background-color: %11; }"
+               "table.example, table.mortgage-example, table.plan-example, table.rates,"
+               " table.example td, table.mortgage-example td, table.plan-example td,"
+               " table.rates td, table.rates th { border-color: %12; }")
+        .arg(text.name(), base.name(), Mixed(text, link, 0.7), link.name(),
+             marked("#c07000"), marked("#d02020"), Mixed(text, base, 0.3),
+             tinted("#3c78b4", 0.12), tinted("#a0a050", 0.12))
+        .arg(tinted("#ffc000", 0.25), tinted("#50a050", 0.14), Mixed(base, text, 0.3));
+}
 
 QString Escaped(const QString& text)
 {
@@ -89,6 +133,21 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     // The help window never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    BuildToolBar();
+    sidePane_ = new QTabWidget;
+    sidePane_->setObjectName(QStringLiteral("HelpSidePane"));
+    sidePane_->addTab(BuildContentsTree(), tr("Contents", "tab of the side pane"));
+    sidePane_->addTab(BuildSearchPage(), tr("Search", "tab of the side pane"));
+    BuildLayout(BuildTopicPane());
+    AddCloseKeys();
+
+    // The keyboard starts in the contents, where the arrow keys move from topic to topic.
+    contentsTree_->setFocus();
+    updateActions();
+}
+
+void HelpViewer::BuildToolBar()
+{
     auto* toolBar = addToolBar(tr("Navigation"));
     toolBar->setObjectName(QStringLiteral("HelpToolBar"));
     toolBar->setMovable(false);
@@ -106,10 +165,10 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
                                          tr("&Contents"), this,
                                          [this] { showContents(helpFile_); });
     contentsAction_->setObjectName(QStringLiteral("ContentsAction"));
+}
 
-    sidePane_ = new QTabWidget;
-    sidePane_->setObjectName(QStringLiteral("HelpSidePane"));
-
+QWidget* HelpViewer::BuildContentsTree()
+{
     contentsTree_ = new QTreeWidget;
     contentsTree_->setObjectName(QStringLiteral("HelpContentsTree"));
     contentsTree_->setHeaderHidden(true);
@@ -121,8 +180,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     // Moving through the contents with the arrow keys shows each topic on the way.
     connect(contentsTree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { onContentsItemActivated(item); });
-    sidePane_->addTab(contentsTree_, tr("Contents", "tab of the side pane"));
+    return contentsTree_;
+}
 
+QWidget* HelpViewer::BuildSearchPage()
+{
     auto* searchPage = new QWidget;
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->setContentsMargins(4, 4, 4, 4);
@@ -145,42 +207,42 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
             [this](QListWidgetItem* item) { onSearchResultActivated(item); });
     connect(searchResults_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { onSearchResultActivated(item); });
-    sidePane_->addTab(searchPage, tr("Search", "tab of the side pane"));
+    return searchPage;
+}
 
+QWidget* HelpViewer::BuildTopicPane()
+{
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("HelpTopicBrowser"));
     // Links are followed here, never handed to another program.
     browser_->setOpenExternalLinks(false);
     browser_->setOpenLinks(false);
-    browser_->document()->setDefaultStyleSheet(QString::fromLatin1(DefaultStyleSheet));
-    // The topics are printed pages, dark on white in every desktop theme: list bullets
-    // and table rules take the browser's own text colour, so the page keeps a light
-    // palette of its own, also where the desktop's is dark.
-    QPalette page = browser_->palette();
-    page.setColor(QPalette::Base, Qt::white);
-    page.setColor(QPalette::Text, QColor(0x1e, 0x1e, 0x1e));
-    page.setColor(QPalette::Link, QColor(0x1a, 0x5f, 0xb4));
-    browser_->setPalette(page);
+    // The pages take their colours from the window's palette, light or dark: the
+    // topics' own stylesheet sets none.
+    browser_->document()->setDefaultStyleSheet(PageStyleSheet(browser_->palette()));
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::openLink);
     browser_->installEventFilter(new HistoryKeyFilter(this));
 
     // Where the window is translated, a line above the topic says when the topics are
     // English all the same (the help has none in the window's language).
-    QWidget* topicPane = browser_;
     const QString languageNote = helpLanguageNote();
-    if (!languageNote.isEmpty()) {
-        topicPane = new QWidget;
-        auto* topicLayout = new QVBoxLayout(topicPane);
-        topicLayout->setContentsMargins(0, 0, 0, 0);
-        topicLayout->setSpacing(0);
-        languageNote_ = new QLabel(languageNote);
-        languageNote_->setObjectName(QStringLiteral("HelpLanguageNote"));
-        languageNote_->setWordWrap(true);
-        languageNote_->setContentsMargins(6, 3, 6, 3);
-        topicLayout->addWidget(languageNote_);
-        topicLayout->addWidget(browser_, 1);
-    }
+    if (languageNote.isEmpty())
+        return browser_;
+    auto* topicPane = new QWidget;
+    auto* topicLayout = new QVBoxLayout(topicPane);
+    topicLayout->setContentsMargins(0, 0, 0, 0);
+    topicLayout->setSpacing(0);
+    languageNote_ = new QLabel(languageNote);
+    languageNote_->setObjectName(QStringLiteral("HelpLanguageNote"));
+    languageNote_->setWordWrap(true);
+    languageNote_->setContentsMargins(6, 3, 6, 3);
+    topicLayout->addWidget(languageNote_);
+    topicLayout->addWidget(browser_, 1);
+    return topicPane;
+}
 
+void HelpViewer::BuildLayout(QWidget* topicPane)
+{
     splitter_ = new QSplitter;
     splitter_->addWidget(sidePane_);
     splitter_->addWidget(topicPane);
@@ -188,20 +250,31 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent)
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({kSidePaneWidth, kViewerSize.width() - kSidePaneWidth});
     setCentralWidget(splitter_);
-
     statusBar();
     resize(kViewerSize);
+}
 
-    // The keyboard starts in the contents, where the arrow keys move from topic to topic.
-    contentsTree_->setFocus();
-
+void HelpViewer::AddCloseKeys()
+{
     // Esc and Ctrl+W close the viewer, as they close help windows elsewhere.
     for (const QKeySequence& key :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
-    updateActions();
+}
+
+void HelpViewer::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A palette changed while the help is open (the desktop switched to dark) recolours
+    // the page shown, as it recolours the rest of the window. The topic pane inherits the
+    // window's palette, but hears of the change only after the window.
+    if (event->type() == QEvent::PaletteChange && browser_ != nullptr) {
+        browser_->document()->setDefaultStyleSheet(PageStyleSheet(palette()));
+        if (historyIndex_ >= 0)
+            display(history_[static_cast<size_t>(historyIndex_)]);
+    }
 }
 
 HelpViewer::~HelpViewer() = default;
@@ -307,9 +380,11 @@ void HelpViewer::search(const QString& text)
 
 void HelpViewer::openLink(const QUrl& url)
 {
-    // Only links written relative to the help itself are followed; a full address of any
-    // kind (web, mail, local file) is refused.
-    if (!url.isRelative() || !content_) {
+    // Links are followed inside the help only: written relative to the topic, or the full
+    // address of a topic in the help's own folder, which is what a click in the topic
+    // pane hands over. Any other full address (web, mail, a local file, another
+    // resource) is refused.
+    if (!content_) {
         showNote(tr("Links that lead outside the help are not opened: %1")
                      .arg(url.toDisplayString()));
         return;
@@ -317,18 +392,22 @@ void HelpViewer::openLink(const QUrl& url)
     const bool onTopic = pageKind() == PageKind::Topic;
     const QString currentFile = onTopic ? currentTopicFile()
                                         : QString::fromLatin1(HelpContent::ContentsFile);
-    if (url.path().isEmpty()) {
+    if (url.isRelative() && url.path().isEmpty()) {
         // An anchor in the same topic.
         if (onTopic)
             navigate({PageKind::Topic, currentFile, url.fragment(), {}});
         return;
     }
-    const QUrl target = content_->urlOf(currentFile).resolved(url);
+    const QUrl target = url.isRelative() ? content_->urlOf(currentFile).resolved(url) : url;
     if (const auto file = content_->fileOf(target)) {
         navigate({PageKind::Topic, *file, url.fragment(), {}});
         return;
     }
-    showNote(tr("This topic is missing from the help: %1").arg(url.toDisplayString()));
+    if (url.isRelative() || content_->holds(target))
+        showNote(tr("This topic is missing from the help: %1").arg(url.toDisplayString()));
+    else
+        showNote(tr("Links that lead outside the help are not opened: %1")
+                     .arg(url.toDisplayString()));
 }
 
 bool HelpViewer::canGoBack() const

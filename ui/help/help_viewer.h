@@ -25,7 +25,9 @@ namespace tarvello::ui {
 // The help window: contents and search on the left, the topic on the right, with back and
 // forward. It shows the topics of one help file at a time, found by the help-file name.
 // Links move between the help's own topics only; anything else is refused with a note in
-// the status bar. A missing topic or help file is told on a page of its own.
+// the status bar. A missing topic or help file is told on a page of its own. The widgets
+// stay private; tests find them by their object names (HelpContentsTree,
+// HelpSearchField, HelpSearchResults, HelpTopicBrowser).
 class HelpViewer : public QMainWindow
 {
     Q_OBJECT
@@ -45,7 +47,9 @@ public:
     // Lists the topics whose text holds the words (any case), in contents order.
     void search(const QString& text);
 
-    // Follows a link as a click in the topic would.
+    // Follows a link as a click in the topic would: relative to the topic shown, or a full
+    // address inside the help's own folder (the topic pane hands clicked links over
+    // resolved).
     void openLink(const QUrl& url);
 
     bool canGoBack() const;
@@ -56,16 +60,15 @@ public:
     PageKind pageKind() const;
     QString currentTopicFile() const;  // empty unless a topic is shown
     QString helpFileName() const { return helpFile_; }
-    QTextBrowser* browser() const { return browser_; }
-    QTreeWidget* contentsTree() const { return contentsTree_; }
-    QListWidget* searchResults() const { return searchResults_; }
-    QLineEdit* searchField() const { return searchField_; }
 
     static QString missingTopicHtml(quint32 context);
     // "The help topics are in English." in the window's language, or "" where that is
     // English. The viewer shows it above the topics while they are English ones.
     static QString helpLanguageNote();
     static QString missingHelpFileHtml(const QString& helpFile);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     // One place in the history: a topic (file and anchor) or a message page.
@@ -75,6 +78,14 @@ private:
         QString fragment;
         QString messageHtml;
     };
+
+    // The steps of building the window.
+    void BuildToolBar();
+    QWidget* BuildContentsTree();
+    QWidget* BuildSearchPage();
+    QWidget* BuildTopicPane();
+    void BuildLayout(QWidget* topicPane);
+    void AddCloseKeys();
 
     bool loadHelpFile(const QString& helpFile);
     void navigate(const Location& location);

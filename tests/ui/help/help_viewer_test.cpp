@@ -15,10 +15,19 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QImage>
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <cstdlib>
 #include <QStyleOptionViewItem>
 #include <QAbstractItemDelegate>
 
@@ -42,9 +51,35 @@ public:
     }
 };
 
+// The viewer's widgets, found by their object names.
+template <typename Widget>
+Widget* Find(const HelpViewer& viewer, const char* name)
+{
+    auto* widget = viewer.findChild<Widget*>(QLatin1String(name));
+    if (widget == nullptr)
+        qFatal("The help viewer has no %s", name);
+    return widget;
+}
+QTextBrowser* Browser(const HelpViewer& viewer)
+{
+    return Find<QTextBrowser>(viewer, "HelpTopicBrowser");
+}
+QTreeWidget* Tree(const HelpViewer& viewer)
+{
+    return Find<QTreeWidget>(viewer, "HelpContentsTree");
+}
+QListWidget* Results(const HelpViewer& viewer)
+{
+    return Find<QListWidget>(viewer, "HelpSearchResults");
+}
+QLineEdit* SearchField(const HelpViewer& viewer)
+{
+    return Find<QLineEdit>(viewer, "HelpSearchField");
+}
+
 QString PageText(const HelpViewer& viewer)
 {
-    return viewer.browser()->toPlainText();
+    return Browser(viewer)->toPlainText();
 }
 
 // Every href in a topic, in order.
@@ -81,11 +116,67 @@ public:
     ~WindowLanguage() { SetTranslationLanguage(QString()); }
 };
 
+// A link of a topic as shown: where its text stands in the document, and its target.
+struct Link {
+    int position;
+    QString href;
+};
+
+QList<Link> LinksOn(const QTextDocument& document)
+{
+    QList<Link> links;
+    QString previous;  // a link of several fragments (a bold word in it) counts once
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString href = fragment.charFormat().isAnchor()
+                ? fragment.charFormat().anchorHref()
+                : QString();
+            // A letter of the link's text, not a blank where its line may break.
+            const QString text = fragment.text();
+            int letter = text.size() / 2;
+            while (letter > 0 && text[letter].isSpace())
+                --letter;
+            if (!href.isEmpty() && href != previous)
+                links.append({fragment.position() + letter, href});
+            previous = href;
+        }
+        previous.clear();
+    }
+    return links;
+}
+
+// The middle of the character at a position of the topic pane, scrolled into view.
+QPoint PointOnCharacter(QTextBrowser& browser, int position)
+{
+    QTextCursor cursor(browser.document());
+    cursor.setPosition(position);
+    browser.setTextCursor(cursor);
+    browser.ensureCursorVisible();
+    const QRect before = browser.cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QRect after = browser.cursorRect(cursor);
+    const int x = after.top() == before.top() ? (before.left() + after.left()) / 2
+                                              : before.left() + 2;
+    return {x, before.center().y()};
+}
+
+bool HasAnchor(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList TopLevelTitles(const HelpViewer& viewer)
 {
     QStringList titles;
-    for (int i = 0; i < viewer.contentsTree()->topLevelItemCount(); ++i)
-        titles << viewer.contentsTree()->topLevelItem(i)->text(0);
+    for (int i = 0; i < Tree(viewer)->topLevelItemCount(); ++i)
+        titles << Tree(viewer)->topLevelItem(i)->text(0);
     return titles;
 }
 
@@ -140,9 +231,9 @@ private slots:
         QCOMPARE(viewer.pageKind(), HelpViewer::PageKind::Topic);
         QCOMPARE(viewer.currentTopicFile(), file);
         // The topic itself was loaded into the pane, not just named.
-        QCOMPARE(viewer.browser()->documentTitle(), title);
-        QVERIFY(viewer.contentsTree()->currentItem() != nullptr);
-        QCOMPARE(viewer.contentsTree()->currentItem()->data(0, Qt::UserRole).toString(), file);
+        QCOMPARE(Browser(viewer)->documentTitle(), title);
+        QVERIFY(Tree(viewer)->currentItem() != nullptr);
+        QCOMPARE(Tree(viewer)->currentItem()->data(0, Qt::UserRole).toString(), file);
     }
 
     void finderShowsTheContents()
@@ -153,8 +244,8 @@ private slots:
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("contents.html"));
         QVERIFY(PageText(viewer).contains(QStringLiteral("Tarvello Help")));
         QStringList groups;
-        for (int i = 0; i < viewer.contentsTree()->topLevelItemCount(); ++i)
-            groups << viewer.contentsTree()->topLevelItem(i)->text(0);
+        for (int i = 0; i < Tree(viewer)->topLevelItemCount(); ++i)
+            groups << Tree(viewer)->topLevelItem(i)->text(0);
         QVERIFY(groups.contains(QStringLiteral("Loans")));
         QVERIFY(groups.contains(QStringLiteral("Mortgage")));
     }
@@ -170,9 +261,9 @@ private slots:
         // The help stays usable: back returns to the topic, and the next request works.
         viewer.goBack();
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-payment.html"));
-        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Loans: Payment"));
+        QCOMPARE(Browser(viewer)->documentTitle(), QStringLiteral("Loans: Payment"));
         viewer.showContext(HelpFile, 51);
-        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Mortgage"));
+        QCOMPARE(Browser(viewer)->documentTitle(), QStringLiteral("Mortgage"));
     }
 
     void missingHelpFileIsToldInTheViewer_data()
@@ -195,22 +286,22 @@ private slots:
             QCOMPARE(viewer.pageKind(), HelpViewer::PageKind::MissingHelpFile);
             QVERIFY(PageText(viewer).contains(QStringLiteral("Help file not found")));
             QVERIFY(PageText(viewer).contains(QStringLiteral("\"%1\"").arg(helpFile)));
-            QCOMPARE(viewer.contentsTree()->topLevelItemCount(), 0);
+            QCOMPARE(Tree(viewer)->topLevelItemCount(), 0);
         }
         // Once the name is right again, the help is back.
         viewer.showContext(HelpFile, 11);
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("investment-final-value.html"));
-        QVERIFY(viewer.contentsTree()->topLevelItemCount() > 0);
+        QVERIFY(Tree(viewer)->topLevelItemCount() > 0);
     }
 
     void linksInsideTheHelpAreFollowed()
     {
         HelpViewer viewer;
         viewer.showContents(HelpFile);
-        emit viewer.browser()->anchorClicked(QUrl(QStringLiteral("loan-term.html")));
+        emit Browser(viewer)->anchorClicked(QUrl(QStringLiteral("loan-term.html")));
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-term.html"));
-        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Loans: Loan Term"));
-        emit viewer.browser()->anchorClicked(QUrl(QStringLiteral("mortgage.html")));
+        QCOMPARE(Browser(viewer)->documentTitle(), QStringLiteral("Loans: Loan Term"));
+        emit Browser(viewer)->anchorClicked(QUrl(QStringLiteral("mortgage.html")));
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("mortgage.html"));
 
         QVERIFY(viewer.canGoBack());
@@ -218,14 +309,72 @@ private slots:
         viewer.goBack();
         viewer.goBack();
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("contents.html"));
-        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Contents"));
+        QCOMPARE(Browser(viewer)->documentTitle(), QStringLiteral("Contents"));
         QVERIFY(!viewer.canGoBack());
         viewer.goForward();
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-term.html"));
         // A new link drops the forward history.
-        emit viewer.browser()->anchorClicked(QUrl(QStringLiteral("loans.html")));
+        emit Browser(viewer)->anchorClicked(QUrl(QStringLiteral("loans.html")));
         QVERIFY(!viewer.canGoForward());
         QVERIFY(viewer.statusBar()->currentMessage().isEmpty());
+
+        // The full address of a topic, as the topic pane hands a clicked link over, opens
+        // it; one of a topic the help lacks is told as missing.
+        emit Browser(viewer)->anchorClicked(
+            QUrl(QStringLiteral("qrc:/help/TARVELLO.HLP/loan-rate.html#example")));
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-rate.html"));
+        QVERIFY(viewer.statusBar()->currentMessage().isEmpty());
+        emit Browser(viewer)->anchorClicked(
+            QUrl(QStringLiteral("qrc:/help/TARVELLO.HLP/nosuch.html")));
+        QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-rate.html"));
+        QVERIFY(viewer.statusBar()->currentMessage().contains(QStringLiteral("missing")));
+    }
+
+    // Every link of every topic, English and German, clicked in the topic pane as a user
+    // clicks it, opens the topic it names (and its anchor exists there).
+    void everyLinkOpensItsTopic_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    void everyLinkOpensItsTopic()
+    {
+        QFETCH(QString, language);
+        const WindowLanguage windowLanguage(language);
+        HelpViewer viewer;
+        viewer.showContents(HelpFile);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTextBrowser* browser = Browser(viewer);
+        int clicked = 0;
+        for (QTreeWidgetItemIterator it(Tree(viewer)); *it != nullptr; ++it) {
+            const QString topic = (*it)->data(0, Qt::UserRole).toString();
+            Tree(viewer)->setCurrentItem(*it);
+            QCOMPARE(viewer.currentTopicFile(), topic);
+            for (const Link& link : LinksOn(*browser->document())) {
+                const QString where = topic + QStringLiteral(": ") + link.href;
+                QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},
+                                  PointOnCharacter(*browser, link.position));
+                const QString file = link.href.section(QLatin1Char('#'), 0, 0);
+                QVERIFY2(viewer.statusBar()->currentMessage().isEmpty(),
+                         qPrintable(where + QStringLiteral(" -> ")
+                                    + viewer.statusBar()->currentMessage()));
+                QVERIFY2(viewer.currentTopicFile() == (file.isEmpty() ? topic : file),
+                         qPrintable(where));
+                const QString anchor = link.href.section(QLatin1Char('#'), 1);
+                QVERIFY2(anchor.isEmpty() || HasAnchor(*browser->document(), anchor),
+                         qPrintable(where));
+                ++clicked;
+                if (viewer.canGoBack() && viewer.currentTopicFile() != topic)
+                    viewer.goBack();
+                else
+                    Tree(viewer)->setCurrentItem(*it);
+                QCOMPARE(viewer.currentTopicFile(), topic);
+            }
+        }
+        QVERIFY(clicked > 0);
     }
 
     void linksLeadingOutAreRefused_data()
@@ -235,7 +384,8 @@ private slots:
         QTest::newRow("plain web") << "http://example.com/loans.html";
         QTest::newRow("mail") << "mailto:someone@example.com";
         QTest::newRow("local file") << "file:///etc/passwd";
-        QTest::newRow("full resource address") << "qrc:/help/TARVELLO.HLP/loans.html";
+        QTest::newRow("resource outside the help") << "qrc:/help/OTHER.HLP/loans.html";
+        QTest::newRow("resource beside the help") << "qrc:/help/loans.html";
         QTest::newRow("climbing out") << "../../etc/passwd";
         QTest::newRow("no such topic") << "nosuch.html";
     }
@@ -245,11 +395,11 @@ private slots:
         QFETCH(QString, link);
         HelpViewer viewer;
         viewer.showContext(HelpFile, 21);
-        QVERIFY(!viewer.browser()->openExternalLinks());
-        QVERIFY(!viewer.browser()->openLinks());
-        emit viewer.browser()->anchorClicked(QUrl(link));
+        QVERIFY(!Browser(viewer)->openExternalLinks());
+        QVERIFY(!Browser(viewer)->openLinks());
+        emit Browser(viewer)->anchorClicked(QUrl(link));
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-payment.html"));
-        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Loans: Payment"));
+        QCOMPARE(Browser(viewer)->documentTitle(), QStringLiteral("Loans: Payment"));
         QVERIFY(!viewer.canGoBack());
         QVERIFY(viewer.statusBar()->currentMessage().contains(QUrl(link).toDisplayString()));
     }
@@ -260,34 +410,34 @@ private slots:
         viewer.showContents(HelpFile);
         const auto found = [&] {
             QStringList files;
-            for (int i = 0; i < viewer.searchResults()->count(); ++i)
-                files << viewer.searchResults()->item(i)->data(Qt::UserRole).toString();
+            for (int i = 0; i < Results(viewer)->count(); ++i)
+                files << Results(viewer)->item(i)->data(Qt::UserRole).toString();
             return files;
         };
-        viewer.searchField()->setText(QStringLiteral("AMORTIZATION"));
+        SearchField(viewer)->setText(QStringLiteral("AMORTIZATION"));
         QVERIFY(found().contains(QStringLiteral("loan-term.html")));
         QVERIFY(found().contains(QStringLiteral("messages.html")));
         QVERIFY(!found().contains(QStringLiteral("deposit-term.html")));
         // Results are named with their group, as several topics share a short title.
-        QCOMPARE(viewer.searchResults()
+        QCOMPARE(Results(viewer)
                      ->findItems(QStringLiteral("Loans: Loan Term"), Qt::MatchExactly)
                      .size(),
                  1);
 
         // All words must stand in the topic, in any order and case.
-        viewer.searchField()->setText(QStringLiteral("courier  PAGE"));
+        SearchField(viewer)->setText(QStringLiteral("courier  PAGE"));
         QCOMPARE(found(), QStringList{QStringLiteral("mortgage.html")});
 
-        viewer.searchField()->setText(QStringLiteral("xylophone"));
-        QCOMPARE(viewer.searchResults()->count(), 1);
-        QCOMPARE(viewer.searchResults()->item(0)->flags(), Qt::NoItemFlags);
+        SearchField(viewer)->setText(QStringLiteral("xylophone"));
+        QCOMPARE(Results(viewer)->count(), 1);
+        QCOMPARE(Results(viewer)->item(0)->flags(), Qt::NoItemFlags);
 
-        viewer.searchField()->setText(QStringLiteral("deplete"));
-        QVERIFY(viewer.searchResults()->count() > 0);
-        emit viewer.searchResults()->itemActivated(viewer.searchResults()->item(0));
+        SearchField(viewer)->setText(QStringLiteral("deplete"));
+        QVERIFY(Results(viewer)->count() > 0);
+        emit Results(viewer)->itemActivated(Results(viewer)->item(0));
         QCOMPARE(viewer.currentTopicFile(),
-                 viewer.searchResults()->item(0)->data(Qt::UserRole).toString());
-        QVERIFY(viewer.browser()->textCursor().selectedText().compare(
+                 Results(viewer)->item(0)->data(Qt::UserRole).toString());
+        QVERIFY(Browser(viewer)->textCursor().selectedText().compare(
                     QStringLiteral("deplete"), Qt::CaseInsensitive) == 0);
     }
 
@@ -299,7 +449,7 @@ private slots:
         viewer.showContents(HelpFile);
         viewer.show();
         QVERIFY(QTest::qWaitForWindowActive(&viewer));
-        QTreeWidget* tree = viewer.contentsTree();
+        QTreeWidget* tree = Tree(viewer);
         tree->setFocus();
         tree->setCurrentItem(tree->topLevelItem(0));
         const QString first = viewer.currentTopicFile();
@@ -308,11 +458,11 @@ private slots:
         QCOMPARE(viewer.currentTopicFile(),
                  tree->currentItem()->data(0, Qt::UserRole).toString());
 
-        viewer.searchField()->setText(QStringLiteral("amortization"));
-        QVERIFY(viewer.searchResults()->count() > 0);
+        SearchField(viewer)->setText(QStringLiteral("amortization"));
+        QVERIFY(Results(viewer)->count() > 0);
         viewer.showContext(HelpFile, 23);
-        QCOMPARE(viewer.searchField()->text(), QString());
-        QCOMPARE(viewer.searchResults()->count(), 0);
+        QCOMPARE(SearchField(viewer)->text(), QString());
+        QCOMPARE(Results(viewer)->count(), 0);
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-term.html"));
 
         for (const QKeySequence& key :
@@ -384,6 +534,73 @@ private slots:
         QVERIFY(!HelpContent::openFolder(root.filePath(QStringLiteral("NONE.HLP"))));
     }
 
+    // The page follows the window's palette, light or dark, also when it changes while a
+    // topic is shown: the background is the palette's, and the text and the list bullets
+    // stand out from it.
+    void pageFollowsThePalette_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("link");
+        QTest::newRow("light") << QColor(Qt::white) << QColor(0x20, 0x20, 0x20)
+                               << QColor(0x1a, 0x5f, 0xb4);
+        QTest::newRow("dark") << QColor(0x2a, 0x2a, 0x2e) << QColor(0xee, 0xee, 0xee)
+                              << QColor(0x8c, 0xc4, 0xff);
+    }
+
+    void pageFollowsThePalette()
+    {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, link);
+        HelpViewer viewer;
+        viewer.showContents(HelpFile);
+        viewer.resize(900, 700);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QPalette palette = viewer.palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Base, base);
+            palette.setColor(group, QPalette::Window, base);
+            palette.setColor(group, QPalette::Text, text);
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::Link, link);
+        }
+        viewer.setPalette(palette);
+        QTextBrowser* browser = Browser(viewer);
+        const QImage page = browser->viewport()->grab().toImage();
+        const auto distance = [&](int x, int y) {
+            const QColor pixel = page.pixelColor(x * page.width() / browser->viewport()->width(),
+                                                 y * page.height()
+                                                     / browser->viewport()->height());
+            return std::abs(pixel.lightness() - base.lightness());
+        };
+        // The top left corner is the page's background.
+        QVERIFY2(distance(1, 1) < 12, qPrintable(page.pixelColor(1, 1).name()));
+
+        // The first item of the first list: its bullet (left of its text) and its text.
+        const QTextDocument& document = *browser->document();
+        QTextBlock item = document.begin();
+        while (item.isValid() && item.textList() == nullptr)
+            item = item.next();
+        QVERIFY(item.isValid());
+        const QPointF origin = item.layout()->position();
+        const QTextLine line = item.layout()->lineAt(0);
+        const int top = static_cast<int>(origin.y() + line.y());
+        const int bottom = static_cast<int>(origin.y() + line.y() + line.height());
+        const int textLeft = static_cast<int>(origin.x() + line.x());
+        const auto contrastIn = [&](int left, int right) {
+            int most = 0;
+            for (int y = std::max(top, 0); y < std::min(bottom, browser->viewport()->height()); ++y)
+                for (int x = std::max(left, 0);
+                     x < std::min(right, browser->viewport()->width()); ++x)
+                    most = std::max(most, distance(x, y));
+            return most;
+        };
+        QVERIFY2(contrastIn(0, textLeft) > 100, "the bullet does not stand out");
+        QVERIFY2(contrastIn(textLeft, textLeft + 80) > 100, "the text does not stand out");
+    }
+
     // A window in another language says above the topic that the topics are English
     // (the help has none in its language), and an English one does not.
     void languageNoteOnlyWhereTheWindowIsTranslated()
@@ -405,7 +622,7 @@ private slots:
         QVERIFY(note->isVisible());
         QVERIFY(note->height() >= note->heightForWidth(note->width()));
         const QRect noteRect(note->mapTo(&viewer, QPoint()), note->size());
-        const QRect topicRect(viewer.browser()->mapTo(&viewer, QPoint()), viewer.browser()->size());
+        const QRect topicRect(Browser(viewer)->mapTo(&viewer, QPoint()), Browser(viewer)->size());
         QVERIFY(noteRect.bottom() < topicRect.top());
         QVERIFY(noteRect.left() <= topicRect.left() && noteRect.right() >= topicRect.right());
         QCOMPARE(viewer.currentTopicFile(), QStringLiteral("contents.html"));
@@ -423,12 +640,12 @@ private slots:
             viewer.show();
             QVERIFY(QTest::qWaitForWindowExposed(&viewer));
             QCOMPARE(viewer.currentTopicFile(), QStringLiteral("loan-payment.html"));
-            QVERIFY(viewer.browser()->source().path().endsWith(
+            QVERIFY(Browser(viewer)->source().path().endsWith(
                 QStringLiteral("/TARVELLO.HLP/de/loan-payment.html")));
             QCOMPARE(viewer.windowTitle(), QStringLiteral("[Darlehen: Rate - Tarvello Help]"));
             QVERIFY(TopLevelTitles(viewer).contains(QStringLiteral("Inhalt")));
             // The longer German titles widen the contents: none is cut short.
-            QTreeWidget* tree = viewer.contentsTree();
+            QTreeWidget* tree = Tree(viewer);
             QStyleOptionViewItem option;
             option.initFrom(tree->viewport());
             const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -443,8 +660,8 @@ private slots:
             const auto* note = viewer.findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
             QVERIFY(note == nullptr || !note->isVisible());
 
-            viewer.searchField()->setText(QStringLiteral("rate"));
-            QVERIFY(viewer.searchResults()
+            SearchField(viewer)->setText(QStringLiteral("rate"));
+            QVERIFY(Results(viewer)
                         ->findItems(QStringLiteral("Darlehen: Rate"), Qt::MatchExactly)
                         .size()
                     == 1);
@@ -457,7 +674,7 @@ private slots:
         viewer.showContext(HelpFile, 21);
         viewer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-        QCOMPARE(viewer.browser()->documentTitle(), QStringLiteral("Loans: Payment"));
+        QCOMPARE(Browser(viewer)->documentTitle(), QStringLiteral("Loans: Payment"));
         QVERIFY(TopLevelTitles(viewer).contains(QStringLiteral("Loans")));
         const auto* note = viewer.findChild<QLabel*>(QStringLiteral("HelpLanguageNote"));
         QVERIFY(note != nullptr && note->isVisible());
