@@ -12,7 +12,8 @@ Input layouts (see the comment at the top of each target):
             ended by NUL: the four entries, extra, its first period, start month,
             then lump periods and amounts
   plan_file: the bytes of a plan file, valid or broken
-Regression inputs found by fuzzing are kept beside the seeds as regression-*.
+Regression inputs found by fuzzing are kept beside the seeds as regression-*: they are
+written by hand (or copied from a crash file), not by this script.
 """
 
 import hashlib
