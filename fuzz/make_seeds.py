@@ -8,11 +8,16 @@ Input layouts (see the comment at the top of each target):
   mortgage: decimal (top bit: raw-schedule mode), 3 environment bytes, sink-limit byte,
             texts ended by NUL
   batch:    decimal, thousands, 3 environment bytes, the lines separated by line feeds
-  plan:     decimal, 3 environment bytes, switches (recast, semicolon CSV), texts
-            ended by NUL: the four entries, extra, its first period, start month,
-            then lump periods and amounts
+  plan:     decimal, 3 environment bytes, switches (recast, semicolon CSV, accelerated,
+            keep payment), payments a year (0: from the repayments a month, 1-7 the
+            planner's choices, 8-15 the number itself), the lists' rows (bits 0-1 rate
+            changes, bits 2-3 yearly lump sums), texts ended by NUL: the four entries,
+            extra, its first period, first payment date, compounding, interest-only
+            payments, renewal term, the extra's last period, then the rate changes
+            and yearly lump sums (period and value), then one-off lump sums
   plan_file: the bytes of a plan file, valid or broken
-Regression inputs found by fuzzing are kept beside the seeds as regression-*.
+Regression inputs found by fuzzing are kept beside the seeds as regression-*: they are
+written by hand (or copied from a crash file), not by this script.
 """
 
 import hashlib
@@ -133,6 +138,72 @@ PLAN_CASES = [
     (0, ["1000", "-1200", "12", "1", "", "", ""]),
 ]
 
+RECAST, SEMICOLON, ACCELERATED, KEEP = 1, 2, 4, 8
+# The payments-a-year byte of each choice (0: from the repayments a month).
+PER_YEAR = {1: 1, 2: 2, 4: 3, 12: 4, 24: 5, 26: 6, 52: 7}
+
+
+def plan_seed(loan, switches=0, per_year=None, extra=("", "", ""), start="",
+              compounding="", interest_only="", term="", rate_changes=(), yearly=(),
+              lumps=()):
+    """A plan input: loan is (principal, rate, months); per_year None leaves the
+    payments to the repayments a month (1); extra is (amount, from, until)."""
+    year_byte = 0 if per_year is None else PER_YEAR.get(per_year, per_year)
+    lists = len(rate_changes) | len(yearly) << 2
+    fixed = [*loan, "1", extra[0], extra[1], start, compounding, interest_only, term, extra[2]]
+    rows = [t for pair in (*rate_changes, *yearly, *lumps) for t in pair]
+    return bytes([switches, year_byte, lists]) + texts(fixed + rows)
+
+
+# The planner's options, one or two at a time, and the combinations it refuses.
+LOAN = ("100000", "6", "360")
+SHORT = ("10000", "6", "24")
+PLAN_OPTION_SEEDS = [
+    # first payment dates with a day: a month's end, a leap day, twice a month
+    plan_seed(LOAN, start="2027-01-15"), plan_seed(SHORT, start="2027-01-31"),
+    plan_seed(SHORT, per_year=4, start="2028-02-29"), plan_seed(SHORT, per_year=24, start="2027-03-15"),
+    plan_seed(SHORT, per_year=24, start="2027-03-16"), plan_seed(SHORT, start="2027-02-30"),
+    plan_seed(SHORT, per_year=26, start="2027-12-24"), plan_seed(SHORT, per_year=52, start="2024-02-26"),
+    plan_seed(SHORT, per_year=26, start="2027-12"), plan_seed(("1000", "6", "12"), start="9999-01-31"),
+    # payments a year, and numbers the planner refuses
+    *[plan_seed(SHORT, per_year=n) for n in (1, 2, 4, 12, 24, 26, 52)],
+    plan_seed(SHORT, per_year=5), plan_seed(("10000", "6", "25"), per_year=26),
+    # compounding
+    plan_seed(LOAN, compounding="2"), plan_seed(SHORT, per_year=26, compounding="365"),
+    plan_seed(SHORT, per_year=52, compounding="12"), plan_seed(SHORT, compounding="0"),
+    plan_seed(SHORT, compounding="366"),
+    # acceleration, and what it cannot go with
+    plan_seed(LOAN, ACCELERATED, per_year=26, start="2027-01-08"),
+    plan_seed(SHORT, ACCELERATED, per_year=52, compounding="2"),
+    plan_seed(SHORT, ACCELERATED, per_year=12), plan_seed(SHORT, ACCELERATED | RECAST, per_year=26),
+    plan_seed(SHORT, ACCELERATED, per_year=26, rate_changes=[("13", "7")]),
+    plan_seed(SHORT, ACCELERATED | KEEP, per_year=26, rate_changes=[("13", "7")]),
+    # rate changes, recomputed or with the payment kept (a balloon, a balance that grows)
+    plan_seed(LOAN, rate_changes=[("61", "7")]), plan_seed(LOAN, KEEP, rate_changes=[("61", "7")]),
+    plan_seed(LOAN, KEEP, rate_changes=[("61", "90")]),
+    plan_seed(SHORT, rate_changes=[("13", "0"), ("2", "12.5"), ("20", "-1")]),
+    plan_seed(SHORT, rate_changes=[("1", "5")]), plan_seed(SHORT, rate_changes=[("5", "5"), ("5", "6")]),
+    plan_seed(SHORT, rate_changes=[("5", "100")]), plan_seed(SHORT, rate_changes=[("", "5")]),
+    # interest-only payments
+    plan_seed(LOAN, interest_only="12"), plan_seed(SHORT, interest_only="23", rate_changes=[("6", "8")]),
+    plan_seed(SHORT, interest_only="24"), plan_seed(SHORT, interest_only="-1"),
+    # a renewal term
+    plan_seed(LOAN, term="60", extra=("100", "", "")), plan_seed(SHORT, per_year=26, term="6"),
+    plan_seed(SHORT, per_year=26, term="5"), plan_seed(SHORT, term="25"),
+    # the extra's last period
+    plan_seed(SHORT, extra=("100", "3", "12")), plan_seed(SHORT, extra=("100", "13", "5")),
+    # yearly lump sums, with one-off ones and recast
+    plan_seed(LOAN, yearly=[("12", "1000")]),
+    plan_seed(SHORT, RECAST, per_year=4, yearly=[("2", "500"), ("6", "250.5")], lumps=[("2", "100")]),
+    plan_seed(SHORT, per_year=26, yearly=[("26", "1000"), ("0", "5")]),
+    plan_seed(SHORT, yearly=[("3", "1e14")]),
+    # everything at once, as the plan file seed has it
+    plan_seed(("250000", "6.5", "300"), ACCELERATED | KEEP, per_year=26,
+              extra=("100", "13", "520"), start="2027-01-15", compounding="2", term="60",
+              rate_changes=[("131", "7.25"), ("261", "0")], yearly=[("26", "1000")],
+              lumps=[("12", "5000"), ("24", "2500.50")]),
+]
+
 
 # Plan files: valid ones with every entry, numbers in place of texts, and broken ones
 # (not JSON, not a plan, newer, unknown or missing members, wrong types, duplicates).
@@ -205,12 +276,20 @@ def main():
                       -7, 1e300, 0.125, -0.005, 2.675, 1e19) + struct.pack("<i5d", 1, 99900.45, 500.0, 500.0, 99.55, 99.55)
     write("mortgage", None, bytes([0x80 | ord(".")]) + DEFAULT_ENV + b"\0" + raw)
 
+    def old_case(switches, entries):
+        # Seven texts, then one-off lump sums: the options added since stay empty.
+        return bytes([switches, 0, 0]) + texts(entries[:7] + [""] * 4 + entries[7:])
+
     for switches, entries in PLAN_CASES:
-        write("plan", None, b"." + DEFAULT_ENV + bytes([switches]) + texts(entries))
+        write("plan", None, b"." + DEFAULT_ENV + old_case(switches, entries))
     for env in ODD_ENVS:
         for switches, entries in PLAN_CASES[:4]:
-            write("plan", None, b"." + env + bytes([switches]) + texts(entries))
-    write("plan", None, b"," + DEFAULT_ENV + b"\x02" + texts(["1000,5", "6", "12", "2", "10,005", "3", "", "2", "2,5"]))
+            write("plan", None, b"." + env + old_case(switches, entries))
+    write("plan", None, b"," + DEFAULT_ENV + old_case(2, ["1000,5", "6", "12", "2", "10,005", "3", "", "2", "2,5"]))
+    for seed in PLAN_OPTION_SEEDS:
+        write("plan", None, b"." + DEFAULT_ENV + seed)
+    for seed in PLAN_OPTION_SEEDS[-3:]:
+        write("plan", None, b"." + ODD_ENVS[1] + seed)
 
     for document in PLAN_FILE_SEEDS:
         write("plan_file", None, document.encode())

@@ -2,7 +2,8 @@
 // PlanFileFailure and a message (never another exception, a crash or a hang); one that
 // reads writes back to bytes that read to the same document and write to the same
 // bytes; its entries pass through the planner's check without an exception, and
-// entries the check passes read and, for plans short enough to fuzz, build.
+// entries the check passes read and, for plans short enough to fuzz, build or are
+// refused for a balance that grows too large.
 //
 // Input: the file's bytes.
 
@@ -41,6 +42,12 @@ void CheckEntries(const PlanDocument& document, std::string_view bytes)
             tarvello::BuildLoanPlan(inputs);
     } catch (const tarvello::ArithmeticFailure&) {
         // A plan's arithmetic may fail as typed entries' would.
+    } catch (const tarvello::PlanRefusal& refusal) {
+        // Entries that pass their checks may still build a balance that grows past
+        // what keeps its cents exact (a kept payment below a raised rate's interest):
+        // the planner refuses it with its message, as it would typed entries.
+        FUZZ_CHECK(refusal.message().Source() == tarvello::kPlanBalanceTooLarge,
+                   Shown(bytes) + ": the plan was refused with " + refusal.message().English());
     }
 }
 

@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tarvello needs to build, run and test.
+# Installs the Debian packages Tarvello needs to build, run and test, and in a git
+# checkout the project's git hooks (scripts/hooks: commit subjects of at most 72
+# characters) unless the checkout already uses hooks of its own.
 # Non-interactive and idempotent: apt-get runs only when something is missing.
 set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1 &&
+    [ -z "$(git -C "$root" config --get core.hooksPath || true)" ]; then
+  git -C "$root" config core.hooksPath scripts/hooks &&
+    echo "install-deps.sh: git now uses the hooks in scripts/hooks" || true
+fi
 
 packages=(
   # toolchain
@@ -25,6 +34,8 @@ packages=(
   # fuzzing (clang with libFuzzer, and the sanitizer runtimes of Debian's default clang,
   # whichever version that is)
   clang libclang-rt-dev
+  # the layout and lint checks (scripts/check-style.sh)
+  clang-format clang-tidy
   # accessibility tests: a private D-Bus session, the AT-SPI registry and its Python client
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # install checks

@@ -9,10 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/cli/calc_process.h"
@@ -84,17 +82,10 @@ std::string FastLines(int count, std::string& answers)
     return lines;
 }
 
-// Waits until the file holds `expected`, for at most `limit`.
-bool WaitForContent(const std::string& path, const std::string& expected,
-                    std::chrono::seconds limit)
+// Waits until the file holds at least as many bytes as `expected`.
+bool WaitForContent(const std::string& path, const std::string& expected)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (ReadFile(path).size() >= expected.size())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return WaitUntil([&] { return ReadFile(path).size() >= expected.size(); });
 }
 
 // A line whose loop takes a while comes out in its place, between the answers before
@@ -137,21 +128,12 @@ TEST(BatchJobsTest, KeepsMemoryBoundedWithLongAnswersAndManyJobs)
     CalcProcess calc({"--batch", "--jobs", "256"}, options);
     ::close(out[1]);
 
-    // Until the batch reads no further (its blocks are full) or has read everything.
-    long position = -1;
-    auto still = std::chrono::steady_clock::now();
-    const auto deadline = still + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline &&
-           std::chrono::steady_clock::now() - still < std::chrono::seconds(1)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const long now = InputPosition(calc.pid());
-        if (now != position) {
-            position = now;
-            still = std::chrono::steady_clock::now();
-        }
-        if (position == static_cast<long>(options.input.size()))
-            break;
-    }
+    // Until the batch has read everything or reads no further: its blocks are full and
+    // every thread waits (for room, or on the output no one reads).
+    ASSERT_TRUE(WaitUntil([&] {
+        return InputPosition(calc.pid()) == static_cast<long>(options.input.size()) ||
+               ProcessWaits(calc.pid());
+    })) << "the batch neither read its input nor came to wait";
 
     std::string answers;
     std::vector<char> buffer(1 << 20);
@@ -187,7 +169,7 @@ TEST_P(BatchSignalTest, WritesTheAnswersBeforeASlowLineAndEndsAsTheSignalDoes)
     options.stdoutPath = (work.path() / "answers").string();
 
     CalcProcess calc({"--decimal", ".", "--thousands", ",", "--batch", "--jobs", "4"}, options);
-    const bool answered = WaitForContent(options.stdoutPath, before, std::chrono::seconds(30));
+    const bool answered = WaitForContent(options.stdoutPath, before);
     ::kill(calc.pid(), signal);
     const CalcRun run = calc.Finish();
     EXPECT_TRUE(answered) << "the answers before the slow line did not come";

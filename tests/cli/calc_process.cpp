@@ -5,11 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,6 +140,76 @@ CalcRun CalcProcess::Finish()
 CalcRun RunCalc(const std::vector<std::string>& args, const CalcOptions& options)
 {
     return CalcProcess(args, options).Finish();
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        // A short pause between looks, so that the program gets the processor.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+namespace {
+
+// Each thread's state letter and count of context switches, from /proc; empty when the
+// process has ended.
+std::map<std::string, std::pair<char, long>> ThreadStates(int pid)
+{
+    std::map<std::string, std::pair<char, long>> states;
+    std::error_code error;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const fs::directory_entry& task : fs::directory_iterator(tasks, error)) {
+        const std::string status = ReadFile(task.path() / "status");
+        auto field = [&status](const char* name) {
+            const std::size_t at = status.find(name);
+            return at == std::string::npos ? std::string()
+                                           : status.substr(at + std::strlen(name));
+        };
+        const std::string state = field("\nState:\t");
+        long switches = 0;
+        for (const char* name : {"\nvoluntary_ctxt_switches:\t", "\nnonvoluntary_ctxt_switches:\t"})
+            switches += std::atol(field(name).c_str());
+        states[task.path().filename().string()] = {state.empty() ? '?' : state[0], switches};
+    }
+    return states;
+}
+
+bool AllAsleep(const std::map<std::string, std::pair<char, long>>& states)
+{
+    for (const auto& state : states)
+        if (state.second.first != 'S')
+            return false;
+    return !states.empty();
+}
+
+} // namespace
+
+bool ProcessWaits(int pid)
+{
+    const auto first = ThreadStates(pid);
+    if (!AllAsleep(first))
+        return false;
+    // A thread that ran between the two looks has switched in and out again.
+    return ThreadStates(pid) == first;
+}
+
+std::optional<std::uintmax_t> OpenFileSizeIn(int pid, const fs::path& directory)
+{
+    std::error_code error;
+    const fs::path canonical = fs::canonical(directory, error);
+    for (const fs::directory_entry& fd :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path target = fs::read_symlink(fd.path(), error);
+        struct stat info {};
+        if (!error && target.parent_path() == canonical && ::stat(fd.path().c_str(), &info) == 0)
+            return static_cast<std::uintmax_t>(info.st_size);
+    }
+    return std::nullopt;
 }
 
 } // namespace tarvello::test

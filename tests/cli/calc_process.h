@@ -1,7 +1,11 @@
 #pragma once
 // Runs the built tarvello-calc as a user would and collects what it did.
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,5 +68,21 @@ private:
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);
+
+// Asks `done` again and again until it holds, and true then; false once `limit` has
+// passed, a bound that only a hung program reaches. The tests wait on what they need
+// to see (a file's content, a process's state), never for a while.
+bool WaitUntil(const std::function<bool()>& done,
+               std::chrono::seconds limit = std::chrono::seconds(60));
+
+// True when every thread of the process is asleep (waiting on a pipe, a lock or a
+// signal) and stayed asleep between two looks at all of them: none of them ran in
+// between, so the process waits on something outside it and does no work meanwhile.
+// False for a process that has ended.
+bool ProcessWaits(int pid);
+
+// The size of a file the process has open in the directory (the report being written,
+// with or without a name); empty when it has none open or has ended.
+std::optional<std::uintmax_t> OpenFileSizeIn(int pid, const std::filesystem::path& directory);
 
 } // namespace tarvello::test

@@ -6,11 +6,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <regex>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -161,21 +160,6 @@ std::vector<std::string> Entries(const fs::path& directory)
     return names;
 }
 
-// Whether the process has a file in the directory open (the report being written, with
-// or without a name); false once the process has ended.
-bool HasFileOpenIn(int pid, const fs::path& directory)
-{
-    std::error_code error;
-    const fs::path canonical = fs::canonical(directory, error);
-    for (const fs::directory_entry& fd :
-         fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
-        const fs::path target = fs::read_symlink(fd.path(), error);
-        if (!error && target.parent_path() == canonical)
-            return true;
-    }
-    return false;
-}
-
 // The longest report, a million periods, ended by each signal at several points while
 // it is written: no file is left but the earlier report, as it was.
 TEST(MortgageCommandTest, AnInterruptedReportLeavesTheEarlierReportAndNothingElse)
@@ -185,38 +169,44 @@ TEST(MortgageCommandTest, AnInterruptedReportLeavesTheEarlierReportAndNothingEls
     const std::string earlier = "an earlier report\r\n";
     CalcOptions options;
     options.workDir = work.path();
+    // Where the signal comes: once the report's file is open, once so many bytes of it
+    // are written, and once it is no longer open (in place, or the program ending).
+    constexpr std::uintmax_t kClosed = UINTMAX_MAX;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
         int interrupted = 0;
-        // The last delay may come near the end of the report, or after it.
-        for (const int delayMs : {0, 5, 20, 60, 150}) {
+        for (const std::uintmax_t written : {std::uintmax_t{0}, std::uintmax_t{1} << 20,
+                                             std::uintmax_t{16} << 20, std::uintmax_t{60} << 20,
+                                             kClosed}) {
+            const std::string when =
+                std::string(strsignal(signal)) + " at " +
+                (written == kClosed ? std::string("the end") : std::to_string(written) + " bytes");
             WriteFile(report, earlier);
             CalcProcess calc({"--decimal", ".", "14", "100000", "6", "500000", "2"}, options);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (!HasFileOpenIn(calc.pid(), work.path()) &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            ASSERT_TRUE(WaitUntil([&] { return OpenFileSizeIn(calc.pid(), work.path()).has_value(); }))
+                << "the report was never opened";
+            ASSERT_TRUE(WaitUntil([&] {
+                const std::optional<std::uintmax_t> size = OpenFileSizeIn(calc.pid(), work.path());
+                return written == kClosed ? !size : !size || *size >= written;
+            })) << when;
             ASSERT_EQ(::kill(calc.pid(), signal), 0);
             const CalcRun run = calc.Finish();
 
-            EXPECT_EQ(Entries(work.path()), std::vector<std::string>{"MORTGAGE.TXT"})
-                << strsignal(signal) << " after " << delayMs << " ms";
+            EXPECT_EQ(Entries(work.path()), std::vector<std::string>{"MORTGAGE.TXT"}) << when;
             // Whole either way: the earlier report, or the complete new one once it is in
             // place (a signal may still come between the rename and the program's end).
             const std::string now = ReadFile(report);
             const bool complete = now.size() > 68000000u &&
                                   now.rfind("Cost of borrowing") > now.size() - 100;
-            EXPECT_TRUE(now == earlier || complete)
-                << strsignal(signal) << " after " << delayMs << " ms: " << now.size()
-                << " bytes";
+            EXPECT_TRUE(now == earlier || complete) << when << ": " << now.size() << " bytes";
             if (run.status == -signal) {
                 interrupted += now == earlier ? 1 : 0;
             } else {
                 // Finished before the signal came: the whole new report.
                 EXPECT_EQ(run.status, 0) << run.err;
-                EXPECT_TRUE(complete);
+                EXPECT_TRUE(complete) << when;
             }
         }
+        // The report takes far longer to write than a signal to arrive.
         EXPECT_GT(interrupted, 0) << "no report was interrupted by " << strsignal(signal);
     }
 }

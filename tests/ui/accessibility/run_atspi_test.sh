@@ -9,7 +9,7 @@ program=${1:?usage: run_atspi_test.sh PROGRAM}
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3  # Debian's Python, which has pyatspi
 
-for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher "$python"; do
+for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher "$python"; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -52,7 +52,18 @@ export DISPLAY=":$(head -n1 "$workdir/display")"
 # The accessibility bus; it starts the registry daemon when a client asks for it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/bus.log" 2>&1 &
 pids+=($!)
-sleep 0.5
+# Until the launcher has taken its name on the session bus.
+bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 300); do
+    bus_up && break
+    sleep 0.1
+done
+if ! bus_up; then
+    echo "FAIL: the accessibility bus did not start"; cat "$workdir/bus.log"; exit 1
+fi
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
