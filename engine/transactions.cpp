@@ -205,8 +205,8 @@ const std::array<TransactionInfo, kTransactionCount> TransactionTable = {{
      TARVELLO_TRANSLATE_NOOP("Transactions", "   &Withdrawal Amount"),
      TARVELLO_TRANSLATE_NOOP("Transactions", "Tarvello (ANNUITY - Withdrawal Amount)"),
      TARVELLO_TRANSLATE_NOOP("Transactions",
-                             "Calculate the withdrawal amount, enabling an investment to sustain "
-                             "itself"),
+                             "Calculate the withdrawal amount that uses the investment up by "
+                             "the last withdrawal"),
      {TARVELLO_TRANSLATE_NOOP("Transactions", "Principal (initial investment)"),
       TARVELLO_TRANSLATE_NOOP("Transactions", "Annual interest rate (in percent)"),
       TARVELLO_TRANSLATE_NOOP("Transactions", "Term (total number of withdrawals)"),

@@ -1089,7 +1089,7 @@
         <translation>Tarvello (RENTE - Auszahlungsbetrag)</translation>
     </message>
     <message>
-        <source>Calculate the withdrawal amount, enabling an investment to sustain itself</source>
+        <source>Calculate the withdrawal amount that uses the investment up by the last withdrawal</source>
         <translation>Den Auszahlungsbetrag berechnen, mit dem eine Geldanlage bis zur letzten Auszahlung reicht</translation>
     </message>
     <message>
