@@ -260,7 +260,7 @@ private slots:
             << kReport + QStringLiteral(";ClearBtn2") << [] {
                    Screen s;
                    s.status.clear();
-                   s.calculate = true;  // Close leaves the tool buttons as they were
+                   // Calculate, Retry and Cancel off: no transaction to act on.
                    s.label1Text = ReportView().label1Text;  // hidden, not emptied
                    return s;
                }();
