@@ -223,6 +223,8 @@ void PlanComparisonPanel::ShowPlan(const LoanPlan* plan)
         paymentsSaved_->clear();
         interestSaved_->setText(QStringLiteral("–"));
     }
+    // New lines and figures may no longer fit beside the savings.
+    ArrangeFigures();
 }
 
 void PlanComparisonPanel::SetOutOfDate(bool outOfDate)

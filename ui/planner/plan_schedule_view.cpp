@@ -20,6 +20,15 @@
 
 namespace tarvello::ui {
 
+namespace {
+
+// The columns' padding on either side of their text, and what of it a narrow table
+// gives up.
+constexpr int kPadding = 12;
+constexpr int kTightening = 6;
+
+} // namespace
+
 PlanScheduleView::PlanScheduleView(const NumberSeparators& separators, QWidget* parent)
     : QWidget(parent), separators_(separators)
 {
@@ -90,7 +99,6 @@ void PlanScheduleView::SizeColumns()
     const QFontMetrics boldMetrics(bold);
     const QFontMetrics cells(table_->font());
     const QFontMetrics titles = table_->horizontalHeader()->fontMetrics();
-    constexpr int kPadding = 12;
     double widest = 1e5;
     if (plan)
         widest = std::max({widest, AmountOf(plan->Summary().totalPaid), plan->Inputs().principal});
@@ -154,19 +162,21 @@ void PlanScheduleView::FitColumns()
             sum += shown(column, runningTotals) ? least_[std::size_t(column)] : 0;
         return sum;
     };
+    // Narrower still, the columns give up part of their padding.
     const bool runningTotals = needed(true) <= available;
+    const int tight = needed(runningTotals) > available ? kTightening : 0;
     QList<int> columns;
     for (int column = 0; column < PlanTableModel::ColumnCount; ++column) {
         table_->setColumnHidden(column, !shown(column, runningTotals));
         if (shown(column, runningTotals))
             columns << column;
     }
-    const int spare = std::max(0, available - needed(runningTotals));
+    const int spare = std::max(0, available - needed(runningTotals) + tight * int(columns.size()));
     const int share = spare / std::max<int>(1, int(columns.size()));
     QHeaderView* header = table_->horizontalHeader();
     for (int column : columns) {
         const int extra = column == columns.last() ? spare - share * (int(columns.size()) - 1) : share;
-        header->resizeSection(column, least_[std::size_t(column)] + extra);
+        header->resizeSection(column, least_[std::size_t(column)] - tight + extra);
     }
 }
 
