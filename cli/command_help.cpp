@@ -29,7 +29,8 @@ between or after the texts; "--" ends them.
 constexpr std::string_view kPlanHelpEnd = R"(
 Without --csv it prints a summary, one "key: value" line each: regular payment,
 regular payment after recasts (with --recast) or after rate changes, payments,
-last payment date (with --start), last payment, total paid, total interest,
+last payment date (with --start), last payment, balloon (the last payment again
+when it is more than twice the regular payment), total paid, total interest,
 balance at end of term and interest in term (with --term-months) and, with an
 extra, a lump sum or --accelerated, the comparison with the same loan without
 them: base payments, base last payment date, base total interest, payments

@@ -15,6 +15,7 @@ constexpr const char* kAfterRateChanges = "regular payment after rate changes";
 constexpr const char* kPayments = "payments";
 constexpr const char* kLastPaymentDate = "last payment date";
 constexpr const char* kLastPayment = "last payment";
+constexpr const char* kBalloon = "balloon";
 constexpr const char* kTotalPaid = "total paid";
 constexpr const char* kTotalInterest = "total interest";
 constexpr const char* kTermBalance = "balance at end of term";
@@ -28,10 +29,10 @@ constexpr const char* kInterestSaved = "interest saved";
 } // namespace
 
 const char* const kPlanSummaryKeys[] = {
-    kRegularPayment, kAfterRecasts,   kAfterRateChanges,    kPayments,
-    kLastPaymentDate, kLastPayment,   kTotalPaid,           kTotalInterest,
-    kTermBalance,    kTermInterest,   kBasePayments,        kBaseLastPaymentDate,
-    kBaseTotalInterest, kPaymentsSaved, kInterestSaved,
+    kRegularPayment,  kAfterRecasts,    kAfterRateChanges,  kPayments,
+    kLastPaymentDate, kLastPayment,     kBalloon,           kTotalPaid,
+    kTotalInterest,   kTermBalance,     kTermInterest,      kBasePayments,
+    kBaseLastPaymentDate, kBaseTotalInterest, kPaymentsSaved, kInterestSaved,
 };
 const std::size_t kPlanSummaryKeyCount = std::size(kPlanSummaryKeys);
 
@@ -55,6 +56,9 @@ std::vector<SummaryLine> PlanSummaryLines(const LoanPlan& plan, char decimal)
     if (in.start)
         lines.push_back({kLastPaymentDate, date(s.payoffDate)});
     lines.push_back({kLastPayment, amount(s.lastPayment)});
+    // A last payment far above the regular one is named, whole, on a line of its own.
+    if (IsBalloon(s.lastPayment, s.finalRegularPayment))
+        lines.push_back({kBalloon, amount(s.lastPayment)});
     lines.push_back({kTotalPaid, cents(s.totalPaid)});
     lines.push_back({kTotalInterest, cents(s.totalInterest)});
     if (s.termEnd) {

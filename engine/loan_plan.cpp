@@ -323,11 +323,15 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
         if (termPeriod > 0 && !summary.baseTermEnd)
             summary.baseTermEnd = PlanTermEnd{termPeriod, 0, base.State().interestToDate};
         summary.basePayments = base.State().period;
+        summary.baseFinalRegularPayment = base.State().regularPayment;
+        summary.baseLastPayment = row.payment;
         summary.baseTotalPaid = base.State().totalPaid;
         summary.baseTotalInterest = base.State().interestToDate;
     } else {
         plan.baseYears_ = plan.years_;
         summary.baseRegularPayment = summary.regularPayment;
+        summary.baseFinalRegularPayment = summary.finalRegularPayment;
+        summary.baseLastPayment = summary.lastPayment;
         summary.baseTermEnd = summary.termEnd;
         summary.basePayments = end.period;
         summary.baseTotalPaid = end.totalPaid;

@@ -124,6 +124,8 @@ struct PlanSummary {
     Cents totalExtra = 0;              // the rows' extra column added up
     std::int32_t basePayments = 0;     // the same loan without extra, lump sums, acceleration
     double baseRegularPayment = 0;     // its first regular payment (after interest-only)
+    double baseFinalRegularPayment = 0;  // its regular payment in effect at the end
+    double baseLastPayment = 0;
     Cents baseTotalInterest = 0;
     Cents baseTotalPaid = 0;
     std::int32_t paymentsSaved = 0;    // basePayments - payments (below 0: more payments)
@@ -136,6 +138,14 @@ struct PlanSummary {
     // grows into a balloon, with keep payment); 0 when every payment covers it.
     std::int32_t uncoveredFrom = 0;
 };
+
+// A last payment above twice the regular payment in effect at the end: a balloon, which
+// the comparison and the plan's summary name. (Amounts are whole cents in doubles, so the
+// doubling is exact.)
+inline bool IsBalloon(double lastPayment, double regularPayment)
+{
+    return lastPayment > 2 * regularPayment;
+}
 
 // The running state of a schedule before a period: what a row needs besides the
 // inputs. The plan keeps one every kPlanCheckpointInterval periods and recomputes rows

@@ -433,22 +433,6 @@
         <translation>Der beste Wert für „Regelmäßige Rate“ unter den Plänen</translation>
     </message>
     <message>
-        <source>Number of payments</source>
-        <translation>Anzahl der Raten</translation>
-    </message>
-    <message>
-        <source>The best number of payments of the plans</source>
-        <translation>Der beste Wert für „Anzahl der Raten“ unter den Plänen</translation>
-    </message>
-    <message>
-        <source>Paid off</source>
-        <translation>Tilgungsende</translation>
-    </message>
-    <message>
-        <source>The best paid off of the plans</source>
-        <translation>Der beste Wert für „Tilgungsende“ unter den Plänen</translation>
-    </message>
-    <message>
         <source>after %1</source>
         <extracomment>%1 is a time from the first payment, such as &quot;25 years&quot;</extracomment>
         <translation>nach %1</translation>
@@ -507,10 +491,6 @@
         <translation>Darlehenspläne im Vergleich</translation>
     </message>
     <message>
-        <source>✓ marks the best value of each line.</source>
-        <translation>✓ markiert den besten Wert jeder Zeile.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a plan&apos;s name: why it has no figures</comment>
         <translation>%1: %2</translation>
@@ -518,6 +498,38 @@
     <message>
         <source>cannot finish the print job</source>
         <translation>der Druckauftrag kann nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>Regular payment (compared by the year: payment × payments a year)</source>
+        <translation>Regelmäßige Rate (im Jahr verglichen: Rate × Raten im Jahr)</translation>
+    </message>
+    <message>
+        <source>The least paid a year in regular payments of the plans</source>
+        <translation>Die kleinste Summe regelmäßiger Raten im Jahr unter den Plänen</translation>
+    </message>
+    <message>
+        <source>Number of payments (not compared)</source>
+        <translation>Anzahl der Raten (nicht verglichen)</translation>
+    </message>
+    <message>
+        <source>Paid off (dates and times not compared)</source>
+        <translation>Tilgungsende (Daten und Dauern nicht verglichen)</translation>
+    </message>
+    <message>
+        <source>Paid off (compared by the date)</source>
+        <translation>Tilgungsende (nach dem Datum verglichen)</translation>
+    </message>
+    <message>
+        <source>Paid off (compared by the time it takes)</source>
+        <translation>Tilgungsende (nach der Dauer verglichen)</translation>
+    </message>
+    <message>
+        <source>The earliest payoff of the plans</source>
+        <translation>Das früheste Tilgungsende unter den Plänen</translation>
+    </message>
+    <message>
+        <source>✓ marks the best value of each line that is compared.</source>
+        <translation>✓ markiert den besten Wert jeder verglichenen Zeile.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +574,16 @@
         <source>CSV</source>
         <comment>description of the file filter</comment>
         <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>a button</comment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <comment>a button</comment>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -820,6 +842,10 @@
     <message>
         <source>The payment is worked out afresh after each lump sum.</source>
         <translation>Die Rate wird nach jeder Sondertilgung neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Last payment (balloon)</source>
+        <translation>Letzte Rate (Schlussrate)</translation>
     </message>
 </context>
 <context>
@@ -1253,10 +1279,6 @@
         <translation>Fügen Sie bis zu vier Pläne zum Vergleich hinzu: Plandateien oder die in Planern geöffneten Pläne.</translation>
     </message>
     <message>
-        <source>✓ and bold type mark the best value of each line.</source>
-        <translation>✓ und Fettdruck markieren den besten Wert jeder Zeile.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a plan&apos;s name: why it has no figures</comment>
         <translation>%1: %2</translation>
@@ -1268,6 +1290,14 @@
     <message>
         <source>Print Preview - Compare Plans</source>
         <translation>Druckvorschau - Pläne vergleichen</translation>
+    </message>
+    <message>
+        <source>✓ and bold type mark the best value of each line that is compared.</source>
+        <translation>✓ und Fettdruck markieren den besten Wert jeder verglichenen Zeile.</translation>
+    </message>
+    <message>
+        <source>The comparison holds up to %1 plans. Not added: %2</source>
+        <translation>Der Vergleich fasst bis zu %1 Pläne. Nicht hinzugefügt: %2</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1417,10 @@
     <message>
         <source>Extra needed to pay off %1: %2 with each payment.</source>
         <translation>Nötige zusätzliche Tilgung, um das Darlehen %1 zu tilgen: %2 je Rate.</translation>
+    </message>
+    <message>
+        <source>Looking for the extra...</source>
+        <translation>Zusätzliche Tilgung wird gesucht...</translation>
     </message>
 </context>
 <context>
@@ -1690,10 +1724,6 @@ Tilgung: %3</translation>
         <translation>Rate &amp;bei Zinsänderung beibehalten</translation>
     </message>
     <message>
-        <source>On: the payment stays and the term moves (or a balloon is left at the end). Off: the payment is worked out afresh for the payments left</source>
-        <translation>Ein: Die Rate bleibt, und die Laufzeit ändert sich (oder am Ende bleibt eine Schlussrate). Aus: Die Rate wird für die restlichen Raten neu berechnet</translation>
-    </message>
-    <message>
         <source>&amp;Interest-only payments</source>
         <translation>&amp;Tilgungsfreie Raten</translation>
     </message>
@@ -1733,6 +1763,10 @@ Tilgung: %3</translation>
     <message>
         <source>A rate change from a date starts after the first payment</source>
         <translation>Eine Zinsänderung ab einem Datum muss nach der ersten Rate liegen</translation>
+    </message>
+    <message>
+        <source>On: the payment stays; a fall in the rate shortens the loan, a rise keeps its term and leaves a balloon at the end. Off: the payment is worked out afresh for the payments left</source>
+        <translation>Ein: Die Rate bleibt; ein sinkender Zins verkürzt das Darlehen, ein steigender behält die Laufzeit und hinterlässt am Ende eine Schlussrate. Aus: Die Rate wird für die restlichen Raten neu berechnet</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2090,10 @@ Tilgung: %3</translation>
     <message>
         <source>Print Preview - Loan Planner</source>
         <translation>Druckvorschau - Darlehensplaner</translation>
+    </message>
+    <message>
+        <source>Working out the plan...</source>
+        <translation>Plan wird berechnet...</translation>
     </message>
 </context>
 <context>

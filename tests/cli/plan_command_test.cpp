@@ -329,7 +329,7 @@ TEST(PlanCommandTest, RealLoanExamples)
     };
     const Example examples[] = {
         {{"--per-year", "12", "--compounding", "2", "100000", "5", "300"},
-         {{"regular payment", "581.60"}, {"total interest", "74482.96"}}},
+         {{"regular payment", "581.60"}, {"total interest", "74482.96"}, {"balloon", "(none)"}}},
         {{"--per-year", "26", "--accelerated", "--compounding", "2", "--start", "2027-01-15",
           "100000", "5", "300"},
          {{"regular payment", "290.80"}, {"payments", "559"},
@@ -341,7 +341,14 @@ TEST(PlanCommandTest, RealLoanExamples)
          {{"regular payment after rate changes", "718.21"},
           {"balance at end of term", "93054.36"}, {"interest in term", "29027.36"}}},
         {{"--rate-change", "61:8", "--keep-payment", "100000", "6", "360", "1"},
-         {{"last payment", "113447.01"}, {"regular payment after rate changes", "(none)"}}},
+         {{"last payment", "113447.01"}, {"balloon", "113447.01"},
+          {"regular payment after rate changes", "(none)"}}},
+        // A rise that the kept payment still covers: the term stays and a balloon is left.
+        {{"--rate-change", "61:7", "--keep-payment", "100000", "6", "360", "1"},
+         {{"payments", "360"}, {"last payment", "47696.16"}, {"balloon", "47696.16"}}},
+        // A fall shortens the loan, and its last payment is no balloon.
+        {{"--rate-change", "61:5", "--keep-payment", "100000", "6", "360", "1"},
+         {{"balloon", "(none)"}}},
         {{"--interest-only", "24", "--start", "2027-03", "100000", "6", "360", "1"},
          {{"regular payment", "615.12"}, {"last payment date", "2057-02"}}},
         {{"--lump-yearly", "12:5000", "--extra", "100", "--extra-until", "60", "--start",
@@ -375,6 +382,15 @@ TEST(PlanCommandTest, SummaryLinesInTheirOrder)
                         "balance at end of term", "interest in term", "base payments",
                         "base last payment date", "base total interest", "payments saved",
                         "interest saved"}));
+}
+
+TEST(PlanCommandTest, BalloonFollowsTheLastPayment)
+{
+    const CalcRun run = Plan({"--rate-change", "61:7", "--keep-payment", "100000", "6", "360", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("last payment: 47696.16\nballoon: 47696.16\ntotal paid: "),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(PlanCommandTest, RejectedEntriesAndFailures)

@@ -26,6 +26,7 @@
 #include "engine/failures.h"
 #include "engine/plan_file.h"
 #include "ui/failure_report.h"
+#include "ui/message_boxes.h"
 #include "ui/planner/plan_charts.h"
 #include "ui/planner/plan_settings.h"
 #include "ui/translated_message.h"
@@ -97,53 +98,8 @@ ComparisonWindow::~ComparisonWindow() = default;
 void ComparisonWindow::BuildWindow()
 {
     Widgets& w = *w_;
-    const auto guarded = [this](void (ComparisonWindow::*command)()) {
-        return [this, command] { RunReportingFailures([this, command] { (this->*command)(); }); };
-    };
-    const auto button = [&](const char* name, const QString& text, void (ComparisonWindow::*command)()) {
-        auto* result = new QPushButton(text);
-        result->setObjectName(QString::fromLatin1(name));
-        connect(result, &QPushButton::clicked, this, guarded(command));
-        return result;
-    };
-    w.addFiles = button("compareAddFilesButton", tr("Add Plan &Files..."),
-                        &ComparisonWindow::AddFiles);
-    w.addOpen = new QPushButton(tr("Add &Open Plans"));
-    w.addOpen->setObjectName(QStringLiteral("compareAddOpenButton"));
-    connect(w.addOpen, &QPushButton::clicked, this, [this] {
-        RunReportingFailures([this] {
-            if (addOpenPlans_)
-                addOpenPlans_(*this);
-        });
-    });
-    w.remove = button("compareRemoveButton", tr("&Remove Plan"),
-                      &ComparisonWindow::RemoveSelected);
-    w.exportCsv = button("compareExportButton", tr("&Export CSV..."),
-                         &ComparisonWindow::ExportCsv);
-    w.print = button("comparePrintButton", tr("&Print..."), &ComparisonWindow::Print);
-    w.preview = button("comparePreviewButton", tr("Print Pre&view"),
-                       &ComparisonWindow::PrintPreview);
-
-    w.table = new QTableWidget(0, 0);
-    w.table->setObjectName(QStringLiteral("comparisonTable"));
-    w.table->setAccessibleName(tr("Plans compared"));
-    w.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    w.table->setSelectionBehavior(QAbstractItemView::SelectColumns);
-    w.table->setSelectionMode(QAbstractItemView::SingleSelection);
-    w.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    w.table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    w.table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    w.table->setWordWrap(true);
-    connect(w.table, &QTableWidget::itemSelectionChanged, this, [this] { UpdateCommands(); });
-
-    w.note = new QLabel;
-    w.note->setObjectName(QStringLiteral("comparisonNote"));
-    w.note->setWordWrap(true);
-
-    w.chart = new QChartView;
-    w.chart->setObjectName(QStringLiteral("comparisonChart"));
-    w.chart->setRenderHint(QPainter::Antialiasing);
-    w.chart->setMinimumHeight(240);
+    BuildButtons();
+    BuildViews();
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {w.addFiles, w.addOpen, w.remove})
@@ -169,6 +125,74 @@ void ComparisonWindow::BuildWindow()
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
+    BuildMenu();
+    w.follow = new QTimer(this);
+    w.follow->setSingleShot(true);
+    w.follow->setInterval(kFollowDelayMs);
+    connect(w.follow, &QTimer::timeout, this, [this] { RunReportingFailures([this] { Refresh(); }); });
+}
+
+void ComparisonWindow::BuildButtons()
+{
+    Widgets& w = *w_;
+    const auto button = [this](const char* name, const QString& text, void (ComparisonWindow::*command)()) {
+        auto* result = new QPushButton(text);
+        result->setObjectName(QString::fromLatin1(name));
+        connect(result, &QPushButton::clicked, this, [this, command] {
+            RunReportingFailures([this, command] { (this->*command)(); });
+        });
+        return result;
+    };
+    w.addFiles = button("compareAddFilesButton", tr("Add Plan &Files..."),
+                        &ComparisonWindow::AddFiles);
+    w.addOpen = new QPushButton(tr("Add &Open Plans"));
+    w.addOpen->setObjectName(QStringLiteral("compareAddOpenButton"));
+    connect(w.addOpen, &QPushButton::clicked, this, [this] {
+        RunReportingFailures([this] {
+            if (addOpenPlans_)
+                addOpenPlans_(*this);
+        });
+    });
+    w.remove = button("compareRemoveButton", tr("&Remove Plan"),
+                      &ComparisonWindow::RemoveSelected);
+    w.exportCsv = button("compareExportButton", tr("&Export CSV..."),
+                         &ComparisonWindow::ExportCsv);
+    w.print = button("comparePrintButton", tr("&Print..."), &ComparisonWindow::Print);
+    w.preview = button("comparePreviewButton", tr("Print Pre&view"),
+                       &ComparisonWindow::PrintPreview);
+}
+
+void ComparisonWindow::BuildViews()
+{
+    Widgets& w = *w_;
+    w.table = new QTableWidget(0, 0);
+    w.table->setObjectName(QStringLiteral("comparisonTable"));
+    w.table->setAccessibleName(tr("Plans compared"));
+    w.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w.table->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    w.table->setSelectionMode(QAbstractItemView::SingleSelection);
+    w.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    w.table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    w.table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    w.table->setWordWrap(true);
+    connect(w.table, &QTableWidget::itemSelectionChanged, this, [this] { UpdateCommands(); });
+
+    w.note = new QLabel;
+    w.note->setObjectName(QStringLiteral("comparisonNote"));
+    w.note->setWordWrap(true);
+
+    w.chart = new QChartView;
+    w.chart->setObjectName(QStringLiteral("comparisonChart"));
+    w.chart->setRenderHint(QPainter::Antialiasing);
+    w.chart->setMinimumHeight(240);
+}
+
+void ComparisonWindow::BuildMenu()
+{
+    Widgets& w = *w_;
+    const auto guarded = [this](void (ComparisonWindow::*command)()) {
+        return [this, command] { RunReportingFailures([this, command] { (this->*command)(); }); };
+    };
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("comparisonFileMenu"));
     w.addFilesAction = file->addAction(tr("Add Plan &Files..."), this,
@@ -186,11 +210,6 @@ void ComparisonWindow::BuildWindow()
     file->addSeparator();
     QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
-
-    w.follow = new QTimer(this);
-    w.follow->setSingleShot(true);
-    w.follow->setInterval(kFollowDelayMs);
-    connect(w.follow, &QTimer::timeout, this, [this] { RunReportingFailures([this] { Refresh(); }); });
 }
 
 bool ComparisonWindow::AddLivePlan(QObject* planner, std::function<QString()> name,
@@ -318,7 +337,7 @@ void ComparisonWindow::ShowPlans()
         notes << tr("Add up to four plans to compare: plan files, or the plans open in "
                     "planners.");
     else
-        notes << tr("✓ and bold type mark the best value of each line.");
+        notes << tr("✓ and bold type mark the best value of each line that is compared.");
     for (const ComparedPlan& compared : shown_) {
         if (!compared.plan)
             notes << tr("%1: %2", "a plan's name: why it has no figures").arg(compared.name, compared.failure);
@@ -364,12 +383,23 @@ void ComparisonWindow::UpdateCommands()
 void ComparisonWindow::AddFiles()
 {
     const QStringList files = dialogs_.chooseCompareFiles(this, LastPlanFolder());
+    QStringList left;
     for (const QString& file : files) {
         SetLastPlanFolder(QFileInfo(file).absolutePath());
+        if (PlanCount() >= kMostComparedPlans) {
+            left << QFileInfo(file).fileName();
+            continue;
+        }
         // Each file on its own: one that cannot be read is reported and the others are
         // still added.
         RunReportingFailures([this, &file] { AddPlanFile(file); });
     }
+    // More files than free places: those left out are named, not dropped without a word.
+    if (!left.isEmpty())
+        Messages().showInformation(
+            tr("The comparison holds up to %1 plans. Not added: %2")
+                .arg(kMostComparedPlans)
+                .arg(left.join(QStringLiteral(", "))));
 }
 
 void ComparisonWindow::RemoveSelected()

@@ -67,6 +67,9 @@ private:
     struct Widgets;
 
     void BuildWindow();
+    void BuildButtons();
+    void BuildViews();
+    void BuildMenu();
     void ShowPlans();
     void ShowChart();
     void UpdateCommands();

@@ -11,8 +11,10 @@
 #include <cmath>
 
 #include "engine/failures.h"
+#include "engine/floating_point.h"
 #include "engine/payoff_search.h"
 #include "ui/failure_report.h"
+#include "ui/planner/background_work.h"
 #include "ui/translated_message.h"
 
 namespace tarvello::ui {
@@ -45,6 +47,7 @@ struct GoalSeekPanel::Widgets {
     QLabel* result = nullptr;
     QPushButton* use = nullptr;
     QTimer* follow = nullptr;
+    BackgroundWork* work = nullptr;
 };
 
 GoalSeekPanel::GoalSeekPanel(const NumberSeparators& separators,
@@ -88,9 +91,12 @@ GoalSeekPanel::GoalSeekPanel(const NumberSeparators& separators,
     w.use = new QPushButton(tr("Use This Extra"));
     w.use->setObjectName(QStringLiteral("goalSeekUseButton"));
     w.use->setToolTip(tr("Puts the extra found into the extra with each payment"));
+    w.work = new BackgroundWork(this);
+    auto* progress = new WorkProgress(tr("Looking for the extra..."), *w.work);
+    progress->setObjectName(QStringLiteral("goalSeekProgress"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(w.use);
-    buttons->addStretch();
+    buttons->addWidget(progress, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,6 +122,11 @@ GoalSeekPanel::GoalSeekPanel(const NumberSeparators& separators,
 
 GoalSeekPanel::~GoalSeekPanel() = default;
 
+bool GoalSeekPanel::Searching() const
+{
+    return w_->work->Busy() || w_->follow->isActive();
+}
+
 void GoalSeekPanel::FollowChanges()
 {
     w_->follow->start();
@@ -124,6 +135,8 @@ void GoalSeekPanel::FollowChanges()
 void GoalSeekPanel::Refresh()
 {
     w_->follow->stop();
+    // A search still running is for the entries as they were.
+    w_->work->Cancel();
     found_.reset();
     // While the user types, a failure of the search is its result, shown in its place.
     try {
@@ -193,7 +206,34 @@ void GoalSeekPanel::Search()
         goal = WithinText(within);
     }
 
-    const PayoffSearchResult result = FindExtraForPayoff(inputs, within);
+    Seek(inputs, within, goal);
+}
+
+void GoalSeekPanel::Seek(const LoanPlanInputs& inputs, std::int32_t within, const QString& goal)
+{
+    // A search builds a few dozen plans, which takes a while for a long loan: it runs on
+    // a worker thread, and its result is shown when it comes unless the entries or the
+    // goal have changed by then.
+    w_->work->Start([this, inputs, within, goal]() -> BackgroundWork::Show {
+        try {
+            FloatingPointScope scope;
+            const PayoffSearchResult result = FindExtraForPayoff(inputs, within);
+            return [this, result, inputs, within, goal] { ShowFound(result, inputs, within, goal); };
+        } catch (const std::exception&) {
+            return [this, failure = std::current_exception()] {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const std::exception& caught) {
+                    ShowResult(FailureText(caught));
+                }
+            };
+        }
+    });
+}
+
+void GoalSeekPanel::ShowFound(const PayoffSearchResult& result, const LoanPlanInputs& inputs,
+                              std::int32_t within, const QString& goal)
+{
     switch (result.outcome) {
     case PayoffSearchResult::Outcome::NoneNeeded:
         //: %1 is the goal: "within 12 payments" or "by 2030-06"
@@ -234,12 +274,14 @@ void GoalSeekPanel::Search()
                        .arg(inputs.extraUntil));
     else
         ShowResult(tr("Extra needed to pay off %1: %2 with each payment.").arg(goal, amount));
+    w_->use->setEnabled(true);
 }
 
 void GoalSeekPanel::UseExtra()
 {
     // The entries may have changed since the search: search again before using it.
     Refresh();
+    w_->work->Finish();
     if (!found_)
         return;
     setExtra_(QString::fromStdString(FormatCents(*found_, separators_.decimal)));

@@ -1,7 +1,8 @@
 #pragma once
 // Goal seek beside the extra payment: "Pay off within N payments" or "by a date" gives
 // the smallest extra per payment, in whole cents, that pays the loan off by then with
-// everything else in the plan as entered, and a button puts it into the extra.
+// everything else in the plan as entered, and a button puts it into the extra. The
+// search runs on a worker thread (background_work.h).
 
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,7 @@
 
 #include "engine/loan_plan.h"
 #include "engine/number_text.h"
+#include "engine/payoff_search.h"
 
 namespace tarvello::ui {
 
@@ -25,8 +27,11 @@ public:
                   std::function<void(const QString& extra)> setExtra, QWidget* parent = nullptr);
     ~GoalSeekPanel() override;
 
-    // The extra the last search found; empty when none is needed or none can do it.
+    // The extra the last search found; empty when none is needed or none can do it, and
+    // while a search runs.
     std::optional<Cents> Found() const { return found_; }
+    // True while a search runs on its worker thread or waits for a pause in typing.
+    bool Searching() const;
 
 public slots:
     // Searches afresh for the entries as they are; FollowChanges does so after a pause.
@@ -41,6 +46,9 @@ private:
     struct Widgets;
 
     void Search();
+    void Seek(const LoanPlanInputs& inputs, std::int32_t within, const QString& goal);
+    void ShowFound(const PayoffSearchResult& result, const LoanPlanInputs& inputs,
+                   std::int32_t within, const QString& goal);
     void ShowResult(const QString& text);
     void UseExtra();
 

@@ -178,33 +178,34 @@ ChartColours ChartColours::ForPaper()
     return FromPalette(paper);
 }
 
-QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
-                        const NumberSeparators& separators)
+namespace {
+
+// The balance owed of the base schedule at the end of each year; nullptr for a plan
+// without changes. Raises highest to its highest balance, and sets lastPeriod.
+QLineSeries* NewBaseBalanceLine(const LoanPlan& plan, const ChartColours& colours,
+                                double& highest, std::int32_t& lastPeriod)
 {
-    auto* chart = new QChart;
-    StyleChart(chart, colours);
-    chart->setTitle(QCoreApplication::translate("PlanCharts", "Balance owed"));
-
-    const double principal = plan.Inputs().principal;
-    double highest = principal;
-
-    std::int32_t lastBasePeriod = 0;
-    QLineSeries* base = nullptr;
-    if (plan.HasChanges()) {
-        base = new QLineSeries;
-        base->setName(QCoreApplication::translate("PlanCharts", "Without extra payments"));
-        QPen pen(colours.base, 2, Qt::DashLine);
-        base->setPen(pen);
-        QList<QPointF> points;
-        points.append({StartX(plan), principal});
-        for (const PlanYear& year : plan.BaseYears()) {
-            points.append({XAfter(plan, year.lastPeriod), year.balance});
-            highest = std::max(highest, year.balance);
-            lastBasePeriod = year.lastPeriod;
-        }
-        base->replace(points);
+    if (!plan.HasChanges())
+        return nullptr;
+    auto* base = new QLineSeries;
+    base->setName(QCoreApplication::translate("PlanCharts", "Without extra payments"));
+    base->setPen(QPen(colours.base, 2, Qt::DashLine));
+    QList<QPointF> points;
+    points.append({StartX(plan), plan.Inputs().principal});
+    for (const PlanYear& year : plan.BaseYears()) {
+        points.append({XAfter(plan, year.lastPeriod), year.balance});
+        highest = std::max(highest, year.balance);
+        lastPeriod = year.lastPeriod;
     }
+    base->replace(points);
+    return base;
+}
 
+// The plan's balance owed, sampled evenly to at most kMaxBalancePoints points. Raises
+// highest to its highest balance: a balance that grows (a payment that no longer covers
+// the interest) stays on the chart.
+QLineSeries* NewPlanBalanceLine(const LoanPlan& plan, const ChartColours& colours, double& highest)
+{
     auto* line = new QLineSeries;
     line->setName(plan.HasChanges() ? WithPlanHeading()
                                     : QCoreApplication::translate("PlanCharts", "Balance"));
@@ -213,37 +214,22 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
     const std::int32_t step = std::max<std::int32_t>(1, (rows + kMaxBalancePoints - 1) / kMaxBalancePoints);
     QList<QPointF> points;
     points.reserve(rows / step + 2);
-    points.append({StartX(plan), principal});
+    points.append({StartX(plan), plan.Inputs().principal});
     for (std::int32_t i = step - 1; i < rows; i += step)
         points.append({XAfter(plan, i + 1), plan.Row(i).balance});
     if (rows > 0 && (rows % step) != 0)
         points.append({XAfter(plan, rows), plan.Row(rows - 1).balance});
-    // A balance that grows (a payment that no longer covers the interest) stays on the
-    // chart.
     for (const QPointF& point : points)
         highest = std::max(highest, point.y());
     line->replace(points);
+    return line;
+}
 
-    auto* axisX = new QValueAxis;
-    auto* axisY = NewAmountAxis(highest > 0 ? highest : 1, separators);
-    axisX->setTitleText(plan.Inputs().start
-                            ? QCoreApplication::translate("PlanCharts", "Year", "chart axis")
-                            : QCoreApplication::translate("PlanCharts", "Years of the loan"));
-    axisX->setLabelFormat(QStringLiteral("%.0f"));
-    StyleAxis(axisX, colours);
-    StyleAxis(axisY, colours);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QLineSeries* series : {base, line}) {
-        if (series == nullptr)
-            continue;
-        chart->addSeries(series);
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-    }
-
-    // The rate changes and the end of the term, as upright lines across the chart, each
-    // kind named once in the legend.
+// The rate changes and the end of the term, as upright lines across the chart, each
+// kind named once in the legend.
+void AddBalanceMarks(QChart* chart, const LoanPlan& plan, const ChartColours& colours,
+                     QAbstractAxis* axisX, QValueAxis* axisY)
+{
     const double top = axisY->max();
     const auto mark = [&](double x, const QString& name, const QPen& pen, bool named) {
         auto* upright = new QLineSeries;
@@ -259,6 +245,7 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
                 marker->setVisible(false);
         }
     };
+    const std::int32_t rows = plan.RowCount();
     bool first = true;
     for (const RateChange& change : plan.Inputs().rateChanges) {
         if (change.period > rows)
@@ -270,16 +257,56 @@ QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
     if (const auto& termEnd = plan.Summary().termEnd; termEnd && termEnd->period <= rows)
         mark(XAfter(plan, termEnd->period), QCoreApplication::translate("PlanCharts", "End of term"),
              QPen(colours.text, 1.5, Qt::DashDotLine), true);
+}
 
+// The time axis from the first payment to the last of either schedule, its ticks at
+// round years.
+void SetTimeRange(QValueAxis* axisX, const LoanPlan& plan, std::int32_t lastBasePeriod)
+{
     const double x0 = StartX(plan);
-    const double x1 = XAfter(plan, std::max<std::int64_t>({rows, lastBasePeriod, 1}));
-    const double step_ = TickStep(x1 - x0);
+    const double x1 = XAfter(plan, std::max<std::int64_t>({plan.RowCount(), lastBasePeriod, 1}));
+    const double step = TickStep(x1 - x0);
     // From the start month itself when ticks are years apart; from the tick before it
     // otherwise, so short loans start at a round year.
-    axisX->setRange(step_ <= 5 ? std::floor(x0 / step_) * step_ : x0, x1);
+    axisX->setRange(step <= 5 ? std::floor(x0 / step) * step : x0, x1);
     axisX->setTickType(QValueAxis::TicksDynamic);
-    axisX->setTickAnchor(std::floor(x0 / step_) * step_);
-    axisX->setTickInterval(step_);
+    axisX->setTickAnchor(std::floor(x0 / step) * step);
+    axisX->setTickInterval(step);
+}
+
+} // namespace
+
+QChart* NewBalanceChart(const LoanPlan& plan, const ChartColours& colours,
+                        const NumberSeparators& separators)
+{
+    auto* chart = new QChart;
+    StyleChart(chart, colours);
+    chart->setTitle(QCoreApplication::translate("PlanCharts", "Balance owed"));
+
+    double highest = plan.Inputs().principal;
+    std::int32_t lastBasePeriod = 0;
+    QLineSeries* base = NewBaseBalanceLine(plan, colours, highest, lastBasePeriod);
+    QLineSeries* line = NewPlanBalanceLine(plan, colours, highest);
+
+    auto* axisX = new QValueAxis;
+    QCategoryAxis* axisY = NewAmountAxis(highest > 0 ? highest : 1, separators);
+    axisX->setTitleText(plan.Inputs().start
+                            ? QCoreApplication::translate("PlanCharts", "Year", "chart axis")
+                            : QCoreApplication::translate("PlanCharts", "Years of the loan"));
+    axisX->setLabelFormat(QStringLiteral("%.0f"));
+    StyleAxis(axisX, colours);
+    StyleAxis(axisY, colours);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QLineSeries* series : {base, line}) {
+        if (series == nullptr)
+            continue;
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    }
+    AddBalanceMarks(chart, plan, colours, axisX, axisY);
+    SetTimeRange(axisX, plan, lastBasePeriod);
     return chart;
 }
 

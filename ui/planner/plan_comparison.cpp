@@ -99,7 +99,8 @@ Figure MoneyFigure(Cents cents, const NumberSeparators& separators, bool higherI
 ComparisonLine MakeLine(const QString& key, const char* label, const char* bestTip,
                         const QList<ComparedPlan>& plans, const FigureOf& figureOf)
 {
-    ComparisonLine line{key, Translated(label), {}, QString::fromUtf8(label), Translated(bestTip)};
+    ComparisonLine line{key, Translated(label), {}, QString::fromUtf8(label),
+                        *bestTip != '\0' ? Translated(bestTip) : QString()};
     QList<std::optional<double>> orders;
     for (const ComparedPlan& compared : plans) {
         Figure figure;
@@ -180,28 +181,69 @@ QString CentsText(Cents cents, const NumberSeparators& separators)
     return text;
 }
 
-QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
-                                   const NumberSeparators& separators)
-{
-    QList<ComparisonLine> lines;
-    lines << MakeLine(QStringLiteral("RegularPayment"),
-                      QT_TRANSLATE_NOOP("PlanComparison", "Regular payment"),
-                      QT_TRANSLATE_NOOP("PlanComparison", "The best regular payment of the plans"),
-                      plans,
-                      [&](const LoanPlan& plan) {
-                          return MoneyFigure(AmountToCents(plan.Summary().regularPayment), separators);
-                      });
-    lines << MakeLine(QStringLiteral("Payments"),
-                      QT_TRANSLATE_NOOP("PlanComparison", "Number of payments"),
-                      QT_TRANSLATE_NOOP("PlanComparison", "The best number of payments of the plans"),
-                      plans,
-                      [](const LoanPlan& plan) {
-                          const std::int32_t payments = plan.Summary().payments;
-                          return Figure{QString::number(payments), QString::number(payments),
-                                        double(payments)};
-                      });
+namespace {
 
-    // Payoff dates are compared with dates, times with times; a mix is not compared.
+// The payments a year of the plans with figures, when they all share one; 0 when they
+// differ or there is no plan.
+std::int32_t SharedFrequency(const QList<ComparedPlan>& plans)
+{
+    std::int32_t shared = 0;
+    for (const ComparedPlan& compared : plans) {
+        if (!compared.plan)
+            continue;
+        const std::int32_t perYear = compared.plan->Inputs().perYear;
+        if (shared != 0 && shared != perYear)
+            return 0;
+        shared = perYear;
+    }
+    return shared;
+}
+
+// The regular payments, compared as they are when every plan is paid as often, else by
+// what they come to in a year: a payment every two weeks of 290.80 is 7,560.80 a year, a
+// monthly one of 581.60 is 6,979.20.
+ComparisonLine RegularPaymentLine(const QList<ComparedPlan>& plans, const NumberSeparators& separators)
+{
+    const bool yearly = SharedFrequency(plans) == 0;
+    ComparisonLine line = MakeLine(
+        QStringLiteral("RegularPayment"),
+        yearly ? QT_TRANSLATE_NOOP("PlanComparison",
+                                   "Regular payment (compared by the year: payment × payments a year)")
+               : QT_TRANSLATE_NOOP("PlanComparison", "Regular payment"),
+        yearly ? QT_TRANSLATE_NOOP("PlanComparison",
+                                   "The least paid a year in regular payments of the plans")
+               : QT_TRANSLATE_NOOP("PlanComparison", "The best regular payment of the plans"),
+        plans, [&](const LoanPlan& plan) {
+            Figure figure = MoneyFigure(AmountToCents(plan.Summary().regularPayment), separators);
+            if (yearly)
+                *figure.order *= plan.Inputs().perYear;
+            return figure;
+        });
+    line.csvLabel = QStringLiteral("Regular payment");
+    return line;
+}
+
+// The number of payments, shown but not compared: fewer payments of a monthly plan may
+// end later than more payments every two weeks. Who is free of the loan first is the
+// payoff's line.
+ComparisonLine PaymentsLine(const QList<ComparedPlan>& plans)
+{
+    ComparisonLine line =
+        MakeLine(QStringLiteral("Payments"),
+                 QT_TRANSLATE_NOOP("PlanComparison", "Number of payments (not compared)"), "",
+                 plans, [](const LoanPlan& plan) {
+                     const std::int32_t payments = plan.Summary().payments;
+                     return Figure{QString::number(payments), QString::number(payments), {}};
+                 });
+    line.csvLabel = QStringLiteral("Number of payments");
+    return line;
+}
+
+// The payoff: the date of the last payment, or its time from the first payment when a
+// plan has no first payment date. Dates are compared with dates and times with times; a
+// mix is not compared.
+ComparisonLine PayoffLine(const QList<ComparedPlan>& plans)
+{
     bool anyDate = false, anyTime = false;
     for (const ComparedPlan& compared : plans) {
         if (!compared.plan)
@@ -209,9 +251,15 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
         (compared.plan->Summary().payoffDate ? anyDate : anyTime) = true;
     }
     const bool comparable = !(anyDate && anyTime);
-    lines << MakeLine(
-        QStringLiteral("PayoffDate"), QT_TRANSLATE_NOOP("PlanComparison", "Paid off"),
-        QT_TRANSLATE_NOOP("PlanComparison", "The best paid off of the plans"), plans,
+    const char* label = !comparable ? QT_TRANSLATE_NOOP("PlanComparison",
+                                                        "Paid off (dates and times not compared)")
+                      : anyDate     ? QT_TRANSLATE_NOOP("PlanComparison",
+                                                        "Paid off (compared by the date)")
+                                    : QT_TRANSLATE_NOOP("PlanComparison",
+                                                        "Paid off (compared by the time it takes)");
+    ComparisonLine line = MakeLine(
+        QStringLiteral("PayoffDate"), label,
+        QT_TRANSLATE_NOOP("PlanComparison", "The earliest payoff of the plans"), plans,
         [&](const LoanPlan& plan) {
             const PlanSummary& summary = plan.Summary();
             Figure figure;
@@ -232,6 +280,19 @@ QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
                 figure.order.reset();
             return figure;
         });
+    line.csvLabel = QStringLiteral("Paid off");
+    return line;
+}
+
+} // namespace
+
+QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
+                                   const NumberSeparators& separators)
+{
+    QList<ComparisonLine> lines;
+    lines << RegularPaymentLine(plans, separators);
+    lines << PaymentsLine(plans);
+    lines << PayoffLine(plans);
     lines << MakeLine(QStringLiteral("TotalPaid"), QT_TRANSLATE_NOOP("PlanComparison", "Total paid"),
                       QT_TRANSLATE_NOOP("PlanComparison", "The best total paid of the plans"),
                       plans,
@@ -370,29 +431,14 @@ QChart* NewComparisonChart(const QList<ComparedPlan>& plans, const ChartColours&
     return chart;
 }
 
-void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
-                     const NumberSeparators& separators)
+namespace {
+
+// The printed figures from y down: a label column, then one column per plan; returns
+// the y below them and their notes.
+double DrawComparedFigures(QPainter& painter, const QList<ComparedPlan>& plans,
+                           const NumberSeparators& separators, double width, double y, double pt)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        ThrowPrintingFailure(QCoreApplication::translate("PlanComparison", "cannot start the print job"));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     QPaintDevice* device = painter.device();
-    const double pt = printer.resolution() / 72.0;
-    const QRectF paint = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double width = paint.width();
-    const double height = paint.height();
-    double y = 0;
-
-    painter.setPen(Qt::black);
-    painter.setFont(PrintFont(16, true));
-    const QFontMetricsF titleMetrics(painter.font(), device);
-    painter.drawText(QRectF(0, y, width, titleMetrics.height()), Qt::AlignLeft,
-                     QCoreApplication::translate("PlanComparison", "Loan plans compared"));
-    y += titleMetrics.height() + 10 * pt;
-
-    // The figures: a label column, then one column per plan.
     const QList<ComparisonLine> lines = CompareLines(plans, separators);
     const QFont normal = PrintFont(11);
     const QFont bold = PrintFont(11, true);
@@ -437,7 +483,7 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
     painter.setFont(PrintFont(9));
     painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
                      QCoreApplication::translate("PlanComparison",
-                                                 "✓ marks the best value of each line."));
+                                                 "✓ marks the best value of each line that is compared."));
     y += line;
     for (const ComparedPlan& compared : plans) {
         if (compared.plan)
@@ -448,7 +494,32 @@ void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
                              .arg(compared.name, compared.failure));
         y += line;
     }
-    y += 8 * pt;
+    return y;
+}
+
+} // namespace
+
+void PrintComparison(QPrinter& printer, const QList<ComparedPlan>& plans,
+                     const NumberSeparators& separators)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        ThrowPrintingFailure(QCoreApplication::translate("PlanComparison", "cannot start the print job"));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double pt = printer.resolution() / 72.0;
+    const QRectF paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double width = paint.width();
+    const double height = paint.height();
+    double y = 0;
+
+    painter.setPen(Qt::black);
+    painter.setFont(PrintFont(16, true));
+    const QFontMetricsF titleMetrics(painter.font(), painter.device());
+    painter.drawText(QRectF(0, y, width, titleMetrics.height()), Qt::AlignLeft,
+                     QCoreApplication::translate("PlanComparison", "Loan plans compared"));
+    y += titleMetrics.height() + 10 * pt;
+    y = DrawComparedFigures(painter, plans, separators, width, y, pt) + 8 * pt;
 
     // The chart, laid out at a screen-like size in points and scaled onto the page.
     const double chartHeight = std::min(height - y, width * 0.75);

@@ -49,8 +49,11 @@ struct ComparisonLine {
 // total paid, total interest, the interest saved against the plan's own base, and the
 // balance at the end of the renewal term when a plan has one. In each line the best
 // value (lowest; highest for interest saved; earliest payoff) is marked in every plan
-// that has it, unless all plans share it; a payoff is compared only when all plans give
-// it alike (all dates, or all times).
+// that has it, unless all plans share it. Regular payments of plans paid at different
+// frequencies are compared by what they come to in a year (payment × payments a year);
+// the number of payments is not compared (the payoff is); a payoff is compared only
+// when all plans give it alike (all dates, or all times). A line's label says what it
+// compares where that is not the figure itself.
 QList<ComparisonLine> CompareLines(const QList<ComparedPlan>& plans,
                                    const NumberSeparators& separators);
 

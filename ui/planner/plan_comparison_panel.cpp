@@ -4,8 +4,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/planner/plan_charts.h"
 #include "ui/planner/plan_fields.h"
@@ -51,88 +54,29 @@ PlanComparisonPanel::PlanComparisonPanel(const NumberSeparators& separators, QWi
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
 
-    QFont large = font();
-    large.setPointSizeF(large.pointSizeF() * 1.35);
-    QFont largeBold = large;
-    largeBold.setBold(true);
-    QFont huge = font();
-    huge.setPointSizeF(huge.pointSizeF() * 1.8);
-    huge.setBold(true);
+    large_ = font();
+    large_.setPointSizeF(large_.pointSizeF() * 1.35);
 
     auto* layout = new QVBoxLayout(this);
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("statusMessage"));
-    status_->setFont(large);
+    status_->setFont(large_);
     KeepRoom(status_, 2);
     layout->addWidget(status_);
 
-    auto* figures = new QHBoxLayout;
-    layout->addLayout(figures);
-    auto* grid = new QGridLayout;
-    figures->addLayout(grid);
-    grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(2);
-    for (const QString& text : {WithoutPlanHeading(), WithPlanHeading()}) {
-        auto* heading = new QLabel(text);
-        heading->setFont(large);
-        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(heading, 0, int(headings_.size()) + 1);
-        headings_ << heading;
-    }
-    int row = 1;
-    for (const QString& key : ComparisonKeys()) {
-        Line line;
-        line.label = new QLabel;
-        line.label->setFont(large);
-        line.base = new QLabel;
-        line.base->setObjectName(QStringLiteral("base") + key);
-        line.base->setFont(large);
-        line.plan = new QLabel;
-        line.plan->setObjectName(QStringLiteral("plan") + key);
-        line.plan->setFont(largeBold);
-        for (QLabel* value : {line.base, line.plan}) {
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            figures_ << value;
-        }
-        grid->addWidget(line.label, row, 0);
-        grid->addWidget(line.base, row, 1);
-        grid->addWidget(line.plan, row, 2);
-        lines_.insert(key, line);
-        ++row;
-    }
-    grid->setRowStretch(row, 1);
-
-    // The savings stand beside the figures: what the plan saves, in time and in interest.
-    auto* savedTime = new QLabel(tr("Time saved"));
-    savedTime->setFont(large);
-    auto* savedInterest = new QLabel(tr("Interest saved"));
-    savedInterest->setFont(large);
-    timeSaved_ = new QLabel;
-    timeSaved_->setObjectName(QStringLiteral("timeSaved"));
-    paymentsSaved_ = new QLabel;
-    paymentsSaved_->setObjectName(QStringLiteral("paymentsSaved"));
-    paymentsSaved_->setFont(large);
-    paymentsSaved_->setWordWrap(true);
-    interestSaved_ = new QLabel;
-    interestSaved_->setObjectName(QStringLiteral("interestSaved"));
-    for (QLabel* value : {timeSaved_, interestSaved_}) {
-        value->setFont(huge);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        figures_ << value;
-    }
-    figures_ << paymentsSaved_;
-    auto* savings = new QVBoxLayout;
-    savings->setSpacing(2);
-    savings->addWidget(savedTime);
-    savings->addWidget(timeSaved_);
-    savings->addWidget(paymentsSaved_);
-    savings->addSpacing(8);
-    savings->addWidget(savedInterest);
-    savings->addWidget(interestSaved_);
-    savings->addStretch();
-    figures->addSpacing(32);
-    figures->addLayout(savings, 1);
+    // The figures, and beside them (below them where the panel is narrow) what the plan
+    // saves.
+    figures_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    layout->addLayout(figures_);
+    grid_ = new QWidget;
+    grid_->setObjectName(QStringLiteral("comparisonFigures"));
+    BuildFigures(grid_);
+    savings_ = new QWidget;
+    savings_->setObjectName(QStringLiteral("comparisonSavings"));
+    BuildSavings(savings_);
+    figures_->addWidget(grid_);
+    figures_->addSpacing(32);
+    figures_->addWidget(savings_, 1);
 
     notes_ = new QLabel;
     notes_->setObjectName(QStringLiteral("planNotes"));
@@ -141,6 +85,115 @@ PlanComparisonPanel::PlanComparisonPanel(const NumberSeparators& separators, QWi
 
     Colour();
     ShowPlan(nullptr);
+}
+
+void PlanComparisonPanel::BuildFigures(QWidget* box)
+{
+    QFont largeBold = large_;
+    largeBold.setBold(true);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(2);
+    for (const QString& text : {WithoutPlanHeading(), WithPlanHeading()}) {
+        auto* heading = new QLabel(text);
+        heading->setFont(large_);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(heading, 0, int(headings_.size()) + 1);
+        headings_ << heading;
+    }
+    int row = 1;
+    for (const QString& key : ComparisonKeys()) {
+        Line line;
+        line.label = new QLabel;
+        line.label->setFont(large_);
+        line.base = new QLabel;
+        line.base->setObjectName(QStringLiteral("base") + key);
+        line.base->setFont(large_);
+        line.plan = new QLabel;
+        line.plan->setObjectName(QStringLiteral("plan") + key);
+        line.plan->setFont(largeBold);
+        for (QLabel* value : {line.base, line.plan}) {
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            figureLabels_ << value;
+        }
+        grid->addWidget(line.label, row, 0);
+        grid->addWidget(line.base, row, 1);
+        grid->addWidget(line.plan, row, 2);
+        lines_.insert(key, line);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+}
+
+void PlanComparisonPanel::BuildSavings(QWidget* box)
+{
+    // What the plan saves, in time and in interest.
+    QFont huge = font();
+    huge.setPointSizeF(huge.pointSizeF() * 1.8);
+    huge.setBold(true);
+    auto* savedTime = new QLabel(tr("Time saved"));
+    savedTime->setFont(large_);
+    auto* savedInterest = new QLabel(tr("Interest saved"));
+    savedInterest->setFont(large_);
+    timeSaved_ = new QLabel;
+    timeSaved_->setObjectName(QStringLiteral("timeSaved"));
+    paymentsSaved_ = new QLabel;
+    paymentsSaved_->setObjectName(QStringLiteral("paymentsSaved"));
+    paymentsSaved_->setFont(large_);
+    paymentsSaved_->setWordWrap(true);
+    interestSaved_ = new QLabel;
+    interestSaved_->setObjectName(QStringLiteral("interestSaved"));
+    for (QLabel* value : {timeSaved_, interestSaved_}) {
+        value->setFont(huge);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figureLabels_ << value;
+    }
+    figureLabels_ << paymentsSaved_;
+    auto* savings = new QVBoxLayout(box);
+    savings->setContentsMargins(0, 0, 0, 0);
+    savings->setSpacing(2);
+    savings->addWidget(savedTime);
+    savings->addWidget(timeSaved_);
+    savings->addWidget(paymentsSaved_);
+    savings->addSpacing(8);
+    savings->addWidget(savedInterest);
+    savings->addWidget(interestSaved_);
+    savings->addStretch();
+}
+
+void PlanComparisonPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    ArrangeFigures();
+}
+
+QSize PlanComparisonPanel::minimumSizeHint() const
+{
+    // As narrow as the figures above the savings: the panel takes what width it is given
+    // and arranges itself to it.
+    QSize size = QFrame::minimumSizeHint();
+    if (grid_ == nullptr || savings_ == nullptr || layout() == nullptr)
+        return size;
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    size.setWidth(std::max(grid_->minimumSizeHint().width(), savings_->minimumSizeHint().width())
+                  + margins.left() + margins.right());
+    return size;
+}
+
+void PlanComparisonPanel::ArrangeFigures()
+{
+    if (grid_ == nullptr || savings_ == nullptr)
+        return;
+    // The savings stand beside the figures where both fit, else below them: a panel never
+    // asks for more width than the window has.
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int beside = grid_->minimumSizeHint().width() + 32 + savings_->minimumSizeHint().width()
+                     + margins.left() + margins.right();
+    const auto direction = width() >= beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (figures_->direction() != direction)
+        figures_->setDirection(direction);
 }
 
 void PlanComparisonPanel::ShowPlan(const LoanPlan* plan)
@@ -170,12 +223,14 @@ void PlanComparisonPanel::ShowPlan(const LoanPlan* plan)
         paymentsSaved_->clear();
         interestSaved_->setText(QStringLiteral("–"));
     }
+    // New lines and figures may no longer fit beside the savings.
+    ArrangeFigures();
 }
 
 void PlanComparisonPanel::SetOutOfDate(bool outOfDate)
 {
     // Disabled labels are drawn in the palette's dimmed text.
-    for (QLabel* figure : figures_)
+    for (QLabel* figure : figureLabels_)
         figure->setEnabled(!outOfDate);
     setProperty("outOfDate", outOfDate);
 }

@@ -1,5 +1,6 @@
 #include "ui/planner/plan_document_dialogs.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,16 +45,8 @@ QString AskWhereToSave(QWidget* parent, const QString& suggested)
 
 QMessageBox::StandardButton AskToSaveChanges(QWidget* parent, const QString& name)
 {
-    QMessageBox box(QMessageBox::Warning,
-                    QCoreApplication::translate("PlanDocumentDialogs", "Loan Planner"),
-                    QCoreApplication::translate("PlanDocumentDialogs", "Save the changes to \"%1\"?")
-                        .arg(name),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(
-        QCoreApplication::translate("PlanDocumentDialogs", "Without saving, the changes are lost."));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const std::unique_ptr<QMessageBox> box = NewSaveChangesBox(parent, name);
+    return static_cast<QMessageBox::StandardButton>(box->exec());
 }
 
 QString AskForCsvFile(QWidget* parent, const QString& suggested)
@@ -75,6 +68,24 @@ bool AskToPrint(QWidget* parent, QPrinter& printer)
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> NewSaveChangesBox(QWidget* parent, const QString& name)
+{
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, QCoreApplication::translate("PlanDocumentDialogs", "Loan Planner"),
+        QCoreApplication::translate("PlanDocumentDialogs", "Save the changes to \"%1\"?").arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->setInformativeText(
+        QCoreApplication::translate("PlanDocumentDialogs", "Without saving, the changes are lost."));
+    // Save and Discard by their Alt keys too; Cancel is Esc.
+    box->button(QMessageBox::Save)->setText(
+        QCoreApplication::translate("PlanDocumentDialogs", "&Save", "a button"));
+    box->button(QMessageBox::Discard)->setText(
+        QCoreApplication::translate("PlanDocumentDialogs", "&Discard", "a button"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
 
 PlanDocumentDialogs WithStandardDialogs(PlanDocumentDialogs dialogs)
 {

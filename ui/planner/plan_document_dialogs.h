@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QPrintPreviewDialog;
@@ -32,6 +33,10 @@ struct PlanDocumentDialogs {
     // Runs the print preview dialog.
     std::function<void(QPrintPreviewDialog& dialog)> runPreview;
 };
+
+// The question askSaveChanges puts by default, built but not shown: Save, Discard and
+// Cancel, Save and Discard with their Alt keys.
+std::unique_ptr<QMessageBox> NewSaveChangesBox(QWidget* parent, const QString& name);
 
 // The dialogs with every empty member set to Qt's own dialog.
 PlanDocumentDialogs WithStandardDialogs(PlanDocumentDialogs dialogs);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "engine/transactions.h"
 #include "ui/captions.h"
@@ -60,33 +63,70 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
     : QWidget(parent), separators_(separators)
 {
     setObjectName(QStringLiteral("plannerEntries"));
-    const TransactionInfo& mortgage = TransactionFor(kMortgageCode);
+    QGroupBox* loanBox = loanBox_ = BuildLoanBox();
+    extra_ = new PlanExtraPanel(separators_);
+    connect(extra_, &PlanExtraPanel::changed, this, &PlanEntriesPanel::changed);
 
+    // The loan above the extra payments, or beside them when the window has the width
+    // (SetSideBySide).
+    layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(loanBox);
+    layout_->addWidget(extra_);
+    layout_->addStretch();
+    ColourPlaceholders();
+}
+
+void PlanEntriesPanel::AddRow(QFormLayout* form, QWidget* field, const QString& label)
+{
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    form->addRow(caption, field);
+}
+
+QLineEdit* PlanEntriesPanel::AddNumber(QFormLayout* form, const char* name, const QString& label,
+                                       const QString& tip)
+{
+    QLineEdit* field = NewNumberField(QString::fromLatin1(name),
+                                      WithoutAccelerator(label), tip, separators_);
+    AddRow(form, field, label);
+    connect(field, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
+    return field;
+}
+
+QGroupBox* PlanEntriesPanel::BuildLoanBox()
+{
     auto* loanBox = new QGroupBox(tr("Loan"));
     auto* form = new QFormLayout(loanBox);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    const auto addRow = [](QFormLayout* into, QWidget* field, const QString& label) {
-        auto* caption = new QLabel(label);
-        caption->setBuddy(field);
-        into->addRow(caption, field);
-    };
-    const auto number = [&](QFormLayout* into, const char* name, const QString& label,
-                            const QString& tip) {
-        QLineEdit* field = NewNumberField(QString::fromLatin1(name),
-                                          WithoutAccelerator(label), tip, separators_);
-        addRow(into, field, label);
-        connect(field, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
-        return field;
-    };
     // The loan's captions are the mortgage's own, translated as the main window shows them.
+    const TransactionInfo& mortgage = TransactionFor(kMortgageCode);
     const auto entryLabel = [&](std::size_t index) {
         return QCoreApplication::translate("Transactions", mortgage.entryLabels[index]);
     };
-    principal_ = number(form, "principalEdit", entryLabel(0), tr("The amount borrowed"));
-    rate_ = number(form, "rateEdit", entryLabel(1),
-                   tr("The annual interest rate in percent; 0 for a loan without interest"));
-    months_ = number(form, "monthsEdit", entryLabel(2), tr("The term of the loan in months"));
+    principal_ = AddNumber(form, "principalEdit", entryLabel(0), tr("The amount borrowed"));
+    rate_ = AddNumber(form, "rateEdit", entryLabel(1),
+                      tr("The annual interest rate in percent; 0 for a loan without interest"));
+    months_ = AddNumber(form, "monthsEdit", entryLabel(2), tr("The term of the loan in months"));
+    BuildFrequencies(form);
 
+    start_ = new QLineEdit;
+    start_->setObjectName(QStringLiteral("startEdit"));
+    start_->setToolTip(tr("The month (YYYY-MM) or the day (YYYY-MM-DD) of the first "
+                          "payment; empty for none. Payments every two weeks or every "
+                          "week need the day"));
+    start_->setPlaceholderText(tr("YYYY-MM or YYYY-MM-DD"));
+    const QString startLabel = tr("First pay&ment");
+    start_->setAccessibleName(WithoutAccelerator(startLabel));
+    AddRow(form, start_, startLabel);
+    connect(start_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
+
+    BuildMoreTerms(form);
+    return loanBox;
+}
+
+void PlanEntriesPanel::BuildFrequencies(QFormLayout* form)
+{
     payments_ = new QComboBox;
     payments_->setObjectName(QStringLiteral("paymentsCombo"));
     for (const Frequency& frequency : kFrequencies)
@@ -96,7 +136,7 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
         "quarter of it every week, which pays the loan off sooner"));
     const QString paymentsLabel = tr("Payme&nts", "how often the loan is paid");
     payments_->setAccessibleName(WithoutAccelerator(paymentsLabel));
-    addRow(form, payments_, paymentsLabel);
+    AddRow(form, payments_, paymentsLabel);
     connect(payments_, &QComboBox::activated, this, &PlanEntriesPanel::changed);
 
     compounding_ = new QComboBox;
@@ -111,21 +151,13 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
         "(1 to 365). Canadian fixed-rate mortgages compound twice a year"));
     const QString compoundingLabel = tr("Interest c&ompounded");
     compounding_->setAccessibleName(WithoutAccelerator(compoundingLabel));
-    addRow(form, compounding_, compoundingLabel);
+    AddRow(form, compounding_, compoundingLabel);
     connect(compounding_, &QComboBox::activated, this, &PlanEntriesPanel::changed);
     connect(compounding_->lineEdit(), &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
+}
 
-    start_ = new QLineEdit;
-    start_->setObjectName(QStringLiteral("startEdit"));
-    start_->setToolTip(tr("The month (YYYY-MM) or the day (YYYY-MM-DD) of the first "
-                          "payment; empty for none. Payments every two weeks or every "
-                          "week need the day"));
-    start_->setPlaceholderText(tr("YYYY-MM or YYYY-MM-DD"));
-    const QString startLabel = tr("First pay&ment");
-    start_->setAccessibleName(WithoutAccelerator(startLabel));
-    addRow(form, start_, startLabel);
-    connect(start_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
-
+void PlanEntriesPanel::BuildMoreTerms(QFormLayout* form)
+{
     // The further terms, folded away until wanted.
     moreTerms_ = new QToolButton;
     moreTerms_->setObjectName(QStringLiteral("moreTermsButton"));
@@ -157,28 +189,36 @@ PlanEntriesPanel::PlanEntriesPanel(const NumberSeparators& separators, QWidget* 
     keepPayment_ = new QCheckBox(tr("&Keep the payment when the rate changes"));
     keepPayment_->setObjectName(QStringLiteral("keepPaymentCheck"));
     keepPayment_->setToolTip(tr(
-        "On: the payment stays and the term moves (or a balloon is left at the end). Off: the "
-        "payment is worked out afresh for the payments left"));
+        "On: the payment stays; a fall in the rate shortens the loan, a rise keeps its term and "
+        "leaves a balloon at the end. Off: the payment is worked out afresh for the payments left"));
     more->addRow(keepPayment_);
     connect(keepPayment_, &QCheckBox::toggled, this, &PlanEntriesPanel::changed);
-    interestOnly_ = number(more, "interestOnlyEdit", tr("&Interest-only payments"),
-                           tr("The first payments pay only the interest; empty for none"));
-    termMonths_ = number(more, "termMonthsEdit", tr("Term &until renewal (months)"),
-                         tr("The contract term, such as 60 for five years: the comparison "
-                            "shows the balance owed at its end; empty for none"));
+    interestOnly_ = AddNumber(more, "interestOnlyEdit", tr("&Interest-only payments"),
+                              tr("The first payments pay only the interest; empty for none"));
+    termMonths_ = AddNumber(more, "termMonthsEdit", tr("Term &until renewal (months)"),
+                            tr("The contract term, such as 60 for five years: the comparison "
+                               "shows the balance owed at its end; empty for none"));
     form->addRow(moreTermsBox_);
     connect(moreTerms_, &QToolButton::toggled, this, &PlanEntriesPanel::ShowMoreTerms);
     ShowMoreTerms(false);
+}
 
-    extra_ = new PlanExtraPanel(separators_);
-    connect(extra_, &PlanExtraPanel::changed, this, &PlanEntriesPanel::changed);
+int PlanEntriesPanel::SideBySideWidth() const
+{
+    return loanBox_->minimumSizeHint().width() + std::max(0, layout_->spacing())
+         + extra_->minimumSizeHint().width();
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(loanBox);
-    layout->addWidget(extra_);
-    layout->addStretch();
-    ColourPlaceholders();
+void PlanEntriesPanel::SetSideBySide(bool sideBySide)
+{
+    const auto direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (layout_->direction() == direction)
+        return;
+    layout_->setDirection(direction);
+    // Side by side the two share the width; above one another the room left stays below.
+    layout_->setStretch(0, sideBySide ? 1 : 0);
+    layout_->setStretch(1, sideBySide ? 1 : 0);
+    layout_->setStretch(2, sideBySide ? 0 : 1);
 }
 
 void PlanEntriesPanel::ShowMoreTerms(bool shown)

@@ -12,8 +12,11 @@
 #include "engine/loan_plan.h"
 #include "engine/number_text.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QToolButton;
 
@@ -49,6 +52,12 @@ public:
     // that does not exist; empty when the check's own message is the clearest.
     QString ClearerMessage(const PlanCheck& check) const;
 
+    // The loan's entries and the extra payments side by side (a wide, stacked window),
+    // or the one above the other.
+    void SetSideBySide(bool sideBySide);
+    // The least width at which they stand side by side.
+    int SideBySideWidth() const;
+
     // The field that takes the keyboard when the window opens.
     QWidget* FirstField() const;
     PlanExtraPanel* ExtraPanel() const { return extra_; }
@@ -61,11 +70,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QGroupBox* BuildLoanBox();
+    void BuildFrequencies(QFormLayout* form);
+    void BuildMoreTerms(QFormLayout* form);
+    static void AddRow(QFormLayout* form, QWidget* field, const QString& label);
+    QLineEdit* AddNumber(QFormLayout* form, const char* name, const QString& label,
+                         const QString& tip);
     QWidget* FieldOf(PlanField field) const;
     void ShowMoreTerms(bool shown);
     void ColourPlaceholders();
 
     NumberSeparators separators_;
+    QBoxLayout* layout_ = nullptr;
+    QGroupBox* loanBox_ = nullptr;
     QLineEdit* principal_ = nullptr;
     QLineEdit* rate_ = nullptr;
     QLineEdit* months_ = nullptr;

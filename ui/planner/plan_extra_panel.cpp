@@ -1,8 +1,10 @@
 #include "ui/planner/plan_extra_panel.h"
 
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPointer>
 
 #include "ui/captions.h"
 #include "ui/planner/plan_fields.h"
@@ -63,6 +65,37 @@ PlanExtraPanel::PlanExtraPanel(const NumberSeparators& separators, QWidget* pare
                            "the payments left: the term stays, the payment falls"));
     form_->addRow(recast_);
     connect(recast_, &QCheckBox::toggled, this, &PlanExtraPanel::changed);
+}
+
+void PlanExtraPanel::childEvent(QChildEvent* event)
+{
+    QGroupBox::childEvent(event);
+    // A widget put in after the panel was built (the goal seek) joins the window's Tab
+    // order at the window's end; once it has settled, it moves to follow the recast.
+    if (event->added() && event->child()->isWidgetType() && recast_ != nullptr) {
+        QPointer<QWidget> added = static_cast<QWidget*>(event->child());
+        QMetaObject::invokeMethod(this, [this, added] {
+            if (added)
+                FollowInTabOrder(added);
+        }, Qt::QueuedConnection);
+    }
+}
+
+void PlanExtraPanel::FollowInTabOrder(QWidget* added)
+{
+    // Its fields in their own order (the focus chain holds a widget's children right
+    // after it), each put after the one before, starting from the panel's last entry.
+    QList<QWidget*> fields;
+    for (QWidget* widget = added->nextInFocusChain(); widget != added && added->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            fields << widget;
+    }
+    QWidget* previous = recast_;
+    for (QWidget* field : fields) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
 }
 
 void PlanExtraPanel::ReadInto(PlanEntryTexts& texts) const

@@ -38,14 +38,20 @@ public:
     // Flags the lump sums that come after the plan's last payment (nullptr: none).
     void FlagLateLumps(const LoanPlan* plan);
 
-    // The form, for rows added beside the extra.
+    // The form, for rows added beside the extra. A row added there comes after the
+    // panel's own entries in the Tab order too.
     QFormLayout* Form() const { return form_; }
 
 signals:
     // The user changed one of the entries.
     void changed();
 
+protected:
+    void childEvent(QChildEvent* event) override;
+
 private:
+    void FollowInTabOrder(QWidget* added);
+
     QFormLayout* form_ = nullptr;
     QLineEdit* extra_ = nullptr;
     QLineEdit* extraFrom_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,6 +19,15 @@
 #include "ui/planner/plan_text.h"
 
 namespace tarvello::ui {
+
+namespace {
+
+// The columns' padding on either side of their text, and what of it a narrow table
+// gives up.
+constexpr int kPadding = 12;
+constexpr int kTightening = 6;
+
+} // namespace
 
 PlanScheduleView::PlanScheduleView(const NumberSeparators& separators, QWidget* parent)
     : QWidget(parent), separators_(separators)
@@ -64,6 +74,7 @@ PlanScheduleView::PlanScheduleView(const NumberSeparators& separators, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
     layout->addWidget(table_);
+    table_->viewport()->installEventFilter(this);
     SizeColumns();
 }
 
@@ -81,27 +92,99 @@ void PlanScheduleView::SetYearRowsShown(bool shown)
 void PlanScheduleView::SizeColumns()
 {
     const std::shared_ptr<const LoanPlan>& plan = model_->Plan();
-    // The columns share the table's width, each at least as wide as its title and the
-    // widest amount it can hold (never measured over a million rows): the last column
-    // is never cut, and a table too narrow for them all scrolls sideways.
+    // Each column's least width: its title (titles wrap at their spaces, so their longest
+    // word counts) and the widest text it can hold, never measured over a million rows.
     QFont bold = table_->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
+    const QFontMetrics cells(table_->font());
+    const QFontMetrics titles = table_->horizontalHeader()->fontMetrics();
     double widest = 1e5;
     if (plan)
         widest = std::max({widest, AmountOf(plan->Summary().totalPaid), plan->Inputs().principal});
-    int least = boldMetrics.horizontalAdvance(MoneyText(widest, separators_)) + 12;
-    // Titles wrap at their spaces, so their longest word counts, not the whole title.
-    for (int column = 0; column < PlanTableModel::ColumnCount; ++column)
+    const int money = boldMetrics.horizontalAdvance(MoneyText(widest, separators_));
+    const int rows = plan ? plan->RowCount() : 0;
+    // The payment number, or a year's subtotal, or the row of totals.
+    const int period = std::max({cells.horizontalAdvance(QString::number(std::max(rows, 999))),
+                           boldMetrics.horizontalAdvance(PlanTableModel::tr(
+                               "Loan year %1", "the subtotal of the loan's nth year").arg(99)),
+                           boldMetrics.horizontalAdvance(PlanTableModel::tr(
+                               "Year %1", "a calendar year's subtotal").arg(9999)),
+                           boldMetrics.horizontalAdvance(PlanTableModel::tr(
+                               "Total", "the schedule's row of totals"))});
+    least_.assign(PlanTableModel::ColumnCount, 0);
+    for (int column = 0; column < PlanTableModel::ColumnCount; ++column) {
+        int content = money;
+        if (column == PlanTableModel::PeriodColumn)
+            content = period;
+        else if (column == PlanTableModel::DateColumn)
+            content = cells.horizontalAdvance(QStringLiteral("0000-00-00"));
+        int least = content + kPadding;
         for (const QString& word : PlanTableModel::ColumnTitle(column).split(QLatin1Char(' ')))
-            least = std::max(least, table_->horizontalHeader()->fontMetrics().horizontalAdvance(word) + 12);
+            least = std::max(least, titles.horizontalAdvance(word) + kPadding);
+        least_[std::size_t(column)] = least;
+    }
     QHeaderView* header = table_->horizontalHeader();
-    header->setMinimumSectionSize(least);
+    header->setMinimumSectionSize(kPadding);
     header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     // Room for a title of two lines.
     header->setMinimumHeight(header->fontMetrics().lineSpacing() * 2 + 8);
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    table_->setColumnHidden(PlanTableModel::DateColumn, !plan || !plan->Inputs().start);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    table_->setColumnHidden(PlanTableModel::DateColumn, !HasDates());
+    FitColumns();
+}
+
+bool PlanScheduleView::HasDates() const
+{
+    const std::shared_ptr<const LoanPlan>& plan = model_->Plan();
+    return plan && plan->Inputs().start;
+}
+
+void PlanScheduleView::FitColumns()
+{
+    if (least_.empty())
+        return;
+    // The columns share the table's width, each at least its least, so the schedule
+    // never scrolls sideways: where the table is too narrow for them all, the running
+    // totals (interest and principal to date, also in the CSV and on paper) step aside.
+    const int available = table_->viewport()->width();
+    const auto shown = [this](int column, bool runningTotals) {
+        if (column == PlanTableModel::DateColumn)
+            return HasDates();
+        if (column == PlanTableModel::InterestToDateColumn
+            || column == PlanTableModel::PrincipalToDateColumn)
+            return runningTotals;
+        return true;
+    };
+    const auto needed = [&](bool runningTotals) {
+        int sum = 0;
+        for (int column = 0; column < PlanTableModel::ColumnCount; ++column)
+            sum += shown(column, runningTotals) ? least_[std::size_t(column)] : 0;
+        return sum;
+    };
+    // Narrower still, the columns give up part of their padding.
+    const bool runningTotals = needed(true) <= available;
+    const int tight = needed(runningTotals) > available ? kTightening : 0;
+    QList<int> columns;
+    for (int column = 0; column < PlanTableModel::ColumnCount; ++column) {
+        table_->setColumnHidden(column, !shown(column, runningTotals));
+        if (shown(column, runningTotals))
+            columns << column;
+    }
+    const int spare = std::max(0, available - needed(runningTotals) + tight * int(columns.size()));
+    const int share = spare / std::max<int>(1, int(columns.size()));
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column : columns) {
+        const int extra = column == columns.last() ? spare - share * (int(columns.size()) - 1) : share;
+        header->resizeSection(column, least_[std::size_t(column)] - tight + extra);
+    }
+}
+
+bool PlanScheduleView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString PlanScheduleView::SelectionText() const
@@ -118,9 +201,10 @@ QString PlanScheduleView::SelectionText() const
     if (rows.isEmpty())
         return {};
     std::sort(rows.begin(), rows.end());
+    // Whole rows, also the running totals a narrow table leaves out; the date with one.
     QList<int> columns;
     for (int column = 0; column < PlanTableModel::ColumnCount; ++column)
-        if (!table_->isColumnHidden(column))
+        if (column != PlanTableModel::DateColumn || HasDates())
             columns << column;
     QStringList lines;
     QStringList titles;

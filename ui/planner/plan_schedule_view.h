@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "engine/loan_plan.h"
 #include "engine/number_text.h"
@@ -29,21 +30,28 @@ public:
 
     void SetYearRowsShown(bool shown);
 
-    // The selected rows as tab-separated lines, the column titles first; the visible
-    // columns only. Empty when nothing is selected.
+    // The selected rows as tab-separated lines, the column titles first: every column
+    // (the date with a first payment date), also those a narrow table leaves out.
+    // Empty when nothing is selected.
     QString SelectionText() const;
 
 signals:
     void yearRowsShownChanged(bool shown);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SizeColumns();
+    void FitColumns();
+    bool HasDates() const;
     void CopySelection() const;
 
     NumberSeparators separators_;
     PlanTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QCheckBox* yearRows_ = nullptr;
+    std::vector<int> least_;  // each column's least width
 };
 
 } // namespace tarvello::ui

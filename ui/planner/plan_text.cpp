@@ -100,7 +100,7 @@ QStringList ComparisonKeys()
     return {QStringLiteral("EffectiveRate"),  QStringLiteral("RegularPayment"),
             QStringLiteral("FinalRegularPayment"),
             QStringLiteral("Payments"),       QStringLiteral("PayoffMonth"),
-            QStringLiteral("TotalPaid"),      QStringLiteral("TotalInterest"),
+            QStringLiteral("LastPayment"),    QStringLiteral("TotalPaid"),      QStringLiteral("TotalInterest"),
             QStringLiteral("TermBalance"),    QStringLiteral("TermInterest")};
 }
 
@@ -133,23 +133,27 @@ QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators
         inputs.rate, inputs.compounding > 0 ? inputs.compounding : inputs.perYear, separators);
     rows.append({QStringLiteral("EffectiveRate"), PlanText::tr("Effective annual rate"),
                  effective, effective});
+    // Each column is its own schedule's: the plan's, and the plain loan's without the
+    // extra, the lump sums and acceleration.
     rows.append({QStringLiteral("RegularPayment"), PlanText::tr("Regular payment"),
-                 money(s.regularPayment), money(s.regularPayment)});
-    // Without acceleration the payment is that of the plain loan.
-    if (inputs.accelerated)
-        rows.last().base = money(s.baseRegularPayment);
+                 money(s.baseRegularPayment), money(s.regularPayment)});
     const bool afresh = !inputs.rateChanges.empty() && !inputs.keepPayment;
     if (inputs.recast || afresh)
         rows.append({QStringLiteral("FinalRegularPayment"),
                      inputs.recast ? PlanText::tr("Regular payment after recasts")
                                    : PlanText::tr("Regular payment after rate changes"),
-                     afresh && !inputs.recast ? money(s.finalRegularPayment) : money(s.regularPayment),
-                     money(s.finalRegularPayment)});
+                     money(s.baseFinalRegularPayment), money(s.finalRegularPayment)});
     rows.append({QStringLiteral("Payments"), PlanText::tr("Number of payments"),
                  QString::number(s.basePayments), QString::number(s.payments)});
     if (s.payoffDate)
         rows.append({QStringLiteral("PayoffMonth"), PlanText::tr("Paid off in"),
                      MonthText(s.basePayoffDate), MonthText(s.payoffDate)});
+    // A last payment far above the regular one (a kept payment after a rate rise) is
+    // named where it cannot be missed.
+    if (IsBalloon(s.lastPayment, s.finalRegularPayment)
+        || IsBalloon(s.baseLastPayment, s.baseFinalRegularPayment))
+        rows.append({QStringLiteral("LastPayment"), PlanText::tr("Last payment (balloon)"),
+                     money(s.baseLastPayment), money(s.lastPayment)});
     rows.append({QStringLiteral("TotalPaid"), PlanText::tr("Total paid"), money(s.baseTotalPaid),
                  money(s.totalPaid)});
     rows.append({QStringLiteral("TotalInterest"), PlanText::tr("Total interest"),

@@ -34,7 +34,8 @@ QString DurationText(std::int32_t periods, std::int32_t perYear);
 QString FrequencyText(std::int32_t perYear, bool accelerated);
 
 // One line of the comparison of the loan without and with the plan. key names the line
-// ("RegularPayment", "FinalRegularPayment", "Payments", "PayoffMonth", "TotalInterest").
+// ("RegularPayment", "FinalRegularPayment", "Payments", "PayoffMonth", "LastPayment",
+// "TotalInterest").
 struct ComparisonRow {
     QString key, label, base, plan;
 };
@@ -42,10 +43,12 @@ struct ComparisonRow {
 // Every key a comparison line can have, in the order they are shown.
 QStringList ComparisonKeys();
 
-// The comparison's lines for a plan: the regular payment, the payment after recasts
-// (with recast, or after rate changes worked out afresh), the number of payments, the
-// payoff date (with a start date), the total paid, the total interest and, with a term
-// until renewal, the balance owed at its end and the interest paid until then.
+// The comparison's lines for a plan, each column its own schedule's figure (the plain
+// loan's, and the plan's): the regular payment, the payment after recasts (with recast,
+// or after rate changes worked out afresh), the number of payments, the payoff date
+// (with a start date), the last payment when it is a balloon in either (IsBalloon), the
+// total paid, the total interest and, with a term until renewal, the balance owed at
+// its end and the interest paid until then.
 QList<ComparisonRow> ComparisonRows(const LoanPlan& plan, const NumberSeparators& separators);
 
 // The comparison's column headings, in the window and on paper.

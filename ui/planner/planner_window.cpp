@@ -1,6 +1,8 @@
 #include "ui/planner/planner_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QBoxLayout>
 #include <QDir>
 #include <QFile>
@@ -23,9 +25,11 @@
 #include <algorithm>
 
 #include "engine/failures.h"
+#include "engine/plan_file.h"
 #include "ui/failure_report.h"
 #include "ui/help/context_help.h"
 #include "ui/help/help_layer.h"
+#include "ui/planner/background_work.h"
 #include "ui/planner/plan_charts.h"
 #include "ui/planner/plan_comparison_panel.h"
 #include "ui/planner/plan_entries_panel.h"
@@ -48,6 +52,10 @@ constexpr int kRecomputeDelayMs = 150;
 // the charts above one another, so that nothing scrolls sideways. A window too narrow for
 // both panels at their least widths stacks them too (SideBySideWidth).
 constexpr int kSideBySideWidth = 1100;
+
+// The charts' least size, in the window's own pixels.
+constexpr int kLeastChartWidth = 360;
+constexpr int kLeastChartHeight = 220;
 
 // How much of the last good results shows while the entries fail their check.
 constexpr double kOutOfDateOpacity = 0.4;
@@ -108,6 +116,16 @@ protected:
     }
 };
 
+// Entries alike as a plan file would hold them.
+bool SameEntries(const PlanEntryTexts& a, const PlanEntryTexts& b)
+{
+    try {
+        return WritePlanDocument({std::string(), a}) == WritePlanDocument({std::string(), b});
+    } catch (const std::exception&) {
+        return false;  // entries no file can hold are taken as different
+    }
+}
+
 } // namespace
 
 struct PlannerWindow::Widgets {
@@ -135,6 +153,8 @@ struct PlannerWindow::Widgets {
     QPushButton* closeButton = nullptr;
 
     QTimer* recompute = nullptr;
+    BackgroundWork* work = nullptr;
+    WorkProgress* progress = nullptr;
 };
 
 PlannerWindow::PlannerWindow(const NumberSeparators& separators, QWidget* parent,
@@ -161,83 +181,33 @@ PlannerWindow::PlannerWindow(const NumberSeparators& separators, QWidget* parent
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
     ArrangePanels();
+    KeepFocusInView();
+    // The window's own keys (Ctrl+E) work from every entry: a field does not take them
+    // for its own editing keys.
+    qApp->installEventFilter(this);
     Recompute();
     // The first number typed goes to the loan's amount.
     setFocusProxy(w_->entries->FirstField());
     w_->entries->FirstField()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-PlannerWindow::~PlannerWindow() = default;
+PlannerWindow::~PlannerWindow()
+{
+    // The children go after the widgets' table: nothing may reach it from then on.
+    qApp->removeEventFilter(this);
+    disconnect(focusFollower_);
+}
 
 void PlannerWindow::BuildWindow()
 {
     Widgets& w = *w_;
     w.entries = new PlanEntriesPanel(separators_);
     w.comparison = new PlanComparisonPanel(separators_);
-
-    // The charts, side by side (or one above the other in a narrow window). Each keeps
-    // the width its axis labels need.
-    w.balanceChart = new PlanChartView(PlanChartView::Kind::Balance, separators_);
-    w.balanceChart->setObjectName(QStringLiteral("balanceChart"));
-    w.balanceChart->setAccessibleName(tr("Balance owed"));
-    w.yearlyChart = new PlanChartView(PlanChartView::Kind::Yearly, separators_);
-    w.yearlyChart->setObjectName(QStringLiteral("yearlyChart"));
-    w.yearlyChart->setAccessibleName(tr("Interest and principal paid each year"));
-    w.charts = new QSplitter(Qt::Horizontal);
-    w.charts->setObjectName(QStringLiteral("chartSplitter"));
-    for (PlanChartView* chart : {w.balanceChart, w.yearlyChart}) {
-        chart->setMinimumSize(360, 220);
-        w.charts->addWidget(chart);
-    }
-    w.charts->setChildrenCollapsible(false);
-    // The veil goes over a box around the splitter: a splitter takes every child widget
-    // as a pane of its own.
-    auto* chartsBox = new QWidget;
-    chartsBox->setObjectName(QStringLiteral("chartsBox"));
-    auto* chartsLayout = new QVBoxLayout(chartsBox);
-    chartsLayout->setContentsMargins(0, 0, 0, 0);
-    chartsLayout->addWidget(w.charts);
-    w.chartsDim = new DimVeil(chartsBox);
-
-    w.schedule = new PlanScheduleView(separators_);
-    w.schedule->setObjectName(QStringLiteral("schedulePanel"));
-    w.scheduleDim = new DimVeil(w.schedule);
-
-    // The comparison on top; the charts and the schedule share the rest, as the user
-    // drags them.
-    auto* chartsAndSchedule = new QSplitter(Qt::Vertical);
-    chartsAndSchedule->addWidget(chartsBox);
-    chartsAndSchedule->addWidget(w.schedule);
-    chartsAndSchedule->setStretchFactor(0, 2);
-    chartsAndSchedule->setStretchFactor(1, 3);
-    chartsAndSchedule->setChildrenCollapsible(false);
     w.results = new QWidget;
     auto* results = new QVBoxLayout(w.results);
     results->setContentsMargins(0, 0, 0, 0);
     results->addWidget(w.comparison);
-    results->addWidget(chartsAndSchedule, 1);
-
-    // Buttons along the bottom.
-    w.exportButton = new QPushButton(tr("Export C&SV..."));
-    w.exportButton->setObjectName(QStringLiteral("exportCsvButton"));
-    w.previewButton = new QPushButton(tr("Print Previe&w..."));
-    w.previewButton->setObjectName(QStringLiteral("printPreviewButton"));
-    w.printButton = new QPushButton(tr("&Print...", "button"));
-    w.printButton->setObjectName(QStringLiteral("printButton"));
-    auto* helpButton = new QPushButton(tr("Help", "button"));
-    helpButton->setObjectName(QStringLiteral("helpButton"));
-    // No Alt key of its own: Alt+H opens the Help menu, and F1 does what this button does.
-    helpButton->setToolTip(tr("Help on the loan planner (%1)")
-                               .arg(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)));
-    w.closeButton = new QPushButton(tr("Close", "button"));
-    w.closeButton->setObjectName(QStringLiteral("closeButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(helpButton);
-    buttons->addStretch();
-    buttons->addWidget(w.exportButton);
-    buttons->addWidget(w.previewButton);
-    buttons->addWidget(w.printButton);
-    buttons->addWidget(w.closeButton);
+    results->addWidget(BuildChartsAndSchedule(), 1);
 
     auto* page = w.page = new QWidget;
     w.body = new QBoxLayout(QBoxLayout::LeftToRight, page);
@@ -258,18 +228,91 @@ void PlannerWindow::BuildWindow()
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
     outer->addWidget(scroll, 1);
-    outer->addLayout(buttons);
+    outer->addLayout(BuildButtons());
     setCentralWidget(central);
 
     w.recompute = new QTimer(this);
     w.recompute->setSingleShot(true);
     w.recompute->setInterval(kRecomputeDelayMs);
     connect(w.recompute, &QTimer::timeout, this, [this] { RunReportingFailures([this] { Recompute(); }); });
+}
+
+QWidget* PlannerWindow::BuildChartsAndSchedule()
+{
+    Widgets& w = *w_;
+    // The charts, side by side (or one above the other in a narrow window). Each keeps
+    // the width its axis labels need.
+    w.balanceChart = new PlanChartView(PlanChartView::Kind::Balance, separators_);
+    w.balanceChart->setObjectName(QStringLiteral("balanceChart"));
+    w.balanceChart->setAccessibleName(tr("Balance owed"));
+    w.yearlyChart = new PlanChartView(PlanChartView::Kind::Yearly, separators_);
+    w.yearlyChart->setObjectName(QStringLiteral("yearlyChart"));
+    w.yearlyChart->setAccessibleName(tr("Interest and principal paid each year"));
+    w.charts = new QSplitter(Qt::Horizontal);
+    w.charts->setObjectName(QStringLiteral("chartSplitter"));
+    for (PlanChartView* chart : {w.balanceChart, w.yearlyChart}) {
+        chart->setMinimumSize(kLeastChartWidth, kLeastChartHeight);
+        w.charts->addWidget(chart);
+    }
+    w.charts->setChildrenCollapsible(false);
+    // The veil goes over a box around the splitter: a splitter takes every child widget
+    // as a pane of its own.
+    auto* chartsBox = new QWidget;
+    chartsBox->setObjectName(QStringLiteral("chartsBox"));
+    auto* chartsLayout = new QVBoxLayout(chartsBox);
+    chartsLayout->setContentsMargins(0, 0, 0, 0);
+    chartsLayout->addWidget(w.charts);
+    w.chartsDim = new DimVeil(chartsBox);
+
+    w.schedule = new PlanScheduleView(separators_);
+    w.schedule->setObjectName(QStringLiteral("schedulePanel"));
+    w.scheduleDim = new DimVeil(w.schedule);
+
+    // The charts and the schedule share the room below the comparison, as the user
+    // drags them.
+    auto* chartsAndSchedule = new QSplitter(Qt::Vertical);
+    chartsAndSchedule->addWidget(chartsBox);
+    chartsAndSchedule->addWidget(w.schedule);
+    chartsAndSchedule->setStretchFactor(0, 2);
+    chartsAndSchedule->setStretchFactor(1, 3);
+    chartsAndSchedule->setChildrenCollapsible(false);
+    return chartsAndSchedule;
+}
+
+QBoxLayout* PlannerWindow::BuildButtons()
+{
+    Widgets& w = *w_;
+    w.exportButton = new QPushButton(tr("Export C&SV..."));
+    w.exportButton->setObjectName(QStringLiteral("exportCsvButton"));
+    w.previewButton = new QPushButton(tr("Print Previe&w..."));
+    w.previewButton->setObjectName(QStringLiteral("printPreviewButton"));
+    w.printButton = new QPushButton(tr("&Print...", "button"));
+    w.printButton->setObjectName(QStringLiteral("printButton"));
+    auto* helpButton = new QPushButton(tr("Help", "button"));
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    // No Alt key of its own: Alt+H opens the Help menu, and F1 does what this button does.
+    helpButton->setToolTip(tr("Help on the loan planner (%1)")
+                               .arg(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)));
+    w.closeButton = new QPushButton(tr("Close", "button"));
+    w.closeButton->setObjectName(QStringLiteral("closeButton"));
+    // Work that takes a while says so beside the buttons, where its line moves nothing.
+    w.work = new BackgroundWork(this);
+    w.progress = new WorkProgress(tr("Working out the plan..."), *w.work);
+    w.progress->setObjectName(QStringLiteral("plannerProgress"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpButton);
+    buttons->addWidget(w.progress, 1);
+    buttons->addWidget(w.exportButton);
+    buttons->addWidget(w.previewButton);
+    buttons->addWidget(w.printButton);
+    buttons->addWidget(w.closeButton);
 
     connect(helpButton, &QPushButton::clicked, this, [] {
         RunReportingFailures([] { HelpLayer::instance().request(HELP_CONTEXT, kPlannerHelpContext); });
     });
     connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
+    return buttons;
 }
 
 int PlannerWindow::SideBySideWidth() const
@@ -290,12 +333,10 @@ void PlannerWindow::ArrangePanels()
     Widgets& w = *w_;
     const bool sideBySide = width() >= SideBySideWidth();
     w.body->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    // Stacked, the entries keep a readable width rather than stretching across.
-    w.entries->setMaximumWidth(w.entries->sizeHint().width() * 3 / 2);
-    // (A new alignment makes the page lay out afresh, so only a change is set.)
-    const Qt::Alignment alignment = sideBySide ? Qt::Alignment() : Qt::AlignLeft;
-    if (w.body->itemAt(w.body->indexOf(w.entries))->alignment() != alignment)
-        w.body->setAlignment(w.entries, alignment);
+    // Stacked, the entries take the page's width: the loan beside the extra payments
+    // where both fit, so that no half of the page stays empty.
+    const int pageWidth = w.scroll->viewport()->width();
+    w.entries->SetSideBySide(!sideBySide && pageWidth >= w.entries->SideBySideWidth());
     w.charts->setOrientation(width() >= kSideBySideWidth * 3 / 4 ? Qt::Horizontal : Qt::Vertical);
 }
 
@@ -305,8 +346,37 @@ void PlannerWindow::resizeEvent(QResizeEvent* event)
     ArrangePanels();
 }
 
+void PlannerWindow::KeepFocusInView()
+{
+    // A field reached by its Alt key (Alt+G, the goal) may lie below the part of the page
+    // on show: the page scrolls to it, as it does for Tab.
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && w_->page->isAncestorOf(now))
+            w_->scroll->ensureWidgetVisible(now);
+    });
+}
+
+bool PlannerWindow::IsWindowShortcut(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()
+        || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* action : {w_->exportCsv}) {
+        if (action->isEnabled() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A line edit takes Ctrl+E as "to the end of the line": the window's key wins.
+    if (IsWindowShortcut(watched, event)) {
+        event->ignore();
+        return true;
+    }
     // The page's layout request comes once the panels' own layouts have settled; the
     // panels are arranged after it is done, with their new least widths.
     if (watched == w_->page && event->type() == QEvent::LayoutRequest && !w_->arrangeQueued) {
@@ -397,7 +467,14 @@ PlanEntryTexts PlannerWindow::EntryTexts() const
 
 void PlannerWindow::SetEntryTexts(const PlanEntryTexts& texts)
 {
+    // A plan put in whole (a new one, one opened) is typed from the top, the loan's
+    // amount; a new extra alone (the goal seek's) leaves the keyboard where it is.
+    PlanEntryTexts before = EntryTexts();
+    before.extra = texts.extra;
+    const bool whole = SameEntries(before, texts) == false;
     w_->entries->SetTexts(texts);
+    if (whole)
+        w_->entries->FirstField()->setFocus(Qt::OtherFocusReason);
     Recompute();
 }
 
@@ -405,13 +482,24 @@ void PlannerWindow::Recompute()
 {
     w_->recompute->stop();
     const PlanEntryTexts texts = EntryTexts();
+    const std::optional<QString> refused = CheckEntries(texts);
+    if (refused) {
+        // Whatever was being worked out is no longer wanted.
+        w_->work->Cancel();
+        ShowPlan(nullptr, *refused);
+        return;
+    }
+    BuildPlan(texts);
+}
+
+std::optional<QString> PlannerWindow::CheckEntries(const PlanEntryTexts& texts)
+{
     // A planner opened without a loan waits for one rather than marking empty fields.
     if (texts.principal.empty() && texts.rate.empty() && texts.months.empty()) {
         check_ = PlanCheck{};
         w_->entries->ShowCheck(check_);
         shown_.reset();
-        ShowPlan(nullptr, tr("Type the loan's entries to see the plan."));
-        return;
+        return tr("Type the loan's entries to see the plan.");
     }
     check_ = CheckPlanEntries(texts, separators_.decimal);
     // A loan entry not yet typed is waited for, not marked as a mistake.
@@ -422,24 +510,58 @@ void PlannerWindow::Recompute()
     if (loanEntry != nullptr && QString::fromStdString(*loanEntry).trimmed().isEmpty()) {
         check_ = PlanCheck{};
         w_->entries->ShowCheck(check_);
-        ShowPlan(nullptr, tr("Type the loan's entries to see the plan."));
-        return;
+        return tr("Type the loan's entries to see the plan.");
     }
     w_->entries->ShowCheck(check_);
     if (check_.field != PlanField::None) {
         const QString clearer = w_->entries->ClearerMessage(check_);
-        ShowPlan(nullptr, clearer.isEmpty() ? TranslatedMessage(check_.message) : clearer);
-        return;
+        return clearer.isEmpty() ? TranslatedMessage(check_.message) : clearer;
     }
-    // An arithmetic failure of the plan is its result while the user types: it is shown
-    // in place of the figures rather than in a box at every keystroke.
-    try {
-        auto plan = std::make_shared<const LoanPlan>(
-            BuildLoanPlan(ReadPlanEntries(texts, separators_.decimal)));
-        ShowPlan(std::move(plan), QString());
-    } catch (const Failure& failure) {
-        ShowPlan(nullptr, FailureText(failure));
-    }
+    return std::nullopt;
+}
+
+void PlannerWindow::BuildPlan(const PlanEntryTexts& texts)
+{
+    // The schedule is built on a worker thread (a million payments take a while); the
+    // window shows it when it comes, unless the entries have changed by then.
+    const char decimal = separators_.decimal;
+    w_->work->Start([this, texts, decimal]() -> BackgroundWork::Show {
+        try {
+            auto plan = std::make_shared<const LoanPlan>(
+                BuildLoanPlan(ReadPlanEntries(texts, decimal)));
+            return [this, plan] { ShowPlan(plan, QString()); };
+        } catch (const Failure&) {
+            // An arithmetic failure of the plan is its result while the user types: it
+            // is shown in place of the figures rather than in a box at every keystroke.
+            return [this, failure = std::current_exception()] {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const Failure& caught) {
+                    ShowPlan(nullptr, FailureText(caught));
+                }
+            };
+        }
+    });
+}
+
+void PlannerWindow::BringUpToDate() const
+{
+    // Entries typed a moment ago are worked out, and the work waited for, before a
+    // command uses the plan.
+    if (w_->recompute->isActive())
+        const_cast<PlannerWindow*>(this)->Recompute();
+    w_->work->Finish();
+}
+
+std::shared_ptr<const LoanPlan> PlannerWindow::Plan() const
+{
+    w_->work->Finish();
+    return plan_;
+}
+
+bool PlannerWindow::Working() const
+{
+    return w_->work->Busy() || w_->recompute->isActive();
 }
 
 void PlannerWindow::ShowPlan(std::shared_ptr<const LoanPlan> plan, const QString& failure)
@@ -476,16 +598,19 @@ void PlannerWindow::ShowPlan(std::shared_ptr<const LoanPlan> plan, const QString
         action->setEnabled(plan_ != nullptr);
     for (QPushButton* button : {w.exportButton, w.printButton, w.previewButton})
         button->setEnabled(plan_ != nullptr);
+    emit planShown();
 }
 
 void PlannerWindow::ExportCsv()
 {
-    // Results typed a moment ago are worked out before they are written.
-    if (w_->recompute->isActive())
-        Recompute();
+    BringUpToDate();
     if (!plan_)
         return;
+    // Beside the plan's file when it has one, named after it.
+    const QFileInfo planFile(windowFilePath());
     QString fileName = QDir::current().filePath(QStringLiteral("loan-plan.csv"));
+    if (!windowFilePath().isEmpty())
+        fileName = planFile.dir().filePath(planFile.completeBaseName() + QStringLiteral(".csv"));
     CsvDialect dialect = separators_.decimal == ',' ? CsvDialect::Semicolon : CsvDialect::Standard;
     if (!dialogs_.chooseCsvFile(this, fileName, dialect))
         return;
@@ -512,8 +637,7 @@ void PlannerWindow::PrintTo(QPrinter& printer)
 
 void PlannerWindow::Print()
 {
-    if (w_->recompute->isActive())
-        Recompute();
+    BringUpToDate();
     if (!plan_)
         return;
     QPrinter& printer = Printer();
@@ -524,8 +648,7 @@ void PlannerWindow::Print()
 
 void PlannerWindow::PrintPreview()
 {
-    if (w_->recompute->isActive())
-        Recompute();
+    BringUpToDate();
     if (!plan_)
         return;
     QPrintPreviewDialog dialog(&Printer(), this);

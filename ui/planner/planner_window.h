@@ -14,10 +14,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/loan_plan.h"
 #include "engine/number_text.h"
 
+class QBoxLayout;
 class QPrinter;
 class QResizeEvent;
 class QPrintPreviewDialog;
@@ -58,12 +60,18 @@ public:
     void SetEntryTexts(const PlanEntryTexts& texts);
 
     // The plan of the entries; nullptr while an entry fails its check (the window then
-    // still shows the last plan, dimmed).
-    std::shared_ptr<const LoanPlan> Plan() const { return plan_; }
+    // still shows the last plan, dimmed). Plans are worked out on a worker thread: this
+    // waits for the one being worked out and shows it first.
+    std::shared_ptr<const LoanPlan> Plan() const;
+    // True while the plan of the latest entries is being worked out (or waits for the
+    // pause in typing); planShown follows.
+    bool Working() const;
 
 signals:
     // The user changed an entry (not emitted by SetLoanEntries or SetEntryTexts).
     void entriesChanged();
+    // The figures of the latest entries are on show (or why there are none).
+    void planShown();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -73,14 +81,23 @@ private:
     struct Widgets;
 
     void BuildWindow();
+    QWidget* BuildChartsAndSchedule();
+    QBoxLayout* BuildButtons();
     void BuildMenus();
     void ConnectEntries();
     void EntriesChanged();
     void Recompute();
+    // The message that stands in place of a plan when the entries cannot give one yet
+    // (marking the field that fails); empty when they pass their checks.
+    std::optional<QString> CheckEntries(const PlanEntryTexts& texts);
+    void BuildPlan(const PlanEntryTexts& texts);
+    void BringUpToDate() const;
     void ShowPlan(std::shared_ptr<const LoanPlan> plan, const QString& failure);
     // The least window width at which the entries and the results stand side by side.
     int SideBySideWidth() const;
     void ArrangePanels();
+    void KeepFocusInView();
+    bool IsWindowShortcut(QObject* watched, QEvent* event) const;
     void ExportCsv();
     void Print();
     void PrintPreview();
@@ -94,6 +111,7 @@ private:
     std::shared_ptr<const LoanPlan> plan_;
     std::shared_ptr<const LoanPlan> shown_;  // the last good plan, on show
     PlanCheck check_;
+    QMetaObject::Connection focusFollower_;
 };
 
 } // namespace tarvello::ui

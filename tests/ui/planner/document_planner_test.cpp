@@ -8,10 +8,15 @@
 #include "tests/ui/recorded_message_boxes.h"
 #include "ui/message_boxes.h"
 #include "ui/planner/goal_seek_panel.h"
+#include "ui/planner/plan_document_dialogs.h"
 #include "ui/planner/planner_document.h"
+#include "ui/planner/planner_window.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -81,7 +86,8 @@ private:
     QString saveFile_;
     QStringList asked_;
 
-    std::unique_ptr<PlannerWindow> NewPlanner(const NumberSeparators& separators)
+    std::unique_ptr<PlannerWindow> NewPlanner(const NumberSeparators& separators,
+                                              PlannerDialogs plannerDialogs = {})
     {
         PlanDocumentDialogs dialogs;
         dialogs.chooseSaveFile = [this](QWidget*, const QString&) { return saveFile_; };
@@ -89,7 +95,8 @@ private:
             asked_ << name;
             return QMessageBox::Discard;
         };
-        std::unique_ptr<PlannerWindow> planner(NewDocumentPlanner(separators, nullptr, {}, dialogs));
+        std::unique_ptr<PlannerWindow> planner(
+            NewDocumentPlanner(separators, nullptr, std::move(plannerDialogs), dialogs));
         planner->show();
         return planner;
     }
@@ -183,9 +190,89 @@ private slots:
         QTest::mouseClick(planner->findChild<QPushButton*>(QStringLiteral("goalSeekUseButton")),
                           Qt::LeftButton);
         QCOMPARE(Text(*planner, "extraEdit"), QString::fromStdString(FormatCents(extra, '.')));
+        // The extra put in leaves the keyboard where it was.
+        QVERIFY(QApplication::focusWidget() != planner->findChild<QLineEdit*>(QStringLiteral("principalEdit")));
         QVERIFY(planner->isWindowModified());
         QVERIFY(planner->Plan() != nullptr);
         QVERIFY(planner->Plan()->Summary().payments <= 240);
+    }
+
+    // New empties the plan and puts the keyboard in the loan's amount.
+    void newPutsTheCursorInThePrincipal()
+    {
+        const auto planner = NewPlanner({'.', ','});
+        planner->SetEntryTexts(ConvertDecimal(EveryEntry(), ',', '.'));
+        QApplication::setActiveWindow(planner.get());
+        QVERIFY(QTest::qWaitForWindowActive(planner.get()));
+        auto* extra = planner->findChild<QLineEdit*>(QStringLiteral("extraEdit"));
+        extra->setFocus();
+        QTRY_VERIFY(extra->hasFocus());
+        planner->findChild<QAction*>(QStringLiteral("planNewAction"))->trigger();
+        QCOMPARE(Text(*planner, "principalEdit"), QString());
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     planner->findChild<QLineEdit*>(QStringLiteral("principalEdit")));
+    }
+
+    // Tab from the goal goes on through the window, not back to the first entry.
+    void tabFromTheGoalGoesOn()
+    {
+        const auto planner = NewPlanner({'.', ','});
+        planner->SetLoanEntries(QStringLiteral("100000"), QStringLiteral("6"), QStringLiteral("360"),
+                                QStringLiteral("1"));
+        QApplication::setActiveWindow(planner.get());
+        QVERIFY(QTest::qWaitForWindowActive(planner.get()));
+        auto* recast = planner->findChild<QWidget*>(QStringLiteral("recastCheck"));
+        auto* mode = planner->findChild<QWidget*>(QStringLiteral("goalSeekModeCombo"));
+        auto* goal = planner->findChild<QLineEdit*>(QStringLiteral("goalSeekTargetEdit"));
+        // From the extra's last entry into the goal, and from the goal onwards.
+        recast->setFocus();
+        QTRY_VERIFY(recast->hasFocus());
+        QTest::keyClick(recast, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), mode);
+        goal->setFocus();
+        QTRY_VERIFY(goal->hasFocus());
+        QTest::keyClick(goal, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != nullptr);
+        QWidget* entries = planner->findChild<QWidget*>(QStringLiteral("plannerEntries"));
+        QVERIFY2(!entries->isAncestorOf(next) || GoalSeekOf(*planner)->isAncestorOf(next),
+                 qPrintable(next->objectName()));
+    }
+
+    // The CSV is suggested beside the plan's file, named after it.
+    void exportStartsInThePlansFolder()
+    {
+        QString suggested;
+        PlannerDialogs plannerDialogs;
+        plannerDialogs.chooseCsvFile = [&suggested](QWidget*, QString& fileName, CsvDialect&) {
+            suggested = fileName;
+            return false;
+        };
+        const auto planner = NewPlanner({'.', ','}, plannerDialogs);
+        planner->SetLoanEntries(QStringLiteral("100000"), QStringLiteral("6"), QStringLiteral("360"),
+                                QStringLiteral("1"));
+        QDir(files_.path()).mkdir(QStringLiteral("plans"));
+        saveFile_ = files_.filePath(QStringLiteral("plans/house.tarvello"));
+        QVERIFY(DocumentOf(*planner)->SaveAs());
+        QTRY_VERIFY(!planner->Working());
+        planner->findChild<QAction*>(QStringLiteral("exportCsvAction"))->trigger();
+        QCOMPARE(suggested, files_.filePath(QStringLiteral("plans/house.csv")));
+    }
+
+    // The question on unsaved changes: Save and Discard have Alt keys of their own.
+    void saveQuestionHasAltKeys()
+    {
+        const std::unique_ptr<QMessageBox> box = NewSaveChangesBox(nullptr, QStringLiteral("Plan"));
+        QString keys;
+        for (QMessageBox::StandardButton which : {QMessageBox::Save, QMessageBox::Discard}) {
+            const QString text = box->button(which)->text();
+            const int amp = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            keys += text.at(amp + 1).toLower();
+        }
+        QVERIFY(keys.at(0) != keys.at(1));
+        QCOMPARE(box->button(QMessageBox::Discard)->text(), QStringLiteral("&Discard"));
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
     }
 };
 

@@ -52,6 +52,8 @@ private:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, target);
         QTest::keyClick(edit, Qt::Key_Return);
+        // The search runs on a worker thread; its result comes shortly.
+        QTRY_VERIFY(!panel.Searching());
     }
 
     static QString Result(GoalSeekPanel& panel)
@@ -156,6 +158,25 @@ private slots:
         QVERIFY(!panel.findChild<QPushButton*>(QStringLiteral("goalSeekUseButton"))->isEnabled());
     }
 
+    // A goal typed while the search of the one before still runs: only the new goal's
+    // answer is shown.
+    void aNewGoalReplacesTheSearchUnderWay()
+    {
+        PlanEntryTexts entries = Loan();
+        GoalSeekPanel panel({'.', ','}, [&entries] { return entries; }, [](const QString&) {});
+        auto* edit = panel.findChild<QLineEdit*>(QStringLiteral("goalSeekTargetEdit"));
+        QTest::keyClicks(edit, QStringLiteral("252"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(panel.Searching());
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("120"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(!panel.Searching());
+        QVERIFY2(Result(panel).contains(QStringLiteral("within 120 payments")), qPrintable(Result(panel)));
+        QVERIFY(PaymentsWith(entries, *panel.Found()) <= 120);
+        QVERIFY(PaymentsWith(entries, *panel.Found() - 1) > 120);
+    }
+
     void followsTheEntriesWithTheWindowsDecimal()
     {
         PlanEntryTexts entries = Loan();
@@ -168,6 +189,7 @@ private slots:
         // The search follows the entries as they are now.
         entries.rate = "5,0";
         panel.Refresh();
+        QTRY_VERIFY(!panel.Searching());
         QVERIFY(panel.Found().has_value());
         QVERIFY(*panel.Found() != first);
     }

@@ -123,9 +123,12 @@ private slots:
         QCOMPARE(payments.cells[1].plainText, QStringLiteral("252"));
         QCOMPARE(saved.cells[1].plainText, QStringLiteral("39900.40"));
 
-        // Each line marks its one best plan: fewest payments, least paid and interest,
-        // most interest saved, earliest payoff; never the plain loan here.
-        for (const char* key : {"Payments", "PayoffDate", "TotalPaid", "TotalInterest", "InterestSaved"}) {
+        // Each line marks its one best plan: least paid and interest, most interest
+        // saved, earliest payoff; never the plain loan here. The count of payments is
+        // shown, not compared.
+        for (const ComparisonCell& cell : payments.cells)
+            QVERIFY(!cell.best);
+        for (const char* key : {"PayoffDate", "TotalPaid", "TotalInterest", "InterestSaved"}) {
             const ComparisonLine& line = *LineOf(lines, key);
             const int lumpPayments = plans[2].plan->Summary().payments;
             const int best = lumpPayments < 252 ? 2 : 1;
@@ -175,6 +178,43 @@ private slots:
             for (const ComparisonCell& cell : line.cells)
                 QVERIFY2(!cell.best, qPrintable(line.key));
         }
+    }
+
+    void plansPaidAtDifferentFrequencies()
+    {
+        // 100,000 at 5 % compounded twice a year over 25 years: 581.60 a month, or 290.80
+        // every two weeks, accelerated, which ends years earlier with more payments.
+        PlanEntryTexts monthly = Loan("100000", "5", "300");
+        monthly.compounding = "2";
+        monthly.start = "2027-01-15";
+        PlanEntryTexts biweekly = monthly;
+        biweekly.perYear = 26;
+        biweekly.accelerated = true;
+        const QList<ComparedPlan> plans{Plan("Monthly", monthly), Plan("Every two weeks", biweekly)};
+        const QList<ComparisonLine> lines = CompareLines(plans, kPoint);
+
+        // 581.60 × 12 = 6,979.20 a year beats 290.80 × 26 = 7,560.80, and the label says
+        // that it is the year's payments that are compared.
+        const ComparisonLine& regular = *LineOf(lines, "RegularPayment");
+        QCOMPARE(Texts(regular), (QStringList{"✓ 581.60", "290.80"}));
+        QVERIFY2(regular.label.contains(QStringLiteral("payment × payments a year")),
+                 qPrintable(regular.label));
+        QCOMPARE(regular.csvLabel, QStringLiteral("Regular payment"));
+
+        // The plan paid every two weeks is free first, though it takes more payments.
+        const ComparisonLine& payoff = *LineOf(lines, "PayoffDate");
+        QCOMPARE(Texts(payoff), (QStringList{"2051-12-15", "✓ 2048-06-05"}));
+        QVERIFY2(payoff.label.contains(QStringLiteral("date")), qPrintable(payoff.label));
+        const ComparisonLine& payments = *LineOf(lines, "Payments");
+        QCOMPARE(Texts(payments), (QStringList{"300", "559"}));
+        QVERIFY2(payments.label.contains(QStringLiteral("not compared")), qPrintable(payments.label));
+
+        // Paid as often, the payments are compared as they are.
+        PlanEntryTexts cheaper = monthly;
+        cheaper.principal = "90000";
+        const QList<ComparisonLine> same = CompareLines({plans[0], Plan("Less", cheaper)}, kPoint);
+        QCOMPARE(LineOf(same, "RegularPayment")->label, QStringLiteral("Regular payment"));
+        QVERIFY(LineOf(same, "RegularPayment")->cells[1].best);
     }
 
     void amountsAreExactAndGroupedWithTheWindowsSeparators_data()
@@ -256,16 +296,17 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Stay fixed"));
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("more"));
         QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Live"));
-        QCOMPARE(table->verticalHeaderItem(1)->text(), QStringLiteral("Number of payments"));
+        QCOMPARE(table->verticalHeaderItem(1)->text(), QStringLiteral("Number of payments (not compared)"));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("252"));
-        QVERIFY(table->item(1, 2)->text().startsWith(QStringLiteral("✓ ")));
-        QVERIFY(table->item(1, 2)->font().bold());
-        QVERIFY(!table->item(1, 1)->font().bold());
+        // The payoff's line: the earliest is marked.
+        QVERIFY(table->item(2, 2)->text().startsWith(QStringLiteral("✓ ")));
+        QVERIFY(table->item(2, 2)->font().bold());
+        QVERIFY(!table->item(2, 1)->font().bold());
 
         live.extra = "50";
         window.Refresh();
-        QVERIFY(table->item(1, 1)->text().startsWith(QStringLiteral("✓ ")));
-        QVERIFY(!table->item(1, 2)->text().startsWith(QStringLiteral("✓ ")));
+        QVERIFY(table->item(2, 1)->text().startsWith(QStringLiteral("✓ ")));
+        QVERIFY(!table->item(2, 2)->text().startsWith(QStringLiteral("✓ ")));
         const int withFifty = window.Plans()[2].plan->Summary().payments;
         QCOMPARE(table->item(1, 2)->text(), QString::number(withFifty));
 
@@ -297,9 +338,25 @@ private slots:
         QVERIFY(pdftotext.waitForFinished());
         const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
         for (const char* text : {"Loan plans compared", "Stay fixed", "more", "Live", "fourth",
-                                 "Number of payments", "✓ 240", "Balance owed"})
+                                 "Number of payments", "✓ after 20 years", "Balance owed"})
             QVERIFY2(printed.contains(QString::fromUtf8(text)), text);
         QVERIFY(boxes.shown.size() == 1);
+
+        // More files chosen than places free: those left out are named.
+        const QString sixth = WritePlan("sixth.tarvello", "", Loan("80000", "5", "240"));
+        const QString seventh = WritePlan("seventh.tarvello", "", Loan("70000", "5", "240"));
+        dialogs.chooseCompareFiles = [&](QWidget*, const QString&) {
+            return QStringList{sixth, seventh, fixed};
+        };
+        ComparisonWindow three(kPoint, dialogs, nullptr);
+        QVERIFY(three.AddPlanFile(WritePlan("first.tarvello", "", Loan("90000", "5", "240"))));
+        QVERIFY(three.AddPlanFile(more));
+        boxes.shown.clear();
+        QTest::mouseClick(three.findChild<QPushButton*>(QStringLiteral("compareAddFilesButton")),
+                          Qt::LeftButton);
+        QCOMPARE(three.PlanCount(), 4);
+        QCOMPARE(boxes.shown, (QStringList{QStringLiteral(
+                                  "The comparison holds up to 4 plans. Not added: fixed.tarvello")}));
 
         // Removed, a plan's column goes; a closed planner's plan stays as last seen.
         table->selectColumn(0);

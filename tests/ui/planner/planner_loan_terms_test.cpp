@@ -198,7 +198,8 @@ private slots:
                                 QStringLiteral("2"));
         QCOMPARE(Find<QComboBox>(*window_, "paymentsCombo")->currentText(), QStringLiteral("Twice a month"));
         QCOMPARE(window_->EntryTexts().perYear, 24);
-        QCOMPARE(TextOf(*window_, "planPayments"), QStringLiteral("720"));
+        // The plan is worked out on a worker thread: its figures come shortly.
+        QTRY_COMPARE(TextOf(*window_, "planPayments"), QStringLiteral("720"));
     }
 };
 

@@ -50,6 +50,7 @@ struct ExportChoice {
     QString fileName;
     CsvDialect dialect = CsvDialect::Standard;
     CsvDialect suggested = CsvDialect::Standard;
+    int asked = 0;
 };
 
 template <typename T>
@@ -116,6 +117,7 @@ private:
     {
         PlannerDialogs dialogs;
         dialogs.chooseCsvFile = [this](QWidget*, QString& fileName, CsvDialect& dialect) {
+            ++exportChoice_.asked;
             exportChoice_.suggested = dialect;
             fileName = exportChoice_.fileName;
             dialect = exportChoice_.dialect;
@@ -131,6 +133,8 @@ private:
                                 QStringLiteral("360"), QStringLiteral("1"));
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // The plan is worked out on a worker thread: its figures come shortly.
+        QTRY_VERIFY(!window_->Working());
     }
 
 private slots:
@@ -244,6 +248,31 @@ private slots:
         // Amount fields take only what a number can hold, as the main window's do.
         Type(*window_, "extraEdit", QStringLiteral("1x0o0"));
         QCOMPARE(Find<QLineEdit>(*window_, "extraEdit")->text(), QStringLiteral("100"));
+    }
+
+    // Ctrl+E exports from every entry, although a line edit takes it for "end of line".
+    void exportKeyWorksFromEveryEntry_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* field : {"principalEdit", "rateEdit", "monthsEdit", "startEdit",
+                                  "extraEdit", "extraFromEdit", "extraUntilEdit"})
+            QTest::newRow(field) << QString::fromLatin1(field);
+        QTest::newRow("compounding") << QStringLiteral("compoundingCombo");
+    }
+
+    void exportKeyWorksFromEveryEntry()
+    {
+        QFETCH(QString, field);
+        open();
+        exportChoice_.confirm = false;
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        auto* widget = window_->findChild<QWidget*>(field);
+        QVERIFY(widget != nullptr);
+        widget->setFocus();
+        QTRY_VERIFY(widget->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(exportChoice_.asked, 1);
     }
 
     // Ctrl+C on the schedule copies the selected rows, with the column titles, as
@@ -585,6 +614,8 @@ private slots:
         window_->SetLoanEntries(QStringLiteral("100000"), QStringLiteral("6"),
                                 QStringLiteral("360"), QStringLiteral("1"));
         Find<QCheckBox>(*window_, "yearRowsCheck")->setChecked(true);
+        // Print is offered once the plan, worked out on a worker thread, is on show.
+        QTRY_VERIFY(Find<QPushButton>(*window_, "printButton")->isEnabled());
         QTest::mouseClick(Find<QPushButton>(*window_, "printButton"), Qt::LeftButton);
         QVERIFY(boxes_->shown.isEmpty());
         const QString text = PdfText(pdf);
