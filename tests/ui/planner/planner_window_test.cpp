@@ -388,14 +388,21 @@ private slots:
         auto* status = Find<QLabel>(*window_, "statusMessage");
         const int statusHeight = status->height();
         auto* schedule = Find<QWidget>(*window_, "schedulePanel");
-        // Where the schedule stands once the layout has settled.
-        QPoint tableAt(-1, -1);
-        QTRY_VERIFY([&] {
-            const QPoint now = schedule->mapTo(window_.get(), QPoint());
-            const bool settled = now == tableAt;
-            tableAt = now;
-            return settled;
-        }());
+        // Where the schedule stands once the layout has settled: every layout request
+        // handled and the place the same at two looks in a row.
+        auto settledPlace = [&] {
+            QPoint at(-1, -1);
+            const bool settled = QTest::qWaitFor([&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QPoint now = schedule->mapTo(window_.get(), QPoint());
+                const bool same = now == at;
+                at = now;
+                return same;
+            });
+            return settled ? at : QPoint(-1, -1);
+        };
+        const QPoint tableAt = settledPlace();
+        QVERIFY(tableAt != QPoint(-1, -1));
         if (field.isEmpty())
             AddLump(*window_, QStringLiteral("12"), text);
         else
@@ -417,8 +424,7 @@ private slots:
         QVERIFY(Find<QWidget>(*window_, "schedulePanelVeil")->isVisible());
         QVERIFY(Find<QWidget>(*window_, "chartsBoxVeil")->isVisible());
         QCOMPARE(status->height(), statusHeight);
-        QTest::qWait(100);
-        QCOMPARE(schedule->mapTo(window_.get(), QPoint()), tableAt);
+        QCOMPARE(settledPlace(), tableAt);
         QVERIFY(!Find<QPushButton>(*window_, "exportCsvButton")->isEnabled());
         QVERIFY(window_->Plan() == nullptr);
         QVERIFY(boxes_->shown.isEmpty());
