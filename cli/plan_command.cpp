@@ -365,76 +365,99 @@ public:
     }
 };
 
+// The entries of a plan file (--open), checked; an outcome when they are refused.
+std::optional<Outcome> OpenedEntries(const PlanRequest& request, PlanDocument& document)
+{
+    document = ReadPlanFile(*request.open);  // FileFailure: status 2
+    if (request.payoffWithin)
+        document.entries.extra.clear();  // the extra is what --payoff-within finds
+    const PlanCheck check = CheckPlanEntries(document.entries, '.');
+    if (!check.Passed())
+        return Outcome{kExitNotComputed, PlanFileRefusal(*request.open, check)};
+    return std::nullopt;
+}
+
+// The options and texts typed, checked in the order wrong use comes first in; an
+// outcome when they are refused.
+std::optional<Outcome> TypedEntries(PlanRequest& request, char decimal)
+{
+    const PlanCheck options = CheckPlanOptions(request.entries, decimal);
+    if (!options.Passed())
+        return TypedEntriesOutcome(options, request);
+    const bool perYear = request.entries.perYear != 0;
+    const std::size_t wanted = perYear ? 3 : 4;
+    if (request.texts.size() != wanted)
+        throw UsageError{perYear ? "plan takes three texts (PRINCIPAL RATE MONTHS) with "
+                                   "--per-year, not " + std::to_string(request.texts.size())
+                                 : "plan takes four texts (PRINCIPAL RATE MONTHS PERMONTH), "
+                                   "not " + std::to_string(request.texts.size())};
+    request.entries.principal = std::string(request.texts[0]);
+    request.entries.rate = std::string(request.texts[1]);
+    request.entries.months = std::string(request.texts[2]);
+    if (!perYear)
+        request.entries.perMonth = std::string(request.texts[3]);
+    const PlanCheck check = CheckPlanEntries(request.entries, decimal);
+    if (!check.Passed())
+        return TypedEntriesOutcome(check, request);
+    return std::nullopt;
+}
+
+// --payoff-within: the extra that pays the loan off within K payments or by a date,
+// into the inputs and the texts (for --save), with the line that says it; an outcome
+// when none does.
+std::optional<Outcome> FindPayoffExtra(std::string_view target, LoanPlanInputs& inputs,
+                                       PlanEntryTexts& texts, char decimal, char outputDecimal,
+                                       std::string& firstLine)
+{
+    std::int32_t within = PositiveWhole(target);
+    const std::optional<PlanDate> by = within < 1 ? ParsePlanDate(target) : std::nullopt;
+    if (by) {
+        if (!inputs.start)
+            throw UsageError{"--payoff-within with a date needs --start"};
+        within = PaymentsMadeBy(*inputs.start, inputs.perYear, PlanPeriods(inputs), *by);
+    }
+    const PayoffSearchResult found =
+        within < 1 ? PayoffSearchResult{} : FindExtraForPayoff(inputs, within);
+    if (found.outcome == PayoffSearchResult::Outcome::Impossible)
+        return Outcome{kExitNotComputed,
+                       by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
+                          : "No extra payment pays the loan off within " +
+                                std::to_string(within) + " payments"};
+    inputs.extra = found.extra;
+    const Cents cents = AmountToCents(found.extra);
+    firstLine = "extra needed: " + FormatCents(cents, outputDecimal) + "\n";
+    texts.extra =
+        found.outcome == PayoffSearchResult::Outcome::Found ? FormatCents(cents, decimal) : "";
+    return std::nullopt;
+}
+
 // Everything after the command line is read: the checks, the plan, the file, the output.
 int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
 {
     PlanDocument document;
-    PlanEntryTexts& texts = document.entries;
+    std::optional<Outcome> refused;
     if (request.open) {
-        document = ReadPlanFile(*request.open);  // FileFailure: status 2
         decimal = '.';
-        if (request.payoffWithin)
-            texts.extra.clear();  // the extra is what --payoff-within finds
-        const PlanCheck check = CheckPlanEntries(texts, decimal);
-        if (!check.Passed()) {
-            PrintError(PlanFileRefusal(*request.open, check));
-            return kExitNotComputed;
-        }
+        refused = OpenedEntries(request, document);
     } else {
-        const PlanCheck options = CheckPlanOptions(request.entries, decimal);
-        if (!options.Passed()) {
-            const Outcome outcome = TypedEntriesOutcome(options, request);
-            PrintError(outcome.message);
-            return outcome.status;
-        }
-        const bool perYear = request.entries.perYear != 0;
-        const std::size_t wanted = perYear ? 3 : 4;
-        if (request.texts.size() != wanted)
-            throw UsageError{perYear
-                                 ? "plan takes three texts (PRINCIPAL RATE MONTHS) with "
-                                   "--per-year, not " + std::to_string(request.texts.size())
-                                 : "plan takes four texts (PRINCIPAL RATE MONTHS PERMONTH), "
-                                   "not " + std::to_string(request.texts.size())};
-        request.entries.principal = std::string(request.texts[0]);
-        request.entries.rate = std::string(request.texts[1]);
-        request.entries.months = std::string(request.texts[2]);
-        if (!perYear)
-            request.entries.perMonth = std::string(request.texts[3]);
-        const PlanCheck check = CheckPlanEntries(request.entries, decimal);
-        if (!check.Passed()) {
-            const Outcome outcome = TypedEntriesOutcome(check, request);
-            PrintError(outcome.message);
-            return outcome.status;
-        }
-        texts = request.entries;
+        refused = TypedEntries(request, decimal);
+        document.entries = request.entries;
+    }
+    if (refused) {
+        PrintError(refused->message);
+        return refused->status;
     }
 
+    PlanEntryTexts& texts = document.entries;
     LoanPlanInputs inputs = ReadPlanEntries(texts, decimal);
     std::string firstLine;
     if (request.payoffWithin) {
-        // K payments, or the payments made by a date.
-        std::int32_t within = PositiveWhole(*request.payoffWithin);
-        const std::optional<PlanDate> by =
-            within < 1 ? ParsePlanDate(*request.payoffWithin) : std::nullopt;
-        if (by) {
-            if (!inputs.start)
-                throw UsageError{"--payoff-within with a date needs --start"};
-            within = PaymentsMadeBy(*inputs.start, inputs.perYear, PlanPeriods(inputs), *by);
+        refused = FindPayoffExtra(*request.payoffWithin, inputs, texts, decimal, outputDecimal,
+                                  firstLine);
+        if (refused) {
+            PrintError(refused->message);
+            return refused->status;
         }
-        const PayoffSearchResult found = within < 1 ? PayoffSearchResult{}
-                                                    : FindExtraForPayoff(inputs, within);
-        if (found.outcome == PayoffSearchResult::Outcome::Impossible) {
-            PrintError(by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
-                          : "No extra payment pays the loan off within " +
-                                std::to_string(within) + " payments");
-            return kExitNotComputed;
-        }
-        inputs.extra = found.extra;
-        const Cents cents = AmountToCents(found.extra);
-        firstLine = "extra needed: " + FormatCents(cents, outputDecimal) + "\n";
-        texts.extra = found.outcome == PayoffSearchResult::Outcome::Found
-                          ? FormatCents(cents, decimal)
-                          : std::string();
     }
     const LoanPlan plan = BuildLoanPlan(inputs);
 
