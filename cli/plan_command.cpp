@@ -159,7 +159,12 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
             noValue();
             e.*option->flag = true;
             break;
-        case PlanOptionKind::Choice: request.given[option] = {value()}; break;
+        case PlanOptionKind::Choice:
+            if (option->number)
+                request.given[option] = {value()};
+            else
+                e.*option->text = std::string(value());
+            break;
         case PlanOptionKind::List: request.given[option].push_back(value()); break;
         default: e.*option->text = std::string(value()); break;
         }
@@ -183,7 +188,7 @@ void ReadOptionForms(PlanRequest& request)
                 auto [period, value] = SplitPair(option.commandLine, pair, PairForm(option).c_str());
                 option.list->addTyped(e, std::move(period), std::move(value));
             }
-        } else if (option.kind == PlanOptionKind::Choice) {
+        } else if (option.kind == PlanOptionKind::Choice && option.number) {
             e.*option.number = PositiveWhole(given->second.back());
             if (e.*option.number < 1)
                 throw UsageError{std::string(option.commandLine) + " takes " + option.usage +
@@ -249,7 +254,8 @@ std::optional<std::int64_t> GivenPeriods(const PlanRequest& request)
 std::string GivenValue(const PlanCheck& check, const PlanOptionRow& option,
                        const PlanRequest& request)
 {
-    if (option.kind == PlanOptionKind::List || option.kind == PlanOptionKind::Choice) {
+    if (option.kind == PlanOptionKind::List ||
+        (option.kind == PlanOptionKind::Choice && option.number)) {
         const auto given = request.given.find(&option);
         if (given == request.given.end() || given->second.empty())
             return "''";

@@ -385,6 +385,8 @@ std::string OptionText(const PlanOptionRow& row, const PlanEntryTexts& texts)
 {
     switch (row.kind) {
     case PlanOptionKind::Choice:
+        if (!row.number)
+            return texts.*row.text;
         return texts.*row.number == 0 ? std::string() : std::to_string(texts.*row.number);
     case PlanOptionKind::Flag: return texts.*row.flag ? "true" : "";
     case PlanOptionKind::List: return std::string();

@@ -173,7 +173,8 @@ TEST(PlanOptionsTable, EachRowIsFoundByItsNamesAndFieldsAndHasItsValue)
         EXPECT_NE(row.help, nullptr);
         switch (row.kind) {
         case PlanOptionKind::Choice:
-            EXPECT_TRUE(row.number && row.count && !row.choices.empty());
+            EXPECT_TRUE(row.count && (row.number ? !row.choices.empty()
+                                                 : row.text && !row.words.empty()));
             break;
         case PlanOptionKind::Count: EXPECT_TRUE(row.text && row.count && row.usage); break;
         case PlanOptionKind::Amount:
