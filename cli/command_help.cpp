@@ -22,8 +22,8 @@ same loan without the extra payments.
 PRINCIPAL RATE MONTHS PERMONTH are the mortgage's four entries: the amount borrowed,
 the nominal annual rate in percent, the term in months and 1 or 2 payments a month,
 checked as code 14 checks them (a rate of 0 is allowed here). With --per-year,
-PERMONTH is left out. Amounts are rounded to whole cents. Options may come before,
-between or after the texts; "--" ends them.
+PERMONTH is left out. Amounts are rounded to whole cents. Options may come
+before, between or after the texts; "--" ends them.
 )";
 
 constexpr std::string_view kPlanHelpEnd = R"(

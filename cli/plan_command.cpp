@@ -166,7 +166,12 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
             noValue();
             e.*option->flag = true;
             break;
-        case PlanOptionKind::Choice: request.given[option] = {value()}; break;
+        case PlanOptionKind::Choice:
+            if (option->number)
+                request.given[option] = {value()};
+            else
+                e.*option->text = std::string(value());
+            break;
         case PlanOptionKind::List: request.given[option].push_back(value()); break;
         default: e.*option->text = std::string(value()); break;
         }
@@ -190,7 +195,7 @@ void ReadOptionForms(PlanRequest& request)
                 auto [period, value] = SplitPair(option.commandLine, pair, PairForm(option).c_str());
                 option.list->addTyped(e, std::move(period), std::move(value));
             }
-        } else if (option.kind == PlanOptionKind::Choice) {
+        } else if (option.kind == PlanOptionKind::Choice && option.number) {
             e.*option.number = PositiveWhole(given->second.back());
             if (e.*option.number < 1)
                 throw UsageError{std::string(option.commandLine) + " takes " + option.usage +
@@ -258,7 +263,8 @@ std::optional<std::int64_t> GivenPeriods(const PlanRequest& request)
 std::string GivenValue(const PlanCheck& check, const PlanOptionRow& option,
                        const PlanRequest& request)
 {
-    if (option.kind == PlanOptionKind::List || option.kind == PlanOptionKind::Choice) {
+    if (option.kind == PlanOptionKind::List ||
+        (option.kind == PlanOptionKind::Choice && option.number)) {
         const auto given = request.given.find(&option);
         if (given == request.given.end() || given->second.empty())
             return "''";
@@ -382,71 +388,95 @@ PlanOutcome Stopped(int status, std::string message)
     return outcome;
 }
 
+// The entries of a plan file (--open), checked; an outcome when they are refused.
+std::optional<Outcome> OpenedEntries(const PlanRequest& request, PlanDocument& document)
+{
+    document = ReadPlanFile(*request.open);  // FileFailure: status 2
+    if (request.payoffWithin)
+        document.entries.extra.clear();  // the extra is what --payoff-within finds
+    const PlanCheck check = CheckPlanEntries(document.entries, '.');
+    if (!check.Passed())
+        return Outcome{kExitNotComputed, PlanFileRefusal(*request.open, check)};
+    return std::nullopt;
+}
+
+// The options and texts typed, checked in the order wrong use comes first in; an
+// outcome when they are refused.
+std::optional<Outcome> TypedEntries(PlanRequest& request, char decimal)
+{
+    const PlanCheck options = CheckPlanOptions(request.entries, decimal);
+    if (!options.Passed())
+        return TypedEntriesOutcome(options, request);
+    const bool perYear = request.entries.perYear != 0;
+    const std::size_t wanted = perYear ? 3 : 4;
+    if (request.texts.size() != wanted)
+        throw UsageError{perYear ? "plan takes three texts (PRINCIPAL RATE MONTHS) with "
+                                   "--per-year, not " + std::to_string(request.texts.size())
+                                 : "plan takes four texts (PRINCIPAL RATE MONTHS PERMONTH), "
+                                   "not " + std::to_string(request.texts.size())};
+    request.entries.principal = std::string(request.texts[0]);
+    request.entries.rate = std::string(request.texts[1]);
+    request.entries.months = std::string(request.texts[2]);
+    if (!perYear)
+        request.entries.perMonth = std::string(request.texts[3]);
+    const PlanCheck check = CheckPlanEntries(request.entries, decimal);
+    if (!check.Passed())
+        return TypedEntriesOutcome(check, request);
+    return std::nullopt;
+}
+
+// --payoff-within: the extra that pays the loan off within K payments or by a date,
+// into the inputs and the texts (for --save), with the line that says it; an outcome
+// when none does.
+std::optional<Outcome> FindPayoffExtra(std::string_view target, LoanPlanInputs& inputs,
+                                       PlanEntryTexts& texts, char decimal, char outputDecimal,
+                                       std::vector<SummaryLine>& summary)
+{
+    std::int32_t within = PositiveWhole(target);
+    const std::optional<PlanDate> by = within < 1 ? ParsePlanDate(target) : std::nullopt;
+    if (by) {
+        if (!inputs.start)
+            throw UsageError{"--payoff-within with a date needs --start"};
+        within = PaymentsMadeBy(*inputs.start, inputs.perYear, PlanPeriods(inputs), *by);
+    }
+    const PayoffSearchResult found =
+        within < 1 ? PayoffSearchResult{} : FindExtraForPayoff(inputs, within);
+    if (found.outcome == PayoffSearchResult::Outcome::Impossible)
+        return Outcome{kExitNotComputed,
+                       by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
+                          : "No extra payment pays the loan off within " +
+                                std::to_string(within) + " payments"};
+    inputs.extra = found.extra;
+    const Cents cents = AmountToCents(found.extra);
+    summary.push_back({kExtraNeededKey, FormatCents(cents, outputDecimal)});
+    texts.extra =
+        found.outcome == PayoffSearchResult::Outcome::Found ? FormatCents(cents, decimal) : "";
+    return std::nullopt;
+}
+
 // Everything after the command line is read: the checks, the plan and the file.
 PlanOutcome AnswerPlanRequest(PlanRequest& request, char decimal, char outputDecimal)
 {
     PlanDocument document;
-    PlanEntryTexts& texts = document.entries;
+    std::optional<Outcome> refused;
     if (request.open) {
-        document = ReadPlanFile(*request.open);  // FileFailure: status 2
         decimal = '.';
-        if (request.payoffWithin)
-            texts.extra.clear();  // the extra is what --payoff-within finds
-        const PlanCheck check = CheckPlanEntries(texts, decimal);
-        if (!check.Passed())
-            return Stopped(kExitNotComputed, PlanFileRefusal(*request.open, check));
+        refused = OpenedEntries(request, document);
     } else {
-        const PlanCheck options = CheckPlanOptions(request.entries, decimal);
-        if (!options.Passed()) {
-            const Outcome outcome = TypedEntriesOutcome(options, request);
-            return Stopped(outcome.status, outcome.message);
-        }
-        const bool perYear = request.entries.perYear != 0;
-        const std::size_t wanted = perYear ? 3 : 4;
-        if (request.texts.size() != wanted)
-            throw UsageError{perYear
-                                 ? "plan takes three texts (PRINCIPAL RATE MONTHS) with "
-                                   "--per-year, not " + std::to_string(request.texts.size())
-                                 : "plan takes four texts (PRINCIPAL RATE MONTHS PERMONTH), "
-                                   "not " + std::to_string(request.texts.size())};
-        request.entries.principal = std::string(request.texts[0]);
-        request.entries.rate = std::string(request.texts[1]);
-        request.entries.months = std::string(request.texts[2]);
-        if (!perYear)
-            request.entries.perMonth = std::string(request.texts[3]);
-        const PlanCheck check = CheckPlanEntries(request.entries, decimal);
-        if (!check.Passed()) {
-            const Outcome outcome = TypedEntriesOutcome(check, request);
-            return Stopped(outcome.status, outcome.message);
-        }
-        texts = request.entries;
+        refused = TypedEntries(request, decimal);
+        document.entries = request.entries;
     }
+    if (refused)
+        return Stopped(refused->status, refused->message);
 
+    PlanEntryTexts& texts = document.entries;
     LoanPlanInputs inputs = ReadPlanEntries(texts, decimal);
     PlanOutcome outcome;
     if (request.payoffWithin) {
-        // K payments, or the payments made by a date.
-        std::int32_t within = PositiveWhole(*request.payoffWithin);
-        const std::optional<PlanDate> by =
-            within < 1 ? ParsePlanDate(*request.payoffWithin) : std::nullopt;
-        if (by) {
-            if (!inputs.start)
-                throw UsageError{"--payoff-within with a date needs --start"};
-            within = PaymentsMadeBy(*inputs.start, inputs.perYear, PlanPeriods(inputs), *by);
-        }
-        const PayoffSearchResult found = within < 1 ? PayoffSearchResult{}
-                                                    : FindExtraForPayoff(inputs, within);
-        if (found.outcome == PayoffSearchResult::Outcome::Impossible)
-            return Stopped(kExitNotComputed,
-                           by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
-                              : "No extra payment pays the loan off within " +
-                                    std::to_string(within) + " payments");
-        inputs.extra = found.extra;
-        const Cents cents = AmountToCents(found.extra);
-        outcome.summary.push_back({kExtraNeededKey, FormatCents(cents, outputDecimal)});
-        texts.extra = found.outcome == PayoffSearchResult::Outcome::Found
-                          ? FormatCents(cents, decimal)
-                          : std::string();
+        refused = FindPayoffExtra(*request.payoffWithin, inputs, texts, decimal, outputDecimal,
+                                  outcome.summary);
+        if (refused)
+            return Stopped(refused->status, refused->message);
     }
     outcome.plan = BuildLoanPlan(inputs);
 

@@ -113,7 +113,9 @@ void PutOption(OrderedJson& root, const PlanOptionRow& option, const PlanEntryTe
 {
     switch (option.kind) {
     case PlanOptionKind::Choice:
-        if (t.*option.number != 0)
+        if (!option.number)
+            PutText(root, option.member, t.*option.text);
+        else if (t.*option.number != 0)
             root[option.member] = t.*option.number;
         else
             root[kPaymentsPerMonth] = CountValue(t.perMonth);
@@ -531,7 +533,13 @@ void ReadPaymentsPerYear(const Json& root, const PlanOptionRow& option, PlanEntr
 void ReadOption(const Json& root, const PlanOptionRow& option, PlanEntryTexts& t)
 {
     switch (option.kind) {
-    case PlanOptionKind::Choice: ReadPaymentsPerYear(root, option, t); break;
+    case PlanOptionKind::Choice:
+        if (option.number) {
+            ReadPaymentsPerYear(root, option, t);
+        } else if (const Json* value = Find(root, option.member)) {
+            t.*option.text = StringMember(*value, Place{}, option.member);
+        }
+        break;
     case PlanOptionKind::Count: t.*option.text = OptionalCount(root, option.member); break;
     case PlanOptionKind::Amount:
     case PlanOptionKind::Percent: t.*option.text = OptionalAmount(root, option.member); break;

@@ -118,12 +118,13 @@ PlanOptionRow List(const char* member, const char* valueMember, const char* comm
     return row;
 }
 
-std::vector<PlanOptionRow> MakeOptions()
+using G = PlanHelpGroup;
+using T = PlanEntryTexts;
+using I = LoanPlanInputs;
+
+// The payments, their rate and their term: the first options of a plan file.
+void AddPaymentOptions(std::vector<PlanOptionRow>& rows)
 {
-    using G = PlanHelpGroup;
-    using T = PlanEntryTexts;
-    using I = LoanPlanInputs;
-    std::vector<PlanOptionRow> rows;
 
     PlanOptionRow perYear = Option(
         "paymentsPerYear", "--per-year", "P", PlanOptionKind::Choice, PlanField::PerYear,
@@ -177,6 +178,11 @@ std::vector<PlanOptionRow> MakeOptions()
                         "the payment stays when the rate changes, so the term (or a\n"
                         "last balloon payment) moves; without it, the payment is\n"
                         "worked out afresh"));
+}
+
+// The extra payments and lump sums, the recast, the renewal term and the dates.
+void AddExtraOptions(std::vector<PlanOptionRow>& rows)
+{
 
     PlanOptionRow extra = Option("extra", "--extra", "X", PlanOptionKind::Amount,
                                  PlanField::Extra, G::ExtraPayments,
@@ -247,6 +253,13 @@ std::vector<PlanOptionRow> MakeOptions()
     start.valueOutOfRange = CheckReason::StartDateDoesNotExist;
     start.usage = "a date YYYY-MM or YYYY-MM-DD that exists";
     rows.push_back(start);
+}
+
+std::vector<PlanOptionRow> MakeOptions()
+{
+    std::vector<PlanOptionRow> rows;
+    AddPaymentOptions(rows);
+    AddExtraOptions(rows);
     return rows;
 }
 
@@ -372,6 +385,8 @@ std::string OptionText(const PlanOptionRow& row, const PlanEntryTexts& texts)
 {
     switch (row.kind) {
     case PlanOptionKind::Choice:
+        if (!row.number)
+            return texts.*row.text;
         return texts.*row.number == 0 ? std::string() : std::to_string(texts.*row.number);
     case PlanOptionKind::Flag: return texts.*row.flag ? "true" : "";
     case PlanOptionKind::List: return std::string();
