@@ -17,7 +17,7 @@ using UInt128 = unsigned __int128;
 
 void RequireExactRule(RoundingRule rule)
 {
-    if (rule != RoundingRule::kHalfUp && rule != RoundingRule::kHalfEven)
+    if (!IsExactRule(rule))
         throw std::invalid_argument("exact rounding needs the half-up or half-even rule");
 }
 

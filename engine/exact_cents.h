@@ -25,6 +25,12 @@ enum class PaymentRounding {
     kUp,       // a computed payment is rounded up to the next cent
 };
 
+// Half-up and half-even: the rules the functions of exact decimal arithmetic take.
+inline bool IsExactRule(RoundingRule rule)
+{
+    return rule == RoundingRule::kHalfUp || rule == RoundingRule::kHalfEven;
+}
+
 // The whole number nearest numerator / denominator (denominator not 0), a tie by the
 // rule. Throws std::invalid_argument for the report rule or a zero denominator, and the
 // overflow ArithmeticFailure for a result beyond 64 bits.
