@@ -111,8 +111,11 @@ Extended PresentValue(const std::vector<PaymentRun>& runs, const Timeline& line,
     return sum;
 }
 
-// The root in [0, highest] of PV(x) = financed, PV decreasing, by bisection until the
-// interval is below 1e-12.
+// The root in [0, highest] of PV(x) = financed, PV decreasing, bracketed until the
+// interval is below 1e-12: the Illinois method (false position that halves the value
+// kept at an end that stays twice), with a halving step whenever three steps have not
+// halved the interval, so it never takes many more steps than bisection and mostly
+// takes a handful.
 template <typename Value>
 Extended Root(const CreditCost& cost, Extended highest, const Value& presentValue)
 {
@@ -130,14 +133,39 @@ Extended Root(const CreditCost& cost, Extended highest, const Value& presentValu
     if (total == cost.financed)
         return 0;
     const auto financed = static_cast<Extended>(cost.financed);
-    if (presentValue(highest) > financed)
-        throw Failure(kAnnualPercentageRateTooHigh);
     Extended low = 0, high = highest;
-    while (high - low >= 1e-12L) {
-        const Extended middle = low + (high - low) / 2;
-        if (middle <= low || middle >= high)
-            break;
-        (presentValue(middle) > financed ? low : high) = middle;
+    Extended lowExcess = static_cast<Extended>(total) - financed;  // PV(0) - financed > 0
+    Extended highExcess = presentValue(high) - financed;
+    if (highExcess > 0)
+        throw Failure(kAnnualPercentageRateTooHigh);
+    int keptSide = 0;
+    Extended widthBefore = high - low;
+    for (int step = 1; high - low >= 1e-12L; ++step) {
+        Extended x = step % 3 == 0 && high - low > widthBefore / 2
+                         ? low + (high - low) / 2
+                         : (low * highExcess - high * lowExcess) / (highExcess - lowExcess);
+        if (step % 3 == 0)
+            widthBefore = high - low;
+        if (!(x > low && x < high))
+            x = low + (high - low) / 2;
+        if (!(x > low && x < high))
+            break;  // no number of the format lies between them
+        const Extended excess = presentValue(x) - financed;
+        if (excess == 0)
+            return x;
+        if (excess > 0) {
+            low = x;
+            lowExcess = excess;
+            if (keptSide > 0)
+                highExcess /= 2;
+            keptSide = 1;
+        } else {
+            high = x;
+            highExcess = excess;
+            if (keptSide < 0)
+                lowExcess /= 2;
+            keptSide = -1;
+        }
     }
     return low + (high - low) / 2;
 }

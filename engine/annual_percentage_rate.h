@@ -17,8 +17,8 @@
 //         29 February); with 26 or 52 payments a year whole weeks over 52 instead of
 //         months. Without dates tk = k / P.
 //
-// Each root is bracketed in the extended format until the interval is below 1e-12 of the
-// rate; the figure is shown half-up to four decimals (FormatFixed(rate, 4, ...)).
+// Each root is bracketed in the extended format (false position with safeguards) until
+// the interval is below 1e-12 of the rate; the figure is shown half-up to four decimals (FormatFixed(rate, 4, ...)).
 
 #include <cstdint>
 #include <optional>
