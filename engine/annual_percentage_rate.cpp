@@ -82,10 +82,11 @@ Extended PresentValue(const std::vector<PaymentRun>& runs, const Timeline& line,
             // The j of the run's first and last payment of class c.
             const std::int64_t first = run.firstPeriod - 1;
             const std::int64_t last = first + run.count - 1;
-            const std::int64_t j0 = first % line.cycle <= c ? first / line.cycle
-                                                            : first / line.cycle + 1;
-            const std::int64_t j1 = last % line.cycle >= c ? last / line.cycle
-                                                           : last / line.cycle - 1;
+            std::int64_t j0 = first, j1 = last;
+            if (line.cycle != 1) {
+                j0 = first % line.cycle <= c ? first / line.cycle : first / line.cycle + 1;
+                j1 = last % line.cycle >= c ? last / line.cycle : last / line.cycle - 1;
+            }
             if (j1 < j0)
                 continue;
             const std::int64_t gap = j0 - nextJ[c];
