@@ -5,7 +5,7 @@
 // period. Every fraction is an exact rational, so the interest of a period can be
 // rounded exactly (exact_payment.h).
 //
-// Dates follow the planner's rule for payment dates (loan_plan.cpp): with P = 1, 2, 4
+// Dates follow the planner's rule for payment dates (plan_calendar.h): with P = 1, 2, 4
 // or 12 payments a year every 12 / P months on the first payment's day D, or on the
 // month's last day when it has fewer; with 24, day D and day D + 15 (or the last day)
 // of each month; with 26 and 52 every 14 or 7 days.
@@ -14,18 +14,19 @@
 
 #include "exact_cents.h"
 #include "failures.h"
-#include "loan_plan.h"
+#include "message.h"
+#include "plan_calendar.h"
 #include "translatable.h"
 
 namespace tarvello::exact {
 
 // ---- Calendar (the proleptic Gregorian calendar) -------------------------------------
 
-bool IsLeapYear(std::int64_t year);
-std::int32_t DaysInMonth(std::int64_t year, std::int32_t month);
-// Days since 1970-01-01 of a date with a day, and back.
-std::int64_t DayNumber(const PlanDate& date);
-PlanDate DateOfDayNumber(std::int64_t days);
+// The planner's own calendar (plan_calendar.h).
+using tarvello::DateOfDayNumber;
+using tarvello::DayNumber;
+using tarvello::DaysInMonth;
+using tarvello::IsLeapYear;
 // Calendar days from `from` to `to` (negative when `to` comes first).
 std::int64_t DaysBetween(const PlanDate& from, const PlanDate& to);
 // `months` months before `date` (months >= 0) on day `nominalDay`, or on that month's last
