@@ -32,6 +32,18 @@ ExactRate RateOf(const LoanPlanInputs& inputs, double rate, std::int32_t perYear
                                     perYear);
 }
 
+// The annuity payment, refusing a periodic rate of -100 % or less as the report rule's
+// arithmetic does: a division by zero at -100 %, an invalid operation below.
+Cents Annuity(Cents balance, ExactRate rate, std::int32_t periods, std::int32_t perYear,
+              exact::RoundingRule rule, exact::PaymentRounding up)
+{
+    const std::int64_t least = -100 * std::int64_t{perYear} * exact::kRateUnitsPerPercent;
+    if (rate.units <= least)
+        throw ArithmeticFailure(rate.units == least ? ArithmeticKind::DivisionByZero
+                                                    : ArithmeticKind::InvalidOperation);
+    return exact::AnnuityPayment(balance, rate, periods, perYear, rule, up);
+}
+
 } // namespace
 
 std::optional<PlanDate> FundingDate(const LoanPlanInputs& inputs)
@@ -57,11 +69,11 @@ Cents ExactFirstPayment(const LoanPlanInputs& inputs)
             principal, rate, exact::ExactRateOfDouble(inputs.initialRepayment), inputs.perYear,
             rule, up);
     if (inputs.accelerated) {
-        const Cents monthly = exact::AnnuityPayment(
+        const Cents monthly = Annuity(
             principal, RateOf(inputs, inputs.rate, 12), inputs.months, 12, rule, up);
         return exact::AcceleratedPayment(monthly, inputs.perYear, rule, up);
     }
-    return exact::AnnuityPayment(principal, rate, periods - inputs.interestOnly, inputs.perYear,
+    return Annuity(principal, rate, periods - inputs.interestOnly, inputs.perYear,
                                  rule, up);
 }
 
@@ -94,7 +106,7 @@ bool Stepper::StepExact(PlanRow& row)
         s.rateUnits = RateOf(inputs_, lists_.rateChanges[change].rate, perYear_).units;
         // An equal-principal loan keeps its principal part.
         if (!keep && !equalPrincipal && period > interestOnly_)
-            s.paymentCents = exact::AnnuityPayment(s.balanceCents, ExactRate{s.rateUnits},
+            s.paymentCents = Annuity(s.balanceCents, ExactRate{s.rateUnits},
                                                    periods_ - period + 1, perYear_, rule, up);
         s.nextRateChange = static_cast<std::int32_t>(change + 1);
     }
@@ -104,7 +116,7 @@ bool Stepper::StepExact(PlanRow& row)
             s.paymentCents =
                 exact::EqualPrincipalPart(s.balanceCents, periods_ - interestOnly_, rule, up);
         else if (!keep)
-            s.paymentCents = exact::AnnuityPayment(s.balanceCents, ExactRate{s.rateUnits},
+            s.paymentCents = Annuity(s.balanceCents, ExactRate{s.rateUnits},
                                                    periods_ - interestOnly_, perYear_, rule, up);
     }
 
@@ -168,7 +180,7 @@ bool Stepper::StepExact(PlanRow& row)
     const bool last = period == periods_ || s.balanceCents == 0;
     // The term stays; the payment is worked out afresh for the periods left.
     if (!last && recast_ && lumpHere)
-        s.paymentCents = exact::AnnuityPayment(s.balanceCents, ExactRate{s.rateUnits},
+        s.paymentCents = Annuity(s.balanceCents, ExactRate{s.rateUnits},
                                                periods_ - period, perYear_, rule, up);
     s.regularPayment = AmountOf(s.paymentCents);
     return last;

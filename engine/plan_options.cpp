@@ -296,8 +296,9 @@ std::vector<PlanOptionRow> MakeOptions()
     PlanOptionRow initial = Option(
         "initialRepayment", "--initial-repayment", "T", PlanOptionKind::Percent,
         PlanField::InitialRepayment, G::Payments,
-        "the payment is the principal times (rate + T) % a year, fixed\n"
-        "by the contract; MONTHS is the longest term, then a balloon");
+        "the payment is the principal times (rate + T) % / P, fixed\n"
+        "by the contract; MONTHS is the longest term, then a\n"
+        "balloon payment");
     initial.text = &T::initialRepayment;
     initial.amount = &I::initialRepayment;
     initial.least = 0;
