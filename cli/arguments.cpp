@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include <optional>
 #include <string_view>
 
 #include "cli/command_help.h"
@@ -43,17 +44,31 @@ int ParseJobs(std::string_view value)
 
 } // namespace
 
-ParsedArguments ParseArguments(int argc, const char* const* argv)
-{
-    ParsedArguments parsed;
-    Invocation& invocation = parsed.invocation;
-    auto fail = [&parsed](std::string why) {
-        parsed.usageError = std::move(why);
-        return parsed;
-    };
+namespace {
 
+// The options of tarvello-calc itself that take no value.
+struct MainFlags {
     bool batch = false, list = false, help = false, version = false;
-    int i = 1;
+};
+
+// An option's value: after "=", else the next argument (i moves on to it); empty when
+// there is none.
+std::optional<std::string_view> OptionValue(std::string_view arg, int argc,
+                                            const char* const* argv, int& i)
+{
+    const std::size_t equals = arg.find('=');
+    if (equals != std::string_view::npos)
+        return arg.substr(equals + 1);
+    if (i + 1 < argc)
+        return std::string_view(argv[++i]);
+    return std::nullopt;
+}
+
+// Reads the options before CODE or a command, from argv[i] on, leaving i at the first
+// argument after them. Returns why they are wrong, or "".
+std::string ReadMainOptions(int argc, const char* const* argv, int& i, Invocation& invocation,
+                            MainFlags& flags)
+{
     for (; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--") {
@@ -62,105 +77,131 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
         }
         if (arg.size() < 2 || arg[0] != '-')
             break;
-        const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
+        const std::string_view name = arg.substr(0, arg.find('='));
         if (name == "--decimal" || name == "--thousands") {
-            std::string_view value;
-            if (equals != std::string_view::npos)
-                value = arg.substr(equals + 1);
-            else if (i + 1 < argc)
-                value = argv[++i];
-            else
-                return fail(std::string(name) + " needs a character");
+            const std::optional<std::string_view> value = OptionValue(arg, argc, argv, i);
+            if (!value)
+                return std::string(name) + " needs a character";
             const bool decimal = name == "--decimal";
-            if (std::string problem = SeparatorProblem(name, value, decimal); !problem.empty())
-                return fail(problem);
-            (decimal ? invocation.decimal : invocation.thousands) = value[0];
+            if (std::string problem = SeparatorProblem(name, *value, decimal); !problem.empty())
+                return problem;
+            (decimal ? invocation.decimal : invocation.thousands) = (*value)[0];
         } else if (name == "--jobs") {
-            std::string_view value;
-            if (equals != std::string_view::npos)
-                value = arg.substr(equals + 1);
-            else if (i + 1 < argc)
-                value = argv[++i];
+            const std::string_view value = OptionValue(arg, argc, argv, i).value_or("");
             const int jobs = ParseJobs(value);
             if (jobs == 0)
-                return fail("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) +
-                            ", not '" + std::string(value) + "'");
+                return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) +
+                       ", not '" + std::string(value) + "'";
             invocation.jobs = jobs;
         } else if (arg == "--batch") {
-            batch = true;
+            flags.batch = true;
         } else if (arg == "--list") {
-            list = true;
+            flags.list = true;
         } else if (arg == "--help") {
-            help = true;
+            flags.help = true;
         } else if (arg == "--version") {
-            version = true;
+            flags.version = true;
         } else if (arg == "--effective") {
             invocation.effective = true;
         } else {
-            return fail("unknown option '" + std::string(arg) + "'" +
-                        DidYouMean(name, MainOptions()));
+            return "unknown option '" + std::string(arg) + "'" + DidYouMean(name, MainOptions());
         }
     }
+    return {};
+}
+
+std::string EffectiveMisused()
+{
+    return "--effective goes with the rate codes " + RateCodesText() + " only";
+}
+
+// CODE and its four texts (argv[i] on, `positional` of them), or a command's own
+// command line. Returns why they are wrong, or "".
+std::string ReadCodeOrCommand(const char* const* argv, int i, int positional,
+                              Invocation& invocation)
+{
+    if (positional == 0)
+        return "missing CODE and the four texts";
+    const std::string_view word = argv[i];
+    if (word == "plan" || word == "compare") {
+        if (invocation.effective)
+            return EffectiveMisused();
+        invocation.mode = word == "plan" ? Invocation::Plan : Invocation::Compare;
+        invocation.planArguments.assign(argv + i + 1, argv + i + positional);
+        return {};
+    }
+    invocation.mode = Invocation::Request;
+    invocation.code = ParseCode(argv[i]);
+    if (invocation.code == 0) {
+        std::vector<std::string_view> commands;
+        for (const CommandHelp& command : Commands())
+            commands.push_back(command.name);
+        return "unknown code '" + std::string(word) + "' (codes are " + TransactionCodesText() +
+               ")" + DidYouMean(word, commands);
+    }
+    if (invocation.effective && !PeriodsPerYearEntry(invocation.code))
+        return EffectiveMisused();
+    if (positional != 5)
+        return "code " + std::to_string(invocation.code) + " takes four texts, not " +
+               std::to_string(positional - 1);
+    for (int t = 0; t < 4; ++t)
+        invocation.texts[t] = argv[i + 1 + t];
+    return {};
+}
+
+// The mode the flags choose, with their wrong combinations; "" when they leave it to
+// CODE or a command.
+std::string ReadFlags(const MainFlags& flags, int positional, Invocation& invocation)
+{
+    if (flags.batch && flags.list)
+        return "--batch and --list do not go together";
+    if (invocation.jobs && !flags.batch)
+        return "--jobs goes with --batch only";
+    if (invocation.effective && (flags.list || flags.batch))
+        return EffectiveMisused();
+    if (flags.list || flags.batch) {
+        if (positional > 0)
+            return std::string(flags.list ? "--list" : "--batch") + " takes no CODE or texts";
+        invocation.mode = flags.list ? Invocation::List : Invocation::Batch;
+    }
+    return {};
+}
+
+} // namespace
+
+ParsedArguments ParseArguments(int argc, const char* const* argv)
+{
+    ParsedArguments parsed;
+    Invocation& invocation = parsed.invocation;
+    MainFlags flags;
+    int i = 1;
+    parsed.usageError = ReadMainOptions(argc, argv, i, invocation, flags);
+    if (!parsed.usageError.empty())
+        return parsed;
     const int positional = argc - i;
 
     // A command's help: "plan --help", and also "--help plan".
     if (positional > 0) {
         const std::vector<std::string_view> rest(argv + i + 1, argv + argc);
         const CommandHelp* command = FindCommand(argv[i]);
-        if (command != nullptr && (help || AsksForHelp(rest))) {
+        if (command != nullptr && (flags.help || AsksForHelp(rest))) {
             invocation.mode = Invocation::CommandHelp;
             invocation.command = command->name;
             return parsed;
         }
     }
-    if (help || version) {
-        invocation.mode = help ? Invocation::Help : Invocation::Version;
+    if (flags.help || flags.version) {
+        invocation.mode = flags.help ? Invocation::Help : Invocation::Version;
         return parsed;
     }
-    if (batch + list > 1)
-        return fail("--batch and --list do not go together");
-    if (invocation.jobs && !batch)
-        return fail("--jobs goes with --batch only");
-    const std::string effectiveMisused =
-        "--effective goes with the rate codes " + RateCodesText() + " only";
-    if (invocation.effective && (list || batch))
-        return fail(effectiveMisused);
-    if (list || batch) {
-        if (positional > 0)
-            return fail(std::string(list ? "--list" : "--batch") +
-                        " takes no CODE or texts");
-        invocation.mode = list ? Invocation::List : Invocation::Batch;
-    } else {
-        if (positional == 0)
-            return fail("missing CODE and the four texts");
-        if (std::string_view(argv[i]) == "plan" || std::string_view(argv[i]) == "compare") {
-            if (invocation.effective)
-                return fail(effectiveMisused);
-            invocation.mode =
-                std::string_view(argv[i]) == "plan" ? Invocation::Plan : Invocation::Compare;
-            invocation.planArguments.assign(argv + i + 1, argv + argc);
-            return parsed;
-        }
-        invocation.mode = Invocation::Request;
-        invocation.code = ParseCode(argv[i]);
-        if (invocation.code == 0) {
-            std::vector<std::string_view> commands;
-            for (const CommandHelp& command : Commands())
-                commands.push_back(command.name);
-            return fail("unknown code '" + std::string(argv[i]) + "' (codes are " +
-                        TransactionCodesText() + ")" + DidYouMean(argv[i], commands));
-        }
-        if (invocation.effective && !PeriodsPerYearEntry(invocation.code))
-            return fail(effectiveMisused);
-        if (positional != 5)
-            return fail("code " + std::to_string(invocation.code) + " takes four texts, not " +
-                        std::to_string(positional - 1));
-        for (int t = 0; t < 4; ++t)
-            invocation.texts[t] = argv[i + 1 + t];
-    }
+    parsed.usageError = ReadFlags(flags, positional, invocation);
+    if (parsed.usageError.empty() && !flags.list && !flags.batch)
+        parsed.usageError = ReadCodeOrCommand(argv, i, positional, invocation);
+    if (!parsed.usageError.empty() || invocation.mode == Invocation::Plan ||
+        invocation.mode == Invocation::Compare)
+        return parsed;
     if (invocation.decimal && invocation.thousands && *invocation.decimal == *invocation.thousands)
-        return fail("the decimal and thousands separators must differ");
+        parsed.usageError = "the decimal and thousands separators must differ";
     return parsed;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kPlanHelpTop =
     "Usage: tarvello-calc plan [options] PRINCIPAL RATE MONTHS [PERMONTH]\n"
-    R"(       tarvello-calc plan --open FILE [--csv] [--decimal C] [--payoff-within K]
+    R"(       tarvello-calc plan --open FILE [--save FILE] [--csv] [--decimal C]
+                          [--payoff-within K]
 
 The loan planner: the mortgage's repayment schedule, rounded to whole cents, with
 extra payments, lump sums, rate changes and other payment plans, compared with the
@@ -20,7 +21,8 @@ same loan without the extra payments.
 PRINCIPAL RATE MONTHS PERMONTH are the mortgage's four entries: the amount borrowed,
 the nominal annual rate in percent, the term in months and 1 or 2 payments a month,
 checked as code 14 checks them (a rate of 0 is allowed here). With --per-year,
-PERMONTH is left out. Amounts are rounded to whole cents.
+PERMONTH is left out. Amounts are rounded to whole cents. Options may come
+before, between or after the texts; "--" ends them.
 )";
 
 constexpr std::string_view kPlanHelpEnd = R"(
@@ -167,7 +169,8 @@ a plan has no such line).
   --decimal C  the decimal separator of the amounts
   --help       show this help
 
-Exit status: 0 compared; 2 a file that cannot be opened or is not a plan file
+Exit status: 0 compared; 1 a plan whose entries are refused ("FILE: member:
+message" on standard error); 2 a file that cannot be opened or is not a plan file
 ("Cannot open FILE: ..." on standard error); 64 wrong use.
 )";
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::size_t kFewestPlans = 2;
 constexpr std::size_t kMostPlans = 4;
+// The widest a plan's name is shown in the table's header (the CSV has it whole).
+constexpr std::size_t kWidestName = 40;
 
 struct UsageError {
     std::string reason;
@@ -142,9 +144,14 @@ std::string Table(const std::vector<Column>& columns)
     std::size_t keyWidth = 0;
     for (const char* key : keys)
         keyWidth = std::max(keyWidth, std::string_view(key).size());
+    // A long name is shortened, so that it cannot widen every line of its column.
+    std::vector<std::string> names;
+    for (const Column& column : columns)
+        names.push_back(Shortened(column.name, kWidestName));
     std::vector<std::size_t> widths;
-    for (const Column& column : columns) {
-        std::size_t width = Width(column.name);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const Column& column = columns[c];
+        std::size_t width = Width(names[c]);
         for (const SummaryLine& line : column.lines)
             width = std::max(width, line.value.size());
         widths.push_back(width);
@@ -160,7 +167,7 @@ std::string Table(const std::vector<Column>& columns)
             line.pop_back();
         return line + "\n";
     };
-    std::string text = row("", [&](std::size_t c) { return columns[c].name; });
+    std::string text = row("", [&](std::size_t c) { return names[c]; });
     for (const char* key : keys)
         text += row(key, [&](std::size_t c) {
             const std::string* value = columns[c].Value(key);
@@ -202,7 +209,7 @@ int RunCompare(const std::vector<std::string_view>& arguments, std::optional<cha
             const PlanDocument document = ReadPlanFile(file);
             const PlanCheck check = CheckPlanEntries(document.entries, '.');
             if (!check.Passed()) {
-                PrintError(file + ": " + check.message.English());
+                PrintError(PlanFileRefusal(file, check));
                 return kExitNotComputed;
             }
             LoanPlan plan;
@@ -221,7 +228,7 @@ int RunCompare(const std::vector<std::string_view>& arguments, std::optional<cha
         PrintError("tarvello-calc: " + error.reason);
         return kExitUsage;
     } catch (const Failure& failure) {
-        PrintError(FailureReportText(failure.what()));
+        PrintError(FailureReportText(ShortEnglish(failure.message())));
         return kExitFailure;
     } catch (const IoFailure& failure) {
         PrintError(std::string("tarvello-calc: ") + failure.what());

@@ -91,9 +91,9 @@ std::string PairForm(const PlanOptionRow& option)
     return std::string(usage.substr(0, usage.find(' ')));
 }
 
-// Options come first, in any order; the first argument that does not start with "--"
-// is the first of the texts, so a text such as "-5" is never taken for an option.
-// "--" ends the options.
+// Options come anywhere, in any order, as GNU tools take them: an argument that starts
+// with "--" is an option (with its value), any other is a text, so a text such as "-5"
+// is never taken for an option. "--" ends the options: all after it are texts.
 PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
 {
     PlanRequest request;
@@ -105,8 +105,10 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
             ++i;
             break;
         }
-        if (arg.substr(0, 2) != "--")
-            break;
+        if (arg.substr(0, 2) != "--") {
+            request.texts.push_back(arg);
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         auto value = [&]() -> std::string_view {
@@ -157,12 +159,18 @@ PlanRequest ParsePlan(const std::vector<std::string_view>& arguments)
             noValue();
             e.*option->flag = true;
             break;
-        case PlanOptionKind::Choice: request.given[option] = {value()}; break;
+        case PlanOptionKind::Choice:
+            if (option->number)
+                request.given[option] = {value()};
+            else
+                e.*option->text = std::string(value());
+            break;
         case PlanOptionKind::List: request.given[option].push_back(value()); break;
         default: e.*option->text = std::string(value()); break;
         }
     }
-    request.texts.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+    request.texts.insert(request.texts.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                         arguments.end());
     return request;
 }
 
@@ -180,7 +188,7 @@ void ReadOptionForms(PlanRequest& request)
                 auto [period, value] = SplitPair(option.commandLine, pair, PairForm(option).c_str());
                 option.list->addTyped(e, std::move(period), std::move(value));
             }
-        } else if (option.kind == PlanOptionKind::Choice) {
+        } else if (option.kind == PlanOptionKind::Choice && option.number) {
             e.*option.number = PositiveWhole(given->second.back());
             if (e.*option.number < 1)
                 throw UsageError{std::string(option.commandLine) + " takes " + option.usage +
@@ -215,8 +223,8 @@ bool IsMortgageField(PlanField field)
 Outcome MortgageEntryOutcome(const PlanCheck& check)
 {
     if (check.reason == CheckReason::NotANumber || check.reason == CheckReason::BeyondNumberRange)
-        return {kExitFailure, FailureReportText(check.message.English())};
-    return {kExitNotComputed, check.message.English()};
+        return {kExitFailure, FailureReportText(ShortEnglish(check.message))};
+    return {kExitNotComputed, ShortEnglish(check.message)};
 }
 
 // A whole number the text reads as, if any (for the limits a message names).
@@ -246,7 +254,8 @@ std::optional<std::int64_t> GivenPeriods(const PlanRequest& request)
 std::string GivenValue(const PlanCheck& check, const PlanOptionRow& option,
                        const PlanRequest& request)
 {
-    if (option.kind == PlanOptionKind::List || option.kind == PlanOptionKind::Choice) {
+    if (option.kind == PlanOptionKind::List ||
+        (option.kind == PlanOptionKind::Choice && option.number)) {
         const auto given = request.given.find(&option);
         if (given == request.given.end() || given->second.empty())
             return "''";
@@ -281,6 +290,11 @@ std::optional<std::string> RuleMessage(const PlanCheck& check, const PlanRequest
             return std::nullopt;
         return "--rate-change: two rate changes at payment " + std::to_string(*period) + " (" +
                GivenValue(check, *PlanOptionOf(check.field), request) + ")";
+    }
+    case CheckReason::PeriodDateNeedsStart: {
+        const PlanOptionRow& option = *PlanOptionOf(check.field);
+        return std::string(option.commandLine) + " " + GivenValue(check, option, request) +
+               ": a payment given as a date needs --start";
     }
     case CheckReason::InterestOnlyNotFewer: {
         const std::optional<std::int64_t> periods = GivenPeriods(request);
@@ -354,7 +368,7 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
         return *rule;
     const PlanOptionRow* option = PlanOptionOf(check.field);
     if (!option)
-        return check.message.English();
+        return ShortEnglish(check.message);
     const bool ofValue = option->kind == PlanOptionKind::List && check.field == option->valueField;
     const bool unreadable =
         check.reason == CheckReason::NotANumber || check.reason == CheckReason::BeyondNumberRange;
@@ -363,7 +377,7 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
                            (option->kind == PlanOptionKind::Date &&
                             check.reason == option->valueOutOfRange);
     if (!ownLimits)
-        return std::string(option->commandLine) + ": " + check.message.English();
+        return std::string(option->commandLine) + ": " + ShortEnglish(check.message);
     return std::string(option->commandLine) + " takes " +
            (ofValue ? option->valueUsage : option->usage) + ", not " +
            GivenValue(check, *option, request);
@@ -374,7 +388,7 @@ std::string OptionMessage(const PlanCheck& check, const PlanRequest& request)
 Outcome TypedEntriesOutcome(const PlanCheck& check, const PlanRequest& request)
 {
     if (check.reason == CheckReason::PlanTooLarge)
-        return {kExitNotComputed, check.message.English()};
+        return {kExitNotComputed, ShortEnglish(check.message)};
     if (IsMortgageField(check.field))
         return MortgageEntryOutcome(check);
     return {kExitUsage, "tarvello-calc: " + OptionMessage(check, request)};
@@ -388,76 +402,99 @@ public:
     }
 };
 
+// The entries of a plan file (--open), checked; an outcome when they are refused.
+std::optional<Outcome> OpenedEntries(const PlanRequest& request, PlanDocument& document)
+{
+    document = ReadPlanFile(*request.open);  // FileFailure: status 2
+    if (request.payoffWithin)
+        document.entries.extra.clear();  // the extra is what --payoff-within finds
+    const PlanCheck check = CheckPlanEntries(document.entries, '.');
+    if (!check.Passed())
+        return Outcome{kExitNotComputed, PlanFileRefusal(*request.open, check)};
+    return std::nullopt;
+}
+
+// The options and texts typed, checked in the order wrong use comes first in; an
+// outcome when they are refused.
+std::optional<Outcome> TypedEntries(PlanRequest& request, char decimal)
+{
+    const PlanCheck options = CheckPlanOptions(request.entries, decimal);
+    if (!options.Passed())
+        return TypedEntriesOutcome(options, request);
+    const bool perYear = request.entries.perYear != 0;
+    const std::size_t wanted = perYear ? 3 : 4;
+    if (request.texts.size() != wanted)
+        throw UsageError{perYear ? "plan takes three texts (PRINCIPAL RATE MONTHS) with "
+                                   "--per-year, not " + std::to_string(request.texts.size())
+                                 : "plan takes four texts (PRINCIPAL RATE MONTHS PERMONTH), "
+                                   "not " + std::to_string(request.texts.size())};
+    request.entries.principal = std::string(request.texts[0]);
+    request.entries.rate = std::string(request.texts[1]);
+    request.entries.months = std::string(request.texts[2]);
+    if (!perYear)
+        request.entries.perMonth = std::string(request.texts[3]);
+    const PlanCheck check = CheckPlanEntries(request.entries, decimal);
+    if (!check.Passed())
+        return TypedEntriesOutcome(check, request);
+    return std::nullopt;
+}
+
+// --payoff-within: the extra that pays the loan off within K payments or by a date,
+// into the inputs and the texts (for --save), with the line that says it; an outcome
+// when none does.
+std::optional<Outcome> FindPayoffExtra(std::string_view target, LoanPlanInputs& inputs,
+                                       PlanEntryTexts& texts, char decimal, char outputDecimal,
+                                       std::string& firstLine)
+{
+    std::int32_t within = PositiveWhole(target);
+    const std::optional<PlanDate> by = within < 1 ? ParsePlanDate(target) : std::nullopt;
+    if (by) {
+        if (!inputs.start)
+            throw UsageError{"--payoff-within with a date needs --start"};
+        within = PaymentsMadeBy(*inputs.start, inputs.perYear, PlanPeriods(inputs), *by);
+    }
+    const PayoffSearchResult found =
+        within < 1 ? PayoffSearchResult{} : FindExtraForPayoff(inputs, within);
+    if (found.outcome == PayoffSearchResult::Outcome::Impossible)
+        return Outcome{kExitNotComputed,
+                       by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
+                          : "No extra payment pays the loan off within " +
+                                std::to_string(within) + " payments"};
+    inputs.extra = found.extra;
+    const Cents cents = AmountToCents(found.extra);
+    firstLine = "extra needed: " + FormatCents(cents, outputDecimal) + "\n";
+    texts.extra =
+        found.outcome == PayoffSearchResult::Outcome::Found ? FormatCents(cents, decimal) : "";
+    return std::nullopt;
+}
+
 // Everything after the command line is read: the checks, the plan, the file, the output.
 int RunRequest(PlanRequest& request, char decimal, char outputDecimal)
 {
     PlanDocument document;
-    PlanEntryTexts& texts = document.entries;
+    std::optional<Outcome> refused;
     if (request.open) {
-        document = ReadPlanFile(*request.open);  // FileFailure: status 2
         decimal = '.';
-        if (request.payoffWithin)
-            texts.extra.clear();  // the extra is what --payoff-within finds
-        const PlanCheck check = CheckPlanEntries(texts, decimal);
-        if (!check.Passed()) {
-            PrintError(check.message.English());
-            return kExitNotComputed;
-        }
+        refused = OpenedEntries(request, document);
     } else {
-        const PlanCheck options = CheckPlanOptions(request.entries, decimal);
-        if (!options.Passed()) {
-            const Outcome outcome = TypedEntriesOutcome(options, request);
-            PrintError(outcome.message);
-            return outcome.status;
-        }
-        const bool perYear = request.entries.perYear != 0;
-        const std::size_t wanted = perYear ? 3 : 4;
-        if (request.texts.size() != wanted)
-            throw UsageError{perYear
-                                 ? "plan takes three texts (PRINCIPAL RATE MONTHS) with "
-                                   "--per-year, not " + std::to_string(request.texts.size())
-                                 : "plan takes four texts (PRINCIPAL RATE MONTHS PERMONTH), "
-                                   "not " + std::to_string(request.texts.size())};
-        request.entries.principal = std::string(request.texts[0]);
-        request.entries.rate = std::string(request.texts[1]);
-        request.entries.months = std::string(request.texts[2]);
-        if (!perYear)
-            request.entries.perMonth = std::string(request.texts[3]);
-        const PlanCheck check = CheckPlanEntries(request.entries, decimal);
-        if (!check.Passed()) {
-            const Outcome outcome = TypedEntriesOutcome(check, request);
-            PrintError(outcome.message);
-            return outcome.status;
-        }
-        texts = request.entries;
+        refused = TypedEntries(request, decimal);
+        document.entries = request.entries;
+    }
+    if (refused) {
+        PrintError(refused->message);
+        return refused->status;
     }
 
+    PlanEntryTexts& texts = document.entries;
     LoanPlanInputs inputs = ReadPlanEntries(texts, decimal);
     std::string firstLine;
     if (request.payoffWithin) {
-        // K payments, or the payments made by a date.
-        std::int32_t within = PositiveWhole(*request.payoffWithin);
-        const std::optional<PlanDate> by =
-            within < 1 ? ParsePlanDate(*request.payoffWithin) : std::nullopt;
-        if (by) {
-            if (!inputs.start)
-                throw UsageError{"--payoff-within with a date needs --start"};
-            within = PaymentsMadeBy(*inputs.start, inputs.perYear, PlanPeriods(inputs), *by);
+        refused = FindPayoffExtra(*request.payoffWithin, inputs, texts, decimal, outputDecimal,
+                                  firstLine);
+        if (refused) {
+            PrintError(refused->message);
+            return refused->status;
         }
-        const PayoffSearchResult found = within < 1 ? PayoffSearchResult{}
-                                                    : FindExtraForPayoff(inputs, within);
-        if (found.outcome == PayoffSearchResult::Outcome::Impossible) {
-            PrintError(by ? "No extra payment pays the loan off by " + FormatPlanDate(*by)
-                          : "No extra payment pays the loan off within " +
-                                std::to_string(within) + " payments");
-            return kExitNotComputed;
-        }
-        inputs.extra = found.extra;
-        const Cents cents = AmountToCents(found.extra);
-        firstLine = "extra needed: " + FormatCents(cents, outputDecimal) + "\n";
-        texts.extra = found.outcome == PayoffSearchResult::Outcome::Found
-                          ? FormatCents(cents, decimal)
-                          : std::string();
     }
     const LoanPlan plan = BuildLoanPlan(inputs);
 
@@ -499,7 +536,7 @@ int RunPlan(const std::vector<std::string_view>& arguments, char readDecimal,
         PrintError(refusal.what());
         return kExitNotComputed;
     } catch (const Failure& failure) {
-        PrintError(FailureReportText(failure.what()));
+        PrintError(FailureReportText(ShortEnglish(failure.message())));
         return kExitFailure;
     } catch (const IoFailure& failure) {
         PrintError(std::string("tarvello-calc: ") + failure.what());

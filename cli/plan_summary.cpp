@@ -1,6 +1,9 @@
 #include "cli/plan_summary.h"
 
+#include <algorithm>
+
 #include "engine/number_text.h"
+#include "engine/plan_file.h"
 
 namespace tarvello::cli {
 
@@ -89,6 +92,69 @@ std::string PlanSummaryText(const std::vector<SummaryLine>& lines)
     for (const SummaryLine& line : lines)
         text.append(line.key).append(": ").append(line.value).push_back('\n');
     return text;
+}
+
+namespace {
+
+// Values longer than this are shortened in messages, to this many characters and the
+// length.
+constexpr std::size_t kLongestShownValue = 256;
+constexpr std::size_t kShownStart = 20;
+
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t Characters(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+// The bytes of the first `count` characters.
+std::size_t BytesOf(const std::string& text, std::size_t count)
+{
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        if (StartsCharacter(text[at]) && seen++ == count)
+            break;
+    }
+    return at;
+}
+
+std::string ShortValue(const std::string& text)
+{
+    const std::size_t characters = Characters(text);
+    if (characters <= kLongestShownValue)
+        return text;
+    return text.substr(0, BytesOf(text, kShownStart)) + "\u2026(" + std::to_string(characters) +
+           " characters)";
+}
+
+} // namespace
+
+std::string Shortened(const std::string& text, std::size_t most)
+{
+    if (most == 0 || Characters(text) <= most)
+        return text;
+    return text.substr(0, BytesOf(text, most - 1)) + "\u2026";
+}
+
+std::string ShortEnglish(const Message& message)
+{
+    std::vector<std::string> values;
+    for (const MessageValue& value : message.Values())
+        values.push_back(value.Nested() ? ShortEnglish(*value.Nested()) : ShortValue(value.Text()));
+    return FillInValues(message.Source(), values);
+}
+
+std::string PlanFileRefusal(const std::string& file, const PlanCheck& check)
+{
+    std::string place = file + ": ";
+    if (const char* member = PlanFileMember(check.field)) {
+        place += member;
+        if (check.row >= 0)
+            place += " item " + std::to_string(check.row + 1);
+        place += ": ";
+    }
+    return place + ShortEnglish(check.message);
 }
 
 } // namespace tarvello::cli

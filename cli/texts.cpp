@@ -33,7 +33,7 @@ Options:
   --thousands C  the thousands separator of money results; it may be a blank,
                  not a digit, a sign, e or E
                  Without these, the separators of the user's locale are used,
-                 or "." and "," where it names none.
+                 or "." and "," where it names none or is not installed.
   --effective    with codes {rate codes}: also print the effective
                  annual rate, "effective annual rate: R" with
                  R = 100 * ((1 + r/100/n)^n - 1), from the rate r as printed

@@ -48,8 +48,8 @@ private:
     ArithmeticKind kind_;
 };
 
-// The report file could not be written or read; the message names the file and the
-// system's reason.
+// A file could not be read or written (the mortgage report, a plan file, a CSV
+// export); the message names the file and the reason.
 class FileFailure : public Failure {
 public:
     using Failure::Failure;

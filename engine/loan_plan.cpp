@@ -232,21 +232,13 @@ std::int32_t LoanPlan::YearOfRow(std::int32_t index) const
     return index / inputs_.perYear;
 }
 
-LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
+namespace {
+
+// The inputs with every amount in whole cents, whoever built them (the readers round
+// already; rounding a whole number of cents again leaves it as it is).
+LoanPlanInputs RoundedInputs(const LoanPlanInputs& inputs)
 {
-    FloatingPointScope scope;
-
-    // Only inputs that pass the entry checks are scheduled, which bounds the schedule
-    // at 500000 × 52 / 12 rows and every amount at whole cents below 2^53.
-    const PlanCheck check = CheckPlanInputs(inputs);
-    if (!check.Passed())
-        throw Failure(check.message);
-
-    LoanPlan plan;
-    plan.inputs_ = inputs;
-    // Amounts are whole cents, whoever built the inputs (the readers round already;
-    // rounding a whole number of cents again leaves it as it is).
-    LoanPlanInputs& rounded = plan.inputs_;
+    LoanPlanInputs rounded = inputs;
     // The principal too, unless it is whole cents already: then it keeps its bits (the
     // double nearest its text, as the mortgage reads it), which may lie a unit in the
     // last place from RoundToCents's, so that the rows stay the mortgage's. A fraction
@@ -266,127 +258,175 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
                 throw Failure(kInvalidLumpAmount);
         }
     }
-    plan.lists_ = std::make_shared<const schedule::ScheduleLists>(schedule::ListsOf(rounded));
+    return rounded;
+}
 
-    const std::int32_t periods = PlanPeriods(rounded);
-    const std::int32_t perYear = rounded.perYear;
-    const bool exactRule = exact::IsExactRule(rounded.rounding);
-    const double annualRate = RateAtFrequency(rounded.rate, rounded.compounding, perYear);
-    double baseRegular = 0;
-    double regular = 0;
-    if (exactRule) {
-        LoanPlanInputs unaccelerated = rounded;
+// The regular payment of the base schedule, and the plan's (a half or a quarter of the
+// monthly payment when accelerated).
+struct RegularPayments {
+    double base = 0;
+    double plan = 0;
+};
+
+RegularPayments RegularPaymentsOf(const LoanPlanInputs& in)
+{
+    const std::int32_t periods = PlanPeriods(in);
+    const double annualRate = RateAtFrequency(in.rate, in.compounding, in.perYear);
+    RegularPayments payments;
+    if (exact::IsExactRule(in.rounding)) {
+        LoanPlanInputs unaccelerated = in;
         unaccelerated.accelerated = false;
-        baseRegular = static_cast<double>(schedule::ExactFirstPayment(unaccelerated)) / 100;
-        regular = static_cast<double>(schedule::ExactFirstPayment(rounded)) / 100;
-    } else {
-        baseRegular = schedule::RegularPayment(rounded.principal, annualRate,
-                                               periods - rounded.interestOnly, perYear);
-        regular = baseRegular;
+        payments.base = static_cast<double>(schedule::ExactFirstPayment(unaccelerated)) / 100;
+        payments.plan = static_cast<double>(schedule::ExactFirstPayment(in)) / 100;
+        return payments;
     }
-    if (rounded.accelerated && !exactRule) {
-        const double monthlyRate = RateAtFrequency(rounded.rate, rounded.compounding, 12);
-        const double monthly =
-            schedule::RegularPayment(rounded.principal, monthlyRate, rounded.months, 12);
-        regular = RoundToCents(fp::ToDouble(fp::Div(monthly, perYear == 26 ? 2 : 4)));
+    payments.base = schedule::RegularPayment(in.principal, annualRate,
+                                             periods - in.interestOnly, in.perYear);
+    payments.plan = payments.base;
+    if (in.accelerated) {
+        const double monthlyRate = RateAtFrequency(in.rate, in.compounding, 12);
+        const double monthly = schedule::RegularPayment(in.principal, monthlyRate, in.months, 12);
+        payments.plan = RoundToCents(fp::ToDouble(fp::Div(monthly, in.perYear == 26 ? 2 : 4)));
     }
+    return payments;
+}
 
-    plan.checkpoints_.reserve(static_cast<std::size_t>(periods / kPlanCheckpointInterval + 1));
-    PlanSummary& summary = plan.summary_;
-    summary.regularPayment = regular;
-    const std::int32_t termPeriod =
-        static_cast<std::int32_t>(std::int64_t{rounded.termMonths} * perYear / 12);
+// A balance that grows (a kept payment below the interest after a rate change) is held
+// to the bound the checks put on the principal: each period's arithmetic may be off by
+// half a unit in the last place of the balance, and only while the balance times the
+// periods stays within the largest amount do those errors stay below a cent over the
+// whole schedule. A balance that never grows never passes it.
+void CheckBalance(double balance, std::int32_t periods)
+{
+    if (fp::Mul(balance, periods) > kPlanLargestAmount)
+        throw PlanRefusal(CheckReason::BalanceTooLarge);
+}
 
-    // A balance that grows (a kept payment below the interest after a rate change) is
-    // held to the bound the checks put on the principal: each period's arithmetic may
-    // be off by half a unit in the last place of the balance, and only while the
-    // balance times the periods stays within the largest amount do those errors stay
-    // below a cent over the whole schedule. A balance that never grows never passes it.
-    const auto checkBalance = [periods](double balance) {
-        if (fp::Mul(balance, periods) > kPlanLargestAmount)
-            throw PlanRefusal(CheckReason::BalanceTooLarge);
-    };
+// What one run of a schedule from its first period to its last gives: the plan's run
+// and its base schedule's alike.
+struct ScheduleRun {
+    PlanState end;
+    PlanRow lastRow;
+    double regularPayment = 0;  // the first regular one (after interest-only payments)
+    std::optional<PlanTermEnd> termEnd;
+    Cents totalExtra = 0;
+    std::int32_t uncoveredFrom = 0;
+    double principalPart = 0;   // an equal-principal loan's
+};
 
-    // An equal-principal loan's first payment that repays principal stands for its
-    // regular payment; its principal part is shown beside it.
-    const bool equalPrincipal = rounded.method == PlanMethod::EqualPrincipal;
-    const std::int32_t firstRepaying = rounded.interestOnly + 1;
-    const bool paymentFromRow = rounded.interestOnly > 0 || equalPrincipal;
-
-    YearTotals years(rounded.start, perYear, plan.years_);
-    schedule::Stepper stepper(rounded, periods, *plan.lists_,
-                              schedule::FirstState(rounded, regular));
-    PlanRow row;
+// Steps the schedule of `in` through, adding its rows into `years`, and keeping a
+// checkpoint every kPlanCheckpointInterval periods into `checkpoints` when given.
+ScheduleRun RunSchedule(const LoanPlanInputs& in, const schedule::ScheduleLists& lists,
+                        double regular, std::vector<PlanYear>& years,
+                        std::vector<PlanState>* checkpoints)
+{
+    const std::int32_t periods = PlanPeriods(in);
+    const auto termPeriod =
+        static_cast<std::int32_t>(std::int64_t{in.termMonths} * in.perYear / 12);
+    ScheduleRun run;
+    run.regularPayment = regular;
+    const bool equalPrincipal = in.method == PlanMethod::EqualPrincipal;
+    YearTotals totals(in.start, in.perYear, years);
+    schedule::Stepper stepper(in, periods, lists, schedule::FirstState(in, regular));
+    PlanRow& row = run.lastRow;
     for (bool last = false; !last;) {
-        if (stepper.State().period % kPlanCheckpointInterval == 0)
-            plan.checkpoints_.push_back(stepper.State());
+        if (checkpoints && stepper.State().period % kPlanCheckpointInterval == 0)
+            checkpoints->push_back(stepper.State());
         last = stepper.Step(row);
-        checkBalance(row.balance);
+        CheckBalance(row.balance, periods);
         const std::int32_t period = stepper.State().period;
-        years.Add(period, row, stepper.CentsOfRow());
-        schedule::AddCents(summary.totalExtra, stepper.CentsOfRow().extra);
-        if (paymentFromRow && period == firstRepaying) {
-            summary.regularPayment = stepper.Due();
+        // The stepper ends the schedule at its last period at the latest.
+        assert(period >= 1 && period <= periods);
+        totals.Add(period, row, stepper.CentsOfRow());
+        schedule::AddCents(run.totalExtra, stepper.CentsOfRow().extra);
+        // An equal-principal loan's first payment that repays principal stands for its
+        // regular payment; its principal part is shown beside it.
+        if ((in.interestOnly > 0 || equalPrincipal) && period == in.interestOnly + 1) {
+            run.regularPayment = stepper.Due();
             if (equalPrincipal)
-                summary.principalPart = static_cast<double>(stepper.State().paymentCents) / 100;
+                run.principalPart = static_cast<double>(stepper.State().paymentCents) / 100;
         }
-        if (summary.uncoveredFrom == 0 && stepper.Uncovered())
-            summary.uncoveredFrom = period;
+        if (run.uncoveredFrom == 0 && stepper.Uncovered())
+            run.uncoveredFrom = period;
         if (period == termPeriod)
-            summary.termEnd = PlanTermEnd{termPeriod, row.balance, row.interestToDate};
+            run.termEnd = PlanTermEnd{termPeriod, row.balance, row.interestToDate};
     }
-    const PlanState& end = stepper.State();
-    plan.rowCount_ = end.period;
+    run.end = stepper.State();
+    if (termPeriod > 0 && !run.termEnd)
+        run.termEnd = PlanTermEnd{termPeriod, 0, run.end.interestToDate};
+    return run;
+}
 
-    summary.finalRegularPayment = end.regularPayment;
-    summary.payments = end.period;
-    summary.lastPayment = row.payment;
-    summary.totalPaid = end.totalPaid;
-    summary.totalInterest = end.interestToDate;
-    summary.payoffDate = DateOf(rounded, end.period);
-    if (termPeriod > 0 && !summary.termEnd)
-        summary.termEnd = PlanTermEnd{termPeriod, 0, end.interestToDate};
+// The same loan with no extra, no lump sum and no acceleration.
+LoanPlanInputs BaseInputs(const LoanPlanInputs& in)
+{
+    LoanPlanInputs base = in;
+    base.extra = 0;
+    base.lumps.clear();
+    base.yearlyLumps.clear();
+    base.accelerated = false;
+    return base;
+}
 
-    if (plan.HasChanges()) {
-        // The same loan with no extra, no lump sum and no acceleration; only its totals
-        // and years are kept.
-        LoanPlanInputs baseInputs = rounded;
-        baseInputs.extra = 0;
-        baseInputs.lumps.clear();
-        baseInputs.yearlyLumps.clear();
-        baseInputs.accelerated = false;
-        const schedule::ScheduleLists baseLists = schedule::ListsOf(baseInputs);
-        YearTotals baseYears(rounded.start, perYear, plan.baseYears_);
-        schedule::Stepper base(baseInputs, periods, baseLists,
-                               schedule::FirstState(baseInputs, baseRegular));
-        summary.baseRegularPayment = baseRegular;
-        for (bool last = false; !last;) {
-            last = base.Step(row);
-            checkBalance(row.balance);
-            const std::int32_t period = base.State().period;
-            baseYears.Add(period, row, base.CentsOfRow());
-            if (paymentFromRow && period == firstRepaying)
-                summary.baseRegularPayment = base.Due();
-            if (period == termPeriod)
-                summary.baseTermEnd = PlanTermEnd{termPeriod, row.balance, row.interestToDate};
-        }
-        if (termPeriod > 0 && !summary.baseTermEnd)
-            summary.baseTermEnd = PlanTermEnd{termPeriod, 0, base.State().interestToDate};
-        summary.basePayments = base.State().period;
-        summary.baseTotalPaid = base.State().totalPaid;
-        summary.baseTotalInterest = base.State().interestToDate;
-    } else {
-        plan.baseYears_ = plan.years_;
-        summary.baseRegularPayment = summary.regularPayment;
-        summary.baseTermEnd = summary.termEnd;
-        summary.basePayments = end.period;
-        summary.baseTotalPaid = end.totalPaid;
-        summary.baseTotalInterest = end.interestToDate;
-    }
-    summary.basePayoffDate = DateOf(rounded, summary.basePayments);
-    AddFundingTerms(rounded, summary);
+void SetSummary(PlanSummary& summary, const ScheduleRun& run, const ScheduleRun& base,
+                const LoanPlanInputs& in)
+{
+    summary.regularPayment = run.regularPayment;
+    summary.finalRegularPayment = run.end.regularPayment;
+    summary.payments = run.end.period;
+    summary.lastPayment = run.lastRow.payment;
+    summary.totalPaid = run.end.totalPaid;
+    summary.totalInterest = run.end.interestToDate;
+    summary.totalExtra = run.totalExtra;
+    summary.uncoveredFrom = run.uncoveredFrom;
+    summary.termEnd = run.termEnd;
+    summary.payoffDate = DateOf(in, run.end.period);
+    summary.baseRegularPayment = base.regularPayment;
+    summary.baseTermEnd = base.termEnd;
+    summary.basePayments = base.end.period;
+    summary.baseTotalPaid = base.end.totalPaid;
+    summary.baseTotalInterest = base.end.interestToDate;
+    summary.basePayoffDate = DateOf(in, summary.basePayments);
+    summary.principalPart = run.principalPart;
+    AddFundingTerms(in, summary);
     summary.paymentsSaved = summary.basePayments - summary.payments;
     summary.interestSaved = summary.baseTotalInterest - summary.totalInterest;
+}
+
+} // namespace
+
+LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
+{
+    FloatingPointScope scope;
+
+    // Only inputs that pass the entry checks are scheduled, which bounds the schedule
+    // at 500000 × 52 / 12 rows and every amount at whole cents below 2^53.
+    const PlanCheck check = CheckPlanInputs(inputs);
+    if (!check.Passed())
+        throw Failure(check.message);
+
+    LoanPlan plan;
+    plan.inputs_ = RoundedInputs(inputs);
+    const LoanPlanInputs& rounded = plan.inputs_;
+    plan.lists_ = std::make_shared<const schedule::ScheduleLists>(schedule::ListsOf(rounded));
+    const RegularPayments regular = RegularPaymentsOf(rounded);
+
+    plan.checkpoints_.reserve(
+        static_cast<std::size_t>(PlanPeriods(rounded) / kPlanCheckpointInterval + 1));
+    const ScheduleRun run =
+        RunSchedule(rounded, *plan.lists_, regular.plan, plan.years_, &plan.checkpoints_);
+    plan.rowCount_ = run.end.period;
+
+    if (plan.HasChanges()) {
+        // Only the base schedule's totals and years are kept.
+        const LoanPlanInputs baseInputs = BaseInputs(rounded);
+        const ScheduleRun base = RunSchedule(baseInputs, schedule::ListsOf(baseInputs),
+                                             regular.base, plan.baseYears_, nullptr);
+        SetSummary(plan.summary_, run, base, rounded);
+    } else {
+        plan.baseYears_ = plan.years_;
+        SetSummary(plan.summary_, run, run, rounded);
+    }
     return plan;
 }
 

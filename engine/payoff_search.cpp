@@ -1,7 +1,9 @@
 #include "payoff_search.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cassert>
+
+#include "floating_point.h"
 
 namespace tarvello {
 
@@ -26,6 +28,7 @@ private:
 
 PayoffSearchResult FindExtraForPayoff(const LoanPlanInputs& inputs, std::int32_t maxPayments)
 {
+    FloatingPointScope scope;
     PayoffSearchResult result;
     PaymentsWithExtra payments(inputs);
     const auto reaches = [&](std::int64_t cents) { return payments(cents) <= maxPayments; };
@@ -77,10 +80,14 @@ PayoffSearchResult FindExtraForPayoff(const LoanPlanInputs& inputs, std::int32_t
             lo = next;
         }
     }
+    // The bisection relies on the bracket: lo fails (0 did above), hi reaches, and the
+    // payments never rise as the extra grows.
+    assert(lo < hi && hi <= most);
     while (hi - lo > 1) {
         const std::int64_t middle = lo + (hi - lo) / 2;
         (reaches(middle) ? hi : lo) = middle;
     }
+    assert(reaches(hi) && !reaches(lo));
     result.outcome = PayoffSearchResult::Outcome::Found;
     result.extra = static_cast<double>(hi) / 100;
     return result;

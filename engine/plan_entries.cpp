@@ -87,7 +87,7 @@ public:
     void Read(const PlanOptionRow& row, const PlanEntryTexts& texts)
     {
         switch (row.kind) {
-        case PlanOptionKind::Choice: in_.*row.count = texts.*row.number; break;
+        case PlanOptionKind::Choice: ReadChoice(row, texts); break;
         case PlanOptionKind::Flag: in_.*row.on = texts.*row.flag; break;
         case PlanOptionKind::Count: ReadCount(row, texts.*row.text); break;
         case PlanOptionKind::Amount:
@@ -146,6 +146,23 @@ private:
             read_.failures.push_back(Rejected(field, outOfRange, row));
         }
         return 0;
+    }
+
+    // A number is taken as it is (checked later); a word is read as its index.
+    void ReadChoice(const PlanOptionRow& row, const PlanEntryTexts& texts)
+    {
+        if (row.number) {
+            in_.*row.count = texts.*row.number;
+            return;
+        }
+        const std::string& text = texts.*row.text;
+        if (text.empty())
+            return;
+        const auto word = std::find(row.words.begin(), row.words.end(), text);
+        if (word == row.words.end())
+            read_.failures.push_back(Rejected(row.field, row.outOfRange));
+        else
+            in_.*row.count = static_cast<std::int32_t>(word - row.words.begin());
     }
 
     void ReadCount(const PlanOptionRow& row, const std::string& text)
@@ -275,8 +292,10 @@ private:
     {
         switch (row.kind) {
         case PlanOptionKind::Choice: {
-            // 0 from typed entries: the payments a month give the payments a year.
             const std::int32_t value = in_.*row.count;
+            if (!row.number)
+                return value >= 0 && static_cast<std::size_t>(value) < row.words.size();
+            // 0 from typed entries: the payments a month give the payments a year.
             return (read_ && value == 0) ||
                    std::find(row.choices.begin(), row.choices.end(), value) != row.choices.end();
         }
@@ -310,7 +329,7 @@ private:
                 return *failed;
             const double value = list.value(in_, i);
             const bool fits = row.valueKind == PlanOptionKind::Percent
-                                  ? value < row.valueMost
+                                  ? value >= row.valueLeast && value < row.valueMost
                                   : Within(value, row.valueLeast, row.valueMost);
             if (!fits)
                 return Rejected(row.valueField, row.valueOutOfRange, typed);

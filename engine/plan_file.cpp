@@ -111,7 +111,9 @@ void PutOption(OrderedJson& root, const PlanOptionRow& option, const PlanEntryTe
 {
     switch (option.kind) {
     case PlanOptionKind::Choice:
-        if (t.*option.number != 0)
+        if (!option.number)
+            PutText(root, option.member, t.*option.text);
+        else if (t.*option.number != 0)
             root[option.member] = t.*option.number;
         else
             root[kPaymentsPerMonth] = CountValue(t.perMonth);
@@ -452,7 +454,13 @@ void ReadPaymentsPerYear(const Json& root, const PlanOptionRow& option, PlanEntr
 void ReadOption(const Json& root, const PlanOptionRow& option, PlanEntryTexts& t)
 {
     switch (option.kind) {
-    case PlanOptionKind::Choice: ReadPaymentsPerYear(root, option, t); break;
+    case PlanOptionKind::Choice:
+        if (option.number) {
+            ReadPaymentsPerYear(root, option, t);
+        } else if (const Json* value = Find(root, option.member)) {
+            t.*option.text = StringMember(*value, Place{}, option.member);
+        }
+        break;
     case PlanOptionKind::Count: t.*option.text = OptionalCount(root, option.member); break;
     case PlanOptionKind::Amount:
     case PlanOptionKind::Percent: t.*option.text = OptionalAmount(root, option.member); break;
@@ -630,6 +638,20 @@ PlanEntryTexts ConvertDecimal(const PlanEntryTexts& texts, char from, char to)
                 swap(option.list->editValue(converted, i));
     }
     return converted;
+}
+
+const char* PlanFileMember(PlanField field)
+{
+    switch (field) {
+    case PlanField::None: return nullptr;
+    case PlanField::Principal: return kPrincipal;
+    case PlanField::Rate: return kRate;
+    case PlanField::Months: return kMonths;
+    case PlanField::PerMonth: return kPaymentsPerMonth;
+    default: break;
+    }
+    const PlanOptionRow* option = PlanOptionOf(field);
+    return option ? option->member : nullptr;
 }
 
 std::string PlanDisplayName(const PlanDocument& document, const std::string& fileName)

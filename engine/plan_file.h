@@ -64,6 +64,10 @@ void WritePlanFile(const PlanDocument& document, const std::string& fileName);
 // ways keeps even a text that is not a number whole through a round trip.
 PlanEntryTexts ConvertDecimal(const PlanEntryTexts& texts, char from, char to);
 
+// The member of a plan file that holds a field's entry ("principal", "lumpSums"); null
+// for PlanField::None.
+const char* PlanFileMember(PlanField field);
+
 // A plan's display name: the document's name, else the file name without directory
 // and without ".tarvello".
 std::string PlanDisplayName(const PlanDocument& document, const std::string& fileName);

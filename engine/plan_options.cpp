@@ -128,7 +128,7 @@ PlanOptionRow List(const char* member, const char* valueMember, const char* comm
 template <class Enum, Enum LoanPlanInputs::*Member>
 PlanOptionRow Word(const char* member, const char* commandLine, const char* valueName,
                    PlanField field, PlanHelpGroup group, std::string PlanEntryTexts::*typed,
-                   std::vector<const char*> words, std::int32_t empty, CheckReason outOfRange,
+                   std::vector<std::string> words, std::int32_t empty, CheckReason outOfRange,
                    const char* usage, const char* help)
 {
     PlanOptionRow row =
@@ -143,12 +143,13 @@ PlanOptionRow Word(const char* member, const char* commandLine, const char* valu
     return row;
 }
 
-std::vector<PlanOptionRow> MakeOptions()
+using G = PlanHelpGroup;
+using T = PlanEntryTexts;
+using I = LoanPlanInputs;
+
+// The payments, their rate and their term: the first options of a plan file.
+void AddPaymentOptions(std::vector<PlanOptionRow>& rows)
 {
-    using G = PlanHelpGroup;
-    using T = PlanEntryTexts;
-    using I = LoanPlanInputs;
-    std::vector<PlanOptionRow> rows;
 
     PlanOptionRow perYear = Option(
         "paymentsPerYear", "--per-year", "P", PlanOptionKind::Choice, PlanField::PerYear,
@@ -184,7 +185,8 @@ std::vector<PlanOptionRow> MakeOptions()
         List("rateChanges", "rate", "--rate-change", "K:R", PlanField::RateChangePeriod,
              PlanField::RateChangeRate, PlanOptionKind::Percent, RateChangeList::kAccess,
              G::Payments,
-             "the annual rate becomes R % from payment K (2 or later);\n"
+             "the annual rate becomes R % from payment K (2 or later, or\n"
+             "the first payment on or after the date K with --start);\n"
              "may be repeated");
     rateChanges.least = 2;
     rateChanges.most = kLargestCount;
@@ -193,7 +195,7 @@ std::vector<PlanOptionRow> MakeOptions()
     rateChanges.outOfRange = CheckReason::RateChangePeriodOutOfRange;
     rateChanges.valueOutOfRange = CheckReason::RateChangeRateOutOfRange;
     rateChanges.usage = "PERIOD:RATE with a period from 2 to 2147483647";
-    rateChanges.valueUsage = "PERIOD:RATE with a rate from 0 to below 100";
+    rateChanges.valueUsage = "PERIOD:RATE with a rate below 100";
     rows.push_back(rateChanges);
 
     rows.push_back(Flag("keepPayment", "--keep-payment", PlanField::KeepPayment, G::Payments,
@@ -201,6 +203,11 @@ std::vector<PlanOptionRow> MakeOptions()
                         "the payment stays when the rate changes, so the term (or a\n"
                         "last balloon payment) moves; without it, the payment is\n"
                         "worked out afresh"));
+}
+
+// The extra payments and lump sums, the recast, the renewal term and the dates.
+void AddExtraOptions(std::vector<PlanOptionRow>& rows)
+{
 
     PlanOptionRow extra = Option("extra", "--extra", "X", PlanOptionKind::Amount,
                                  PlanField::Extra, G::ExtraPayments,
@@ -235,8 +242,9 @@ std::vector<PlanOptionRow> MakeOptions()
                    : List("lumpSums", "amount", "--lump", "K:A", PlanField::LumpPeriod,
                           PlanField::LumpAmount, PlanOptionKind::Amount, LumpList::kAccess,
                           G::ExtraPayments,
-                          "a lump sum A paid with payment K; may be repeated, and lump\n"
-                          "sums of one payment add up");
+                          "a lump sum A paid with payment K (or on or after the date\n"
+                          "K with --start); may be repeated, and lump sums of one\n"
+                          "payment add up");
         lumps.least = 1;
         lumps.most = kLargestCount;
         lumps.valueLeast = 0.005;
@@ -270,8 +278,12 @@ std::vector<PlanOptionRow> MakeOptions()
     start.valueOutOfRange = CheckReason::StartDateDoesNotExist;
     start.usage = "a date YYYY-MM or YYYY-MM-DD that exists";
     rows.push_back(start);
+}
 
-    // The exact decimal terms. Words by the enumeration's values.
+// The exact decimal terms: the rounding rule, how payments are rounded and made, and
+// interest by the day. Words by the enumeration's values.
+void AddExactOptions(std::vector<PlanOptionRow>& rows)
+{
     PlanOptionRow rounding = Word<exact::RoundingRule, &I::rounding>(
         "rounding", "--rounding", "RULE", PlanField::Rounding, G::Payments, &T::rounding,
         {"report", "half-up", "half-even"}, 1, CheckReason::InvalidRounding,
@@ -325,6 +337,14 @@ std::vector<PlanOptionRow> MakeOptions()
     funded.valueOutOfRange = CheckReason::FundedDateDoesNotExist;
     funded.usage = "a date YYYY-MM-DD that exists";
     rows.push_back(funded);
+}
+
+std::vector<PlanOptionRow> MakeOptions()
+{
+    std::vector<PlanOptionRow> rows;
+    AddPaymentOptions(rows);
+    AddExtraOptions(rows);
+    AddExactOptions(rows);
     return rows;
 }
 
@@ -540,6 +560,8 @@ std::string OptionText(const PlanOptionRow& row, const PlanEntryTexts& texts)
 {
     switch (row.kind) {
     case PlanOptionKind::Choice:
+        if (!row.number)
+            return texts.*row.text;
         return texts.*row.number == 0 ? std::string() : std::to_string(texts.*row.number);
     case PlanOptionKind::Flag: return texts.*row.flag ? "true" : "";
     case PlanOptionKind::List: return std::string();

@@ -37,10 +37,11 @@
 namespace tarvello {
 
 enum class PlanOptionKind {
-    Choice,   // one of the row's choices (the payments a year: kept as its number)
+    Choice,   // one of the row's choices: numbers (the payments a year, kept as the
+              // number) or words (read as the word's index; empty is the first word)
     Count,    // a whole number from least to most
     Amount,   // an amount, rounded to whole cents, from least to most
-    Percent,  // a rate in percent, below most
+    Percent,  // a rate in percent, from least to below most
     Date,     // YYYY-MM or YYYY-MM-DD, a date that exists
     Flag,     // on or off, no value
     List,     // rows PERIOD:VALUE: the period a Count, the value of valueKind
@@ -80,9 +81,9 @@ struct PlanOptionRow {
     double least = 0, most = 0;
     double valueLeast = 0, valueMost = 0;
     double empty = 0;
-    std::vector<std::int32_t> choices;   // a Choice's values
-    std::vector<const char*> words;      // a Word's values by index, as written and typed;
-                                         // empty means words[empty]
+    std::vector<std::int32_t> choices;   // a Choice's numbers, or
+    std::vector<std::string> words;      // a Choice's words ("half-up", "half-even"); a Word's by
+                                         // index, empty meaning words[empty]
     // A Word's value that a plan file without the member means (-1: as an empty entry),
     // so that plans saved before the option keep their figures; a file then always
     // holds the member.
@@ -99,8 +100,9 @@ struct PlanOptionRow {
     const char* help = nullptr;          // its lines in --help, from the 22nd column
 
     // Where the option lives: one of these, by kind.
-    std::int32_t PlanEntryTexts::*number = nullptr;   // Choice
-    std::string PlanEntryTexts::*text = nullptr;      // Count, Amount, Percent, Date
+    std::int32_t PlanEntryTexts::*number = nullptr;   // Choice of numbers
+    std::string PlanEntryTexts::*text = nullptr;      // Choice of words, Count, Amount,
+                                                      // Percent, Date
     bool PlanEntryTexts::*flag = nullptr;             // Flag
     std::int32_t LoanPlanInputs::*count = nullptr;    // Choice, Count
     double LoanPlanInputs::*amount = nullptr;         // Amount, Percent

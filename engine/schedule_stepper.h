@@ -30,6 +30,7 @@
 // principal part, and a payment fixed by the initial repayment rate.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -142,6 +143,9 @@ public:
     bool StepRow(PlanRow& row)
     {
         PlanState& s = state_;
+        // Nothing steps past the last period: it repays what is left and ends the
+        // schedule, and the lists are read in period order from the state's indexes.
+        assert(s.period < periods_);
         const std::int32_t period = ++s.period;
 
         auto change = static_cast<std::size_t>(s.nextRateChange);

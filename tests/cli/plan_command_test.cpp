@@ -241,7 +241,7 @@ TEST(PlanCommandTest, WrongUseIsOneLineAndStatus64)
         {"--recast=yes", "1000", "6", "12", "1"},
         {"--bogus", "1000", "6", "12", "1"},
         {"1000", "6", "12"},
-        {"1000", "6", "12", "1", "--csv"},
+        {"--", "1000", "6", "12", "1", "--csv"},
         {"1000", "6", "12", "1", "5"},
         {"--extra"},
         // The planner's new options.
@@ -295,6 +295,56 @@ TEST(PlanCommandTest, WrongUseIsOneLineAndStatus64)
     EXPECT_EQ(Plan({"--per-year", "26", "--start", "2027-01", "0", "6", "12"}).status, 1);
 }
 
+// Options may stand anywhere among the texts; "--" ends them, and a text such as "-5"
+// is never an option.
+TEST(PlanCommandTest, OptionsAnywhereUntilDoubleDash)
+{
+    const CalcRun first = Plan({"--per-year", "1", "--csv", "1000", "6", "12"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--per-year", "1", "1000", "6", "12", "--csv"},
+          {"1000", "--csv", "6", "--per-year", "1", "12"},
+          {"--per-year", "1", "--csv", "--", "1000", "6", "12"}}) {
+        const CalcRun run = Plan(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, first.out);
+    }
+    EXPECT_EQ(Plan({"1000", "-5", "12", "1"}).out, Plan({"--", "1000", "-5", "12", "1"}).out);
+    const CalcRun texts = Plan({"--per-year", "1", "--", "1000", "6", "12", "--csv"});
+    EXPECT_EQ(texts.status, 64);
+    EXPECT_EQ(texts.err,
+              "tarvello-calc: plan takes three texts (PRINCIPAL RATE MONTHS) with --per-year, "
+              "not 4\n");
+}
+
+// A rate change or lump sum from a date is the first payment on or after it, as in the
+// window; it needs --start.
+TEST(PlanCommandTest, RateChangesAndLumpSumsFromADate)
+{
+    const std::vector<std::string> loan = {"--start", "2027-01-15", "100000", "6", "360", "1"};
+    const auto with = [&](std::vector<std::string> options) {
+        options.insert(options.end(), loan.begin(), loan.end());
+        return Plan(options);
+    };
+    const CalcRun numbered = with({"--rate-change", "3:8", "--lump", "19:1000"});
+    ASSERT_EQ(numbered.status, 0) << numbered.err;
+    for (const std::vector<std::string>& dated :
+         {std::vector<std::string>{"--rate-change", "2027-03:8", "--lump", "2028-07:1000"},
+          {"--rate-change", "2027-02-16:8", "--lump", "2028-06-16:1000"}}) {
+        const CalcRun run = with(dated);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, numbered.out);
+    }
+    const CalcRun noStart = Plan({"--lump", "2028-07:1000", "100000", "6", "360", "1"});
+    EXPECT_EQ(noStart.status, 64);
+    EXPECT_EQ(noStart.err, "tarvello-calc: --lump '2028-07:1000': a payment given as a date "
+                           "needs --start\n");
+    const CalcRun early = with({"--rate-change", "2027-01:8"});
+    EXPECT_EQ(early.status, 64);
+    EXPECT_EQ(early.err, "tarvello-calc: --rate-change takes PERIOD:RATE with a period from 2 "
+                         "to 2147483647, not '2027-01:8'\n");
+}
+
 TEST(PlanCommandTest, WrongUseNamesTheOptionAndItsLimits)
 {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
@@ -319,7 +369,7 @@ TEST(PlanCommandTest, WrongUseNamesTheOptionAndItsLimits)
         {{"--rate-change", "6:8", "--rate-change", "6:7", "1000", "6", "12", "1"},
          "--rate-change: two rate changes at payment 6 ('6:7')"},
         {{"--rate-change", "6:100", "1000", "6", "12", "1"},
-         "--rate-change takes PERIOD:RATE with a rate from 0 to below 100, not '6:100'"},
+         "--rate-change takes PERIOD:RATE with a rate below 100, not '6:100'"},
         {{"--accelerated", "1000", "6", "12", "1"}, "--accelerated needs --per-year 26 or 52"},
         {{"--interest-only", "12", "1000", "6", "12", "1"},
          "--interest-only takes a count from 0 to 11, fewer than the loan's 12 payments, not "

@@ -165,7 +165,7 @@ TEST_F(PlanFilesTest, EntriesTheChecksRejectGiveTheChecksMessage)
               "\"rate\": \"6\", \"months\": 360, \"paymentsPerMonth\": 1, \"extra\": \"-5\"}\n");
     const CalcRun run = Plan({"--open", file});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Invalid Extra Payment\n");
+    EXPECT_EQ(run.err, file + ": extra: Invalid Extra Payment\n");
     EXPECT_EQ(run.out, "");
 
     WriteFile(file,
@@ -173,7 +173,7 @@ TEST_F(PlanFilesTest, EntriesTheChecksRejectGiveTheChecksMessage)
               "\"rate\": \"100\", \"months\": 360, \"paymentsPerYear\": 12}\n");
     const CalcRun compared = RunCalc({"compare", file, file});
     EXPECT_EQ(compared.status, 1);
-    EXPECT_EQ(compared.err, file + ": Invalid Interest Rate\n");
+    EXPECT_EQ(compared.err, file + ": rate: Invalid Interest Rate\n");
 
     // Entries that pass their checks but whose balance grows past the size limit are
     // refused the same way.
@@ -185,6 +185,51 @@ TEST_F(PlanFilesTest, EntriesTheChecksRejectGiveTheChecksMessage)
     EXPECT_EQ(grown.status, 1);
     EXPECT_EQ(grown.err, file + ": Balance grows too large to keep every cent exact: balance "
                                 "times payments above 10000000000000\n");
+}
+
+// A refusal of an opened plan names the file, the member (and list item), and shows a
+// long value shortened; compare caps a long name's column.
+TEST_F(PlanFilesTest, RefusalsNameTheFileAndMemberAndShortenLongValues)
+{
+    const std::string file = File("named.tarvello");
+    const auto plan = [&](const std::string& members) {
+        WriteFile(file, "{\"format\": \"tarvello-plan\", \"version\": 1, \"rate\": \"6\", "
+                        "\"months\": 360, \"paymentsPerMonth\": 1, " + members + "}\n");
+    };
+    const std::string huge(300000, '7');
+    const struct {
+        std::string members;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"\"principal\": \"0\"", 1, file + ": principal: Invalid Principal Value\n"},
+        {"\"principal\": \"1000\", \"lumpSums\": [{\"payment\": 1, \"amount\": \"5\"}, "
+         "{\"payment\": 0, \"amount\": \"5\"}]",
+         1, file + ": lumpSums item 2: Invalid Period of Lump Sum\n"},
+        {"\"principal\": \"1000\", \"extra\": \"" + huge + "x\"", 1,
+         file + ": extra: '77777777777777777777\\xE2\\x80\\xA6(300001 characters)' is not a "
+                "valid floating point value\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members.substr(0, 80));
+        plan(c.members);
+        const CalcRun run = Plan({"--open", file});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+    }
+
+    const std::string longName(100000, 'n');
+    WriteFile(file, "{\"format\": \"tarvello-plan\", \"version\": 1, \"name\": \"" + longName +
+                        "\", \"principal\": \"1000\", \"rate\": \"6\", \"months\": 12, "
+                        "\"paymentsPerMonth\": 1}\n");
+    const CalcRun compared = RunCalc({"compare", file, file});
+    ASSERT_EQ(compared.status, 0) << compared.err;
+    const std::string firstLine = compared.out.substr(0, compared.out.find('\n'));
+    EXPECT_LT(firstLine.size(), 200u) << firstLine.substr(0, 300);
+    EXPECT_NE(firstLine.find(std::string(39, 'n') + "\xE2\x80\xA6"), std::string::npos);
+    EXPECT_LT(compared.out.size(), 4000u);
+    // The CSV keeps the name whole.
+    EXPECT_NE(RunCalc({"compare", "--csv", file, file}).out.find(longName), std::string::npos);
 }
 
 TEST_F(PlanFilesTest, SavingKeepsTheEarlierFilesMode)

@@ -19,6 +19,7 @@
 #include "engine/failures.h"
 #include "engine/mortgage.h"
 #include "engine/number_text.h"
+#include "tests/engine/plan_texts_support.h"
 
 namespace tarvello {
 namespace {
@@ -1234,23 +1235,8 @@ TEST(LoanPlanDates, TheCsvDateColumnCarriesTheDay)
 
 // ---- Entry rules ---------------------------------------------------------------------
 
-PlanEntryTexts Texts(const char* principal = "100000", const char* rate = "6",
-                     const char* months = "360", std::int32_t perYear = 12)
-{
-    PlanEntryTexts texts;
-    texts.principal = principal;
-    texts.rate = rate;
-    texts.months = months;
-    texts.perYear = perYear;
-    return texts;
-}
-
-template <class Change>
-PlanEntryTexts With(Change change, PlanEntryTexts texts = Texts())
-{
-    change(texts);
-    return texts;
-}
+using test::Texts;
+using test::With;
 
 struct RuleCase {
     const char* name;

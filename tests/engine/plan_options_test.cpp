@@ -16,27 +16,13 @@
 #include "engine/mortgage.h"
 #include "engine/plan_file.h"
 #include "engine/plan_options.h"
+#include "tests/engine/plan_texts_support.h"
 
 namespace tarvello {
 namespace {
 
-PlanEntryTexts Loan(const char* principal = "100000", const char* rate = "6",
-                    const char* months = "360", std::int32_t perYear = 12)
-{
-    PlanEntryTexts texts;
-    texts.principal = principal;
-    texts.rate = rate;
-    texts.months = months;
-    texts.perYear = perYear;
-    return texts;
-}
-
-template <class Change>
-PlanEntryTexts With(Change change, PlanEntryTexts texts = Loan())
-{
-    change(texts);
-    return texts;
-}
+using test::Texts;
+using test::With;
 
 using T = PlanEntryTexts;
 
@@ -52,19 +38,19 @@ struct ReasonCase {
 TEST(PlanCheckReasons, EachRefusalCarriesItsReason)
 {
     const ReasonCase cases[] = {
-        {"passes", Loan(), CheckReason::None},
-        {"principal not a number", Loan("1000x"), CheckReason::NotANumber},
-        {"months not whole", Loan("1000", "6", "12.5"), CheckReason::NotANumber},
-        {"principal 0", Loan("0"), CheckReason::InvalidPrincipal},
-        {"rate 100", Loan("1000", "100"), CheckReason::InvalidRate},
+        {"passes", Texts(), CheckReason::None},
+        {"principal not a number", Texts("1000x"), CheckReason::NotANumber},
+        {"months not whole", Texts("1000", "6", "12.5"), CheckReason::NotANumber},
+        {"principal 0", Texts("0"), CheckReason::InvalidPrincipal},
+        {"rate 100", Texts("1000", "100"), CheckReason::InvalidRate},
         {"per month 3", With([](T& t) { t.perYear = 0; t.perMonth = "3"; }),
          CheckReason::InvalidPerMonth},
-        {"principal past the range", Loan("10000000000000.01"), CheckReason::InvalidPrincipal},
-        {"principal times payments", Loan("100000000000"), CheckReason::PlanTooLarge},
+        {"principal past the range", Texts("10000000000000.01"), CheckReason::InvalidPrincipal},
+        {"principal times payments", Texts("100000000000"), CheckReason::PlanTooLarge},
         {"extra not a number", With([](T& t) { t.extra = "lots"; }), CheckReason::NotANumber},
         {"extra past 64-bit cents", With([](T& t) { t.extra = "1e300"; }),
          CheckReason::ExtraOutOfRange},
-        {"rate past the double range", Loan("1000", "-1e400"), CheckReason::BeyondNumberRange},
+        {"rate past the double range", Texts("1000", "-1e400"), CheckReason::BeyondNumberRange},
         {"rate change rate past the double range",
          With([](T& t) { t.rateChanges = {{"61", "1e400"}}; }),
          CheckReason::RateChangeRateOutOfRange},
@@ -90,7 +76,7 @@ TEST(PlanCheckReasons, EachRefusalCarriesItsReason)
         {"no such day", With([](T& t) { t.start = "2027-02-30"; }),
          CheckReason::StartDateDoesNotExist},
         {"not a date", With([](T& t) { t.start = "soon"; }), CheckReason::InvalidStartDate},
-        {"weekly without a day", With([](T& t) { t.start = "2027-01"; }, Loan("1000", "6", "12", 52)),
+        {"weekly without a day", With([](T& t) { t.start = "2027-01"; }, Texts("1000", "6", "12", 52)),
          CheckReason::StartNeedsDay},
         {"accelerated monthly", With([](T& t) { t.accelerated = true; }),
          CheckReason::AcceleratedNeedsWeeks},
@@ -144,7 +130,7 @@ TEST(PlanCheckReasons, TheMortgageCheckNamesItsEntryAndReason)
 
 TEST(PlanCheckReasons, ABalanceThatGrowsIsRefusedWithItsReason)
 {
-    PlanEntryTexts texts = Loan("1000000000");
+    PlanEntryTexts texts = Texts("1000000000");
     texts.rateChanges = {{"2", "20"}};
     texts.keepPayment = true;
     ASSERT_TRUE(CheckPlanEntries(texts, '.').Passed());
@@ -173,7 +159,8 @@ TEST(PlanOptionsTable, EachRowIsFoundByItsNamesAndFieldsAndHasItsValue)
         EXPECT_NE(row.help, nullptr);
         switch (row.kind) {
         case PlanOptionKind::Choice:
-            EXPECT_TRUE(row.number && row.count && !row.choices.empty());
+            EXPECT_TRUE(row.count && (row.number ? !row.choices.empty()
+                                                 : row.text && !row.words.empty()));
             break;
         case PlanOptionKind::Count: EXPECT_TRUE(row.text && row.count && row.usage); break;
         case PlanOptionKind::Amount:
@@ -279,7 +266,7 @@ TEST(PlanOptionsTable, ValuesAtAndBeyondEachLimit)
     for (const PlanOptionRow& row : PlanOptions()) {
         for (const LimitProbe& probe : ProbesOf(row)) {
             SCOPED_TRACE(std::string(row.member) + " " + probe.text);
-            PlanEntryTexts texts = Loan("100000", "6", "360");
+            PlanEntryTexts texts = Texts("100000", "6", "360");
             if (row.kind == PlanOptionKind::List) {
                 const std::string period = probe.value ? Number(row.least) : probe.text;
                 const std::string value = probe.value ? probe.text : "1";
@@ -297,15 +284,15 @@ TEST(PlanOptionsTable, ValuesAtAndBeyondEachLimit)
     // A choice: each of them, and a number that is none.
     const PlanOptionRow& perYear = *FindPlanOption("--per-year");
     for (const std::int32_t choice : perYear.choices)
-        EXPECT_TRUE(CheckPlanEntries(Loan("1000", "6", "12", choice), '.').Passed()) << choice;
-    EXPECT_EQ(CheckPlanEntries(Loan("1000", "6", "12", 3), '.').reason, perYear.outOfRange);
+        EXPECT_TRUE(CheckPlanEntries(Texts("1000", "6", "12", choice), '.').Passed()) << choice;
+    EXPECT_EQ(CheckPlanEntries(Texts("1000", "6", "12", 3), '.').reason, perYear.outOfRange);
 }
 
 // Every option set goes through a plan file and back, under its member.
 TEST(PlanOptionsTable, EveryOptionRoundTripsThroughAPlanFile)
 {
     PlanDocument document;
-    document.entries = Loan("100000", "6", "360", 26);
+    document.entries = Texts("100000", "6", "360", 26);
     for (const PlanOptionRow& row : PlanOptions()) {
         switch (row.kind) {
         case PlanOptionKind::Flag: document.entries.*row.flag = true; break;
@@ -363,7 +350,7 @@ TEST(PlanCalendar, PaymentsMadeByADateAndTheFirstOnOrAfterIt)
 TEST(PlanEntries, ListPeriodsGivenAsDates)
 {
     const auto dated = [](const char* start, const char* change, const char* lump) {
-        PlanEntryTexts texts = Loan();
+        PlanEntryTexts texts = Texts();
         texts.start = start;
         texts.rateChanges = {{change, "8"}};
         texts.lumps = {{lump, "1000"}};

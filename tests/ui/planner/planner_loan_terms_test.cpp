@@ -163,10 +163,11 @@ private slots:
         QVERIFY2(names.contains(QStringLiteral("Rate change")), qPrintable(names.join(QLatin1Char('|'))));
         QVERIFY(chart->axes(Qt::Vertical).value(0)->property("max").toDouble() > 100000);
 
-        // With a first payment date, the change can be given from a date.
+        // With a first payment date, the change can be given from a date: kept as typed,
+        // the first payment on or after it.
         Type(*window_, "startEdit", QStringLiteral("2027-01"));
         Find<QTableWidget>(*window_, "rateChangeTable")->item(0, 0)->setText(QStringLiteral("2032-01"));
-        QTRY_COMPARE(window_->EntryTexts().rateChanges.at(0).period, std::string("61"));
+        QTRY_COMPARE(window_->EntryTexts().rateChanges.at(0).period, std::string("2032-01"));
         QTRY_VERIFY(TextOf(*window_, "planNotes").startsWith(QStringLiteral("From payment 61 ")));
         QVERIFY(boxes_->shown.isEmpty());
     }
