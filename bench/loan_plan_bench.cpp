@@ -9,6 +9,11 @@
 // A weekly plan of 499998 months (2,166,658 payments; 500000 months are not a whole
 // number of weeks) with three rate changes, built with its base schedule and its CSV
 // written. Target: under 1 s for building both schedules, under 30 MB of memory.
+//
+// The same weekly plan under the exact rule half-up, built with its base and written as
+// CSV, beside the report rule's. Interest by the day (actual/365) needs dates, which
+// stop at the year 9999: that plan runs from 2027 over the longest term they allow
+// (95,664 months, 414,544 payments), with the same rate changes, base and CSV.
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +52,23 @@ LoanPlanInputs WeeklyPlan()
     inputs.months = 499998;
     inputs.perYear = 52;
     inputs.rateChanges = {{261, 8}, {1041, 4.5}, {5201, 6.25}};
+    inputs.lumps = {{PlanPeriods(inputs), 1}};
+    return inputs;
+}
+
+LoanPlanInputs WeeklyHalfUp()
+{
+    LoanPlanInputs inputs = WeeklyPlan();
+    inputs.rounding = exact::RoundingRule::kHalfUp;
+    return inputs;
+}
+
+LoanPlanInputs WeeklyByTheDay()
+{
+    LoanPlanInputs inputs = WeeklyHalfUp();
+    inputs.months = 95664;
+    inputs.start = PlanDate{2027, 1, 4};
+    inputs.dayCount = exact::DayCount::kActual365;
     inputs.lumps = {{PlanPeriods(inputs), 1}};
     return inputs;
 }
@@ -150,6 +172,29 @@ void BM_FormatWeeklyCsv(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// Building the plan with its base and writing its CSV, as one.
+void BuildAndFormat(benchmark::State& state, const LoanPlanInputs& inputs)
+{
+    std::int32_t rows = 0;
+    for (auto _ : state) {
+        const LoanPlan plan = BuildLoanPlan(inputs);
+        DiscardingSink sink;
+        WritePlanCsv(plan, CsvDialect::Standard, sink);
+        rows = plan.RowCount();
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_WeeklyReportBuildAndCsv(benchmark::State& state) { BuildAndFormat(state, WeeklyPlan()); }
+void BM_WeeklyHalfUpBuildAndCsv(benchmark::State& state) { BuildAndFormat(state, WeeklyHalfUp()); }
+void BM_WeeklyActual365BuildAndCsv(benchmark::State& state)
+{
+    BuildAndFormat(state, WeeklyByTheDay());
+}
+
+BENCHMARK(BM_WeeklyReportBuildAndCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeeklyHalfUpBuildAndCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeeklyActual365BuildAndCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildWeeklyWithRateChangesAndBase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatWeeklyCsv)->Unit(benchmark::kMillisecond);
@@ -180,6 +225,16 @@ int main(int argc, char** argv)
     });
     std::printf("Peak memory, weekly plan with rate changes, base and CSV: %.1f MB\n",
                 weeklyKiB / 1024.0);
+    for (const auto& [name, inputs] :
+         {std::pair{"half-up", WeeklyHalfUp()}, std::pair{"half-up, actual/365", WeeklyByTheDay()}}) {
+        const LoanPlanInputs& plan = inputs;
+        const long kiB = bench::PeakMemoryKiB([&plan] {
+            const LoanPlan built = BuildLoanPlan(plan);
+            DiscardingSink sink;
+            WritePlanCsv(built, CsvDialect::Standard, sink);
+        });
+        std::printf("Peak memory, weekly plan %s, base and CSV: %.1f MB\n", name, kiB / 1024.0);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,10 @@ namespace tarvello::cli {
 namespace {
 
 constexpr const char* kRegularPayment = "regular payment";
+constexpr const char* kPrincipalPart = "principal part";
+constexpr const char* kFirstPayment = "first payment";
+constexpr const char* kDaysInFirstPeriod = "days in first period";
+constexpr const char* kInterestAtFunding = "interest at funding";
 constexpr const char* kAfterRecasts = "regular payment after recasts";
 constexpr const char* kAfterRateChanges = "regular payment after rate changes";
 constexpr const char* kPayments = "payments";
@@ -29,10 +33,11 @@ constexpr const char* kInterestSaved = "interest saved";
 } // namespace
 
 const char* const kPlanSummaryKeys[] = {
-    kRegularPayment,  kAfterRecasts,    kAfterRateChanges,  kPayments,
-    kLastPaymentDate, kLastPayment,     kBalloon,           kTotalPaid,
-    kTotalInterest,   kTermBalance,     kTermInterest,      kBasePayments,
-    kBaseLastPaymentDate, kBaseTotalInterest, kPaymentsSaved, kInterestSaved,
+    kRegularPayment, kPrincipalPart,  kFirstPayment,        kDaysInFirstPeriod,
+    kInterestAtFunding, kAfterRecasts, kAfterRateChanges,   kPayments,
+    kLastPaymentDate, kLastPayment,   kBalloon,             kTotalPaid,           kTotalInterest,
+    kTermBalance,    kTermInterest,   kBasePayments,        kBaseLastPaymentDate,
+    kBaseTotalInterest, kPaymentsSaved, kInterestSaved,
 };
 const std::size_t kPlanSummaryKeyCount = std::size(kPlanSummaryKeys);
 
@@ -47,7 +52,16 @@ std::vector<SummaryLine> PlanSummaryLines(const LoanPlan& plan, char decimal)
         return d ? FormatPlanDate(*d) : std::string();
     };
 
-    lines.push_back({kRegularPayment, amount(s.regularPayment)});
+    if (in.method == PlanMethod::EqualPrincipal) {
+        lines.push_back({kPrincipalPart, amount(s.principalPart)});
+        lines.push_back({kFirstPayment, amount(s.regularPayment)});
+    } else {
+        lines.push_back({kRegularPayment, amount(s.regularPayment)});
+    }
+    if (in.dayCount != exact::DayCount::kPeriodic || in.funded)
+        lines.push_back({kDaysInFirstPeriod, std::to_string(s.firstPeriodDays)});
+    if (s.interestAtFunding != 0)
+        lines.push_back({kInterestAtFunding, cents(s.interestAtFunding)});
     if (in.recast)
         lines.push_back({kAfterRecasts, amount(s.finalRegularPayment)});
     else if (!in.rateChanges.empty() && !in.keepPayment)

@@ -70,6 +70,30 @@ std::optional<PlanDate> DateOf(const LoanPlanInputs& inputs, std::int32_t period
     return DateOfPeriod(*inputs.start, inputs.perYear, period);
 }
 
+// The days of the first period and the interest charged at funding for the days before
+// a regular first period (the periodic count only; a day count charges them in the
+// first period). Under the report rule that one amount is rounded half up.
+void AddFundingTerms(const LoanPlanInputs& inputs, PlanSummary& summary)
+{
+    const bool byDay = inputs.dayCount != exact::DayCount::kPeriodic;
+    if (!byDay && !inputs.funded)
+        return;
+    const std::optional<PlanDate> funded = schedule::FundingDate(inputs);
+    if (!funded || !inputs.start)
+        return;
+    summary.firstPeriodDays = static_cast<std::int32_t>(exact::DaysBetween(*funded, *inputs.start));
+    if (byDay)
+        return;
+    const exact::RoundingRule rule =
+        exact::IsExactRule(inputs.rounding) ? inputs.rounding : exact::RoundingRule::kHalfUp;
+    const exact::ExactRate rate = exact::RateAtCompounding(
+        exact::ExactRateOfDouble(inputs.rate), inputs.compounding, inputs.perYear);
+    summary.interestAtFunding = exact::InterestAtFunding(
+        schedule::ToCents(inputs.principal), rate, *funded, *inputs.start, inputs.perYear, rule);
+    schedule::AddCents(summary.totalInterest, summary.interestAtFunding);
+    schedule::AddCents(summary.baseTotalInterest, summary.interestAtFunding);
+}
+
 } // namespace
 
 // ---- The schedule --------------------------------------------------------------------
@@ -114,6 +138,13 @@ PlanState FirstState(const LoanPlanInputs& inputs, double regularPayment)
     state.annualRate = RateAtFrequency(inputs.rate, inputs.compounding, inputs.perYear);
     state.periodicRate = PeriodicRate(state.annualRate, inputs.perYear);
     state.regularPayment = regularPayment;
+    if (exact::IsExactRule(inputs.rounding)) {
+        state.balanceCents = ToCents(inputs.principal);
+        state.rateUnits = exact::RateAtCompounding(exact::ExactRateOfDouble(inputs.rate),
+                                                   inputs.compounding, inputs.perYear)
+                              .units;
+        state.paymentCents = ToCents(regularPayment);
+    }
     return state;
 }
 
@@ -242,6 +273,13 @@ RegularPayments RegularPaymentsOf(const LoanPlanInputs& in)
     const std::int32_t periods = PlanPeriods(in);
     const double annualRate = RateAtFrequency(in.rate, in.compounding, in.perYear);
     RegularPayments payments;
+    if (exact::IsExactRule(in.rounding)) {
+        LoanPlanInputs unaccelerated = in;
+        unaccelerated.accelerated = false;
+        payments.base = static_cast<double>(schedule::ExactFirstPayment(unaccelerated)) / 100;
+        payments.plan = static_cast<double>(schedule::ExactFirstPayment(in)) / 100;
+        return payments;
+    }
     payments.base = schedule::RegularPayment(in.principal, annualRate,
                                              periods - in.interestOnly, in.perYear);
     payments.plan = payments.base;
@@ -273,6 +311,7 @@ struct ScheduleRun {
     std::optional<PlanTermEnd> termEnd;
     Cents totalExtra = 0;
     std::int32_t uncoveredFrom = 0;
+    double principalPart = 0;   // an equal-principal loan's
 };
 
 // Steps the schedule of `in` through, adding its rows into `years`, and keeping a
@@ -286,6 +325,7 @@ ScheduleRun RunSchedule(const LoanPlanInputs& in, const schedule::ScheduleLists&
         static_cast<std::int32_t>(std::int64_t{in.termMonths} * in.perYear / 12);
     ScheduleRun run;
     run.regularPayment = regular;
+    const bool equalPrincipal = in.method == PlanMethod::EqualPrincipal;
     YearTotals totals(in.start, in.perYear, years);
     schedule::Stepper stepper(in, periods, lists, schedule::FirstState(in, regular));
     PlanRow& row = run.lastRow;
@@ -299,8 +339,13 @@ ScheduleRun RunSchedule(const LoanPlanInputs& in, const schedule::ScheduleLists&
         assert(period >= 1 && period <= periods);
         totals.Add(period, row, stepper.CentsOfRow());
         schedule::AddCents(run.totalExtra, stepper.CentsOfRow().extra);
-        if (in.interestOnly > 0 && period == in.interestOnly + 1)
+        // An equal-principal loan's first payment that repays principal stands for its
+        // regular payment; its principal part is shown beside it.
+        if ((in.interestOnly > 0 || equalPrincipal) && period == in.interestOnly + 1) {
             run.regularPayment = stepper.Due();
+            if (equalPrincipal)
+                run.principalPart = static_cast<double>(stepper.State().paymentCents) / 100;
+        }
         if (run.uncoveredFrom == 0 && stepper.Uncovered())
             run.uncoveredFrom = period;
         if (period == termPeriod)
@@ -344,6 +389,8 @@ void SetSummary(PlanSummary& summary, const ScheduleRun& run, const ScheduleRun&
     summary.baseTotalPaid = base.end.totalPaid;
     summary.baseTotalInterest = base.end.interestToDate;
     summary.basePayoffDate = DateOf(in, summary.basePayments);
+    summary.principalPart = run.principalPart;
+    AddFundingTerms(in, summary);
     summary.paymentsSaved = summary.basePayments - summary.payments;
     summary.interestSaved = summary.baseTotalInterest - summary.totalInterest;
 }

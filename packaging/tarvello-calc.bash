@@ -19,8 +19,9 @@ _tarvello_calc()
     local main_options="--decimal --thousands --effective --batch --jobs --list --help --version"
     local plan_options="--per-year --compounding --accelerated --interest-only --rate-change
         --keep-payment --term-months --extra --extra-from --extra-until --lump --lump-yearly
-        --recast --payoff-within --start --save --open --csv --json --decimal --batch --jobs
-        --help"
+        --recast --payoff-within --start --rounding --payment-rounding --method
+        --initial-repayment --day-count --funded --save --open --csv --json --decimal --batch
+        --jobs --help"
     local compare_options="--csv --json --decimal --help"
     local commands="plan compare"
 
@@ -38,8 +39,24 @@ _tarvello_calc()
             ;;
         --decimal | --thousands | --jobs | --per-year | --compounding | --interest-only | \
             --rate-change | --term-months | --extra | --extra-from | --extra-until | --lump | \
-            --lump-yearly | --payoff-within | --start)
+            --lump-yearly | --payoff-within | --start | --initial-repayment | --funded)
             return  # a value of the user's own
+            ;;
+        --rounding)
+            COMPREPLY=($(compgen -W "half-up half-even report" -- "$cur"))
+            return
+            ;;
+        --payment-rounding)
+            COMPREPLY=($(compgen -W "nearest up" -- "$cur"))
+            return
+            ;;
+        --method)
+            COMPREPLY=($(compgen -W "annuity equal-principal" -- "$cur"))
+            return
+            ;;
+        --day-count)
+            COMPREPLY=($(compgen -W "periodic 30/360 30e/360 actual/365 actual/360 actual/actual" -- "$cur"))
+            return
             ;;
     esac
 

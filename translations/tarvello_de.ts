@@ -332,6 +332,30 @@
         <extracomment>The reason in &quot;Cannot open %1: %2&quot;: the file is in another encoding.</extracomment>
         <translation>die Datei ist in UTF-16; Plandateien sind in UTF-8</translation>
     </message>
+    <message>
+        <source>The payments do not repay the amount financed: no annual percentage rate</source>
+        <translation>Die Zahlungen tilgen den Nettodarlehensbetrag nicht: kein effektiver Jahreszins</translation>
+    </message>
+    <message>
+        <source>The annual percentage rate lies beyond 1000 % a year</source>
+        <translation>Der effektive Jahreszins liegt über 1000 % im Jahr</translation>
+    </message>
+    <message>
+        <source>30/360 and 30E/360 need 1, 2, 4, 12 or 24 payments a year</source>
+        <translation>30/360 und 30E/360 brauchen 1, 2, 4, 12 oder 24 Raten pro Jahr</translation>
+    </message>
+    <message>
+        <source>The money should be paid out before the first payment date</source>
+        <translation>Der Auszahlungstag muss vor dem Datum der ersten Rate liegen</translation>
+    </message>
+    <message>
+        <source>The money should be paid out at most 366 days before the first payment date</source>
+        <translation>Der Auszahlungstag darf höchstens 366 Tage vor dem Datum der ersten Rate liegen</translation>
+    </message>
+    <message>
+        <source>With interest by the payment period the money should be paid out at least one period before the first payment date</source>
+        <translation>Bei Zinsen je Ratenperiode muss der Auszahlungstag mindestens eine Periode vor dem Datum der ersten Rate liegen</translation>
+    </message>
 </context>
 <context>
     <name>PlanCharts</name>
