@@ -12,7 +12,8 @@ bool IsNameCharacter(char c)
 }
 
 // The summary keys whose values count payments.
-constexpr std::string_view kCountKeys[] = {"payments", "base payments", "payments saved"};
+constexpr std::string_view kCountKeys[] = {"payments", "base payments", "payments saved",
+                                            "days in first period"};
 
 } // namespace
 
