@@ -198,6 +198,46 @@ bool IsSpace(char32_t c)
            c == 0x202F;
 }
 
+// True when the text is UTF-8 throughout.
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t k = 0; k < text.size();) {
+        const auto [point, length] = CodePointAt(text, k);
+        if (point == 0xFFFD && length == 1)
+            return false;
+        k += length;
+    }
+    return true;
+}
+
+// The text read as Windows-1252 (what spreadsheets in Western Europe save as "CSV"),
+// written as UTF-8. The five bytes 1252 leaves undefined stay their C1 controls.
+std::string Utf8OfWindows1252(std::string_view text)
+{
+    static constexpr char16_t kHigh[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string utf8;
+    utf8.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t point = byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+        if (point < 0x80) {
+            utf8 += static_cast<char>(point);
+        } else if (point < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (point >> 6));
+            utf8 += static_cast<char>(0x80 | (point & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (point >> 12));
+            utf8 += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (point & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 // Lowercase without accents: Latin-1 letters folded to their base letters, combining
 // marks dropped, runs of spaces one space, leading and trailing spaces gone.
 std::string FoldedName(std::string_view text)
@@ -534,6 +574,7 @@ private:
     void Sort();
 
     std::string_view bytes_;
+    std::string converted_;  // the text as UTF-8, when it was not
     StatementDateOrder order_;
     std::vector<std::string> headers_;
     Statement statement_;
@@ -545,8 +586,13 @@ Statement Reader::Read()
         Refuse(Refusal::TooLarge, TARVELLO_TRANSLATE_NOOP("Messages",
                                                           "The statement is larger than 10 MB"));
     std::string_view text = bytes_;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
+    } else if (!IsUtf8(text)) {
+        converted_ = Utf8OfWindows1252(text);
+        text = converted_;
+        statement_.windows1252 = true;
+    }
     // The header is the first line that is not blank.
     std::size_t start = 0;
     std::int32_t line = 1;
@@ -897,6 +943,9 @@ Statement ReadStatementFile(const std::string& fileName, StatementDateOrder orde
 std::vector<Message> StatementChoices(const Statement& statement)
 {
     std::vector<Message> choices;
+    if (statement.windows1252)
+        choices.emplace_back(TARVELLO_TRANSLATE_NOOP(
+            "Messages", "the file is not UTF-8: read as Windows-1252"));
     const Message separator = statement.separator == '\t'
                                   ? Message(TARVELLO_TRANSLATE_NOOP("Messages", "tab"))
                               : statement.separator == ';'

@@ -64,6 +64,7 @@ enum class StatementDateForm {
 struct Statement {
     std::vector<StatementRow> rows;  // sorted by date, else by number, else as in the file
     // The reader's choices.
+    bool windows1252 = false;        // the file was not UTF-8 and was read as Windows-1252
     char separator = ',';            // ',', ';' or '\t'
     std::vector<StatementColumnChoice> columns;  // in the file's order
     std::vector<std::string> ignoredHeaders;     // columns not known, as written
@@ -112,8 +113,8 @@ private:
     StatementRefusal reason_;
 };
 
-// Reads a statement from its bytes (UTF-8, with or without a byte-order mark; LF or
-// CRLF). Throws StatementFailure.
+// Reads a statement from its bytes: UTF-8 (with or without a byte-order mark), or
+// Windows-1252 when the bytes are not UTF-8; LF or CRLF. Throws StatementFailure.
 Statement ReadStatement(std::string_view bytes,
                         StatementDateOrder order = StatementDateOrder::Auto);
 
@@ -122,7 +123,7 @@ Statement ReadStatement(std::string_view bytes,
 Statement ReadStatementFile(const std::string& fileName,
                             StatementDateOrder order = StatementDateOrder::Auto);
 
-// The reader's choices as lines a user reads: the separator, each column taken with
+// The reader's choices as lines a user reads: the encoding when not UTF-8, the separator, each column taken with
 // its decimal mark, the columns ignored, the date form and how its order was found,
 // and whether the rows were sorted.
 std::vector<Message> StatementChoices(const Statement& statement);

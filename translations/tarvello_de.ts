@@ -567,6 +567,10 @@
         <source>rows sorted by number: the file lists them out of order</source>
         <translation>Zeilen nach Nummer sortiert: Die Datei führt sie nicht in Reihenfolge</translation>
     </message>
+    <message>
+        <source>the file is not UTF-8: read as Windows-1252</source>
+        <translation>Die Datei ist nicht in UTF-8: gelesen als Windows-1252</translation>
+    </message>
 </context>
 <context>
     <name>PlanCharts</name>

@@ -76,6 +76,9 @@ const FormCase kForms[] = {
      "DATUM\tBETRAG (EUR)\tZINS\tTILGUNG\tSALDO\n"
      "29.02.2028\t500,5\t1\t499,50\t0\n",
      StatementDateOrder::Auto, "2 - 2028-02-29 500.50 1.00 499.50 0.00\n"},
+    {"Windows1252FromASpreadsheet",
+     "F\xE4lligkeit;Rate;Zinsen\n01.02.2027;1.450,00 \x80;12,00\n", StatementDateOrder::Auto,
+     "2 - 2027-02-01 1450.00 12.00 - -\n"},
     {"DecomposedAccentAndOtherNames",
      "F\x61\xCC\x88lligkeit,Zahlung,Zinsen,Repayment,Outstanding,No.\n"
      "2027-01-31,10,1,9,100,7\n",
@@ -279,6 +282,16 @@ TEST(StatementChoices, ListEachChoiceTheReaderMade)
               "column 'interest': interest, whole amounts (a mark before three digits groups "
               "thousands)\n"
               "dates day/month/year, as chosen\n");
+    EXPECT_EQ(ChoicesText(ReadStatement("Datum;Rate;Zinsen;Geb\xFChr\n2027-01-01;1;2;3\n")),
+              "the file is not UTF-8: read as Windows-1252\n"
+              "separator: semicolon\n"
+              "column 'Datum': date\n"
+              "column 'Rate': payment, whole amounts (a mark before three digits groups "
+              "thousands)\n"
+              "column 'Zinsen': interest, whole amounts (a mark before three digits groups "
+              "thousands)\n"
+              "column 'Geb\xC3\xBChr': ignored\n"
+              "dates year-month-day\n");
 }
 
 TEST(StatementFiles, ReadsSpreadsheetExportsInGermanAndUsForm)
