@@ -19,6 +19,9 @@ public:
     {
         hasRow_ = plan_.Next(row_);
         byDate_ = statement.HasColumn(StatementColumn::Date) && hasRow_ && row_.date;
+        // A plan started in a month without a day has dates without days: a statement
+        // row then matches the plan's row of its month.
+        byMonth_ = byDate_ && row_.date->day == 0;
         byNumber_ = !byDate_ && statement.HasColumn(StatementColumn::Number);
     }
 
@@ -36,10 +39,10 @@ public:
         row.cells[2].statement = source.payment;
         row.cells[3].statement = source.balance;
         if (byDate_) {
-            const std::int64_t day = civil_days::DayNumber(*source.date);
-            while (hasRow_ && (!row_.date || civil_days::DayNumber(*row_.date) < day))
+            const std::int64_t day = DateKey(*source.date);
+            while (hasRow_ && (!row_.date || DateKey(*row_.date) < day))
                 hasRow_ = plan_.Next(row_);
-            if (!hasRow_ || !row_.date || civil_days::DayNumber(*row_.date) != day)
+            if (!hasRow_ || !row_.date || DateKey(*row_.date) != day)
                 return row;
         } else {
             const std::int64_t period =
@@ -69,11 +72,18 @@ public:
     }
 
 private:
+    std::int64_t DateKey(const PlanDate& date) const
+    {
+        return byMonth_ ? std::int64_t{date.year} * 12 + date.month
+                        : civil_days::DayNumber(date);
+    }
+
     const Statement& statement_;
     PlanRowSource& plan_;
     ReconcilePlanRow row_;
     bool hasRow_ = false;
     bool byDate_ = false;
+    bool byMonth_ = false;
     bool byNumber_ = false;
 };
 

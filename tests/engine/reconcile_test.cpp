@@ -22,21 +22,25 @@ ReconcilePlanRow PlanRow(std::int32_t period, std::optional<PlanDate> date, Cent
     return {period, date, payment, interest, principal, balance};
 }
 
-// Three plan rows, monthly from 2027-02-01.
-std::vector<ReconcilePlanRow> ThreePlanRows(bool dated)
+enum class PlanDates { None, Days, MonthsOnly };
+
+// Three plan rows, monthly from 2027-02-01 (or from February 2027, without days).
+std::vector<ReconcilePlanRow> ThreePlanRows(PlanDates dates)
 {
     std::vector<ReconcilePlanRow> rows;
-    for (std::int32_t k = 1; k <= 3; ++k)
-        rows.push_back(PlanRow(k, dated ? std::optional<PlanDate>(PlanDate{2027, 1 + k, 1})
-                                        : std::nullopt,
-                               10000, 100 * k, 10000 - 100 * k, 30000 - 10000 * k));
+    for (std::int32_t k = 1; k <= 3; ++k) {
+        std::optional<PlanDate> date;
+        if (dates != PlanDates::None)
+            date = PlanDate{2027, 1 + k, dates == PlanDates::Days ? 1 : 0};
+        rows.push_back(PlanRow(k, date, 10000, 100 * k, 10000 - 100 * k, 30000 - 10000 * k));
+    }
     return rows;
 }
 
 struct ComparisonCase {
     const char* name;
     const char* statement;
-    bool datedPlan;
+    PlanDates planDates;
     std::int32_t leadingMatches;
     const char* firstDifference;  // empty: none
     std::vector<std::int32_t> planPeriods;
@@ -48,7 +52,7 @@ TEST_P(Comparison, MatchesRowsAndNamesTheFirstDifference)
 {
     const ComparisonCase& test = GetParam();
     const Statement statement = ReadStatement(test.statement);
-    PlanRowList plan(ThreePlanRows(test.datedPlan));
+    PlanRowList plan(ThreePlanRows(test.planDates));
     const StatementComparison comparison = CompareWithPlan(statement, plan);
     EXPECT_EQ(comparison.leadingMatches, test.leadingMatches);
     EXPECT_EQ(comparison.firstDifference
@@ -60,30 +64,33 @@ TEST_P(Comparison, MatchesRowsAndNamesTheFirstDifference)
         periods.push_back(row.planPeriod);
     EXPECT_EQ(periods, test.planPeriods);
 
-    PlanRowList again(ThreePlanRows(test.datedPlan));
+    PlanRowList again(ThreePlanRows(test.planDates));
     const LeadingMatch leading = MatchLeadingRows(statement, again);
     EXPECT_EQ(leading.rows, test.leadingMatches);
     EXPECT_EQ(leading.firstDifference.has_value(), comparison.firstDifference.has_value());
 }
 
 const ComparisonCase kComparisons[] = {
-    {"ByOrder", "payment,interest,balance\n100,1,200\n100,2,100\n", false, 2, "", {1, 2}},
+    {"ByOrder", "payment,interest,balance\n100,1,200\n100,2,100\n", PlanDates::None, 2, "", {1, 2}},
     {"ByDateSkippingAPlanRow", "date,payment,interest\n2027-02-01,100,1\n2027-04-01,100,3\n",
-     true, 2, "", {1, 3}},
+     PlanDates::Days, 2, "", {1, 3}},
+    {"ByMonthForAPlanWithoutDays",
+     "date,payment,interest\n2027-02-28,100,1\n2027-04-15,100,3\n2027-05-01,1,1\n",
+     PlanDates::MonthsOnly, 2, "row 3: the plan has no payment on 2027-05-01", {1, 3, 0}},
     {"ByDateWithoutPlanRow", "date,payment,interest\n2027-02-01,100,1\n2027-02-15,100,2\n",
-     true, 1, "row 2: the plan has no payment on 2027-02-15", {1, 0}},
-    {"DatesIgnoredForAnUndatedPlan", "date,payment,interest\n2030-01-01,100,1\n", false, 1,
+     PlanDates::Days, 1, "row 2: the plan has no payment on 2027-02-15", {1, 0}},
+    {"DatesIgnoredForAnUndatedPlan", "date,payment,interest\n2030-01-01,100,1\n", PlanDates::None, 1,
      "", {1}},
-    {"ByNumber", "no.,payment,interest\n2,100,2\n3,100,3\n", true, 2, "", {2, 3}},
-    {"NumberPastThePlan", "no.,payment,interest\n3,100,3\n4,100,4\n", false, 1,
+    {"ByNumber", "no.,payment,interest\n2,100,2\n3,100,3\n", PlanDates::Days, 2, "", {2, 3}},
+    {"NumberPastThePlan", "no.,payment,interest\n3,100,3\n4,100,4\n", PlanDates::None, 1,
      "row 2: the plan has no payment 4", {3, 0}},
     {"InterestNamedBeforePayment",
-     "payment,balance,principal,interest\n100,200,99,1\n101,100,99,3\n100,0,97,3\n", false, 1,
+     "payment,balance,principal,interest\n100,200,99,1\n101,100,99,3\n100,0,97,3\n", PlanDates::None, 1,
      "row 2, interest 3.00 on the statement, 2.00 in the plan", {1, 2, 3}},
-    {"BalanceAlone", "payment,balance\n100,200\n100,100\n100,0.01\n", false, 2,
+    {"BalanceAlone", "payment,balance\n100,200\n100,100\n100,0.01\n", PlanDates::None, 2,
      "row 3, balance 0.01 on the statement, 0.00 in the plan", {1, 2, 3}},
     {"SortedRowsNumberedAfterSorting",
-     "date,payment,principal\n2027-03-01,100,98\n2027-02-01,100,98\n", true, 0,
+     "date,payment,principal\n2027-03-01,100,98\n2027-02-01,100,98\n", PlanDates::Days, 0,
      "row 1, principal 98.00 on the statement, 99.00 in the plan", {1, 2}},
 };
 
@@ -94,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Reconcile, Comparison, testing::ValuesIn(kComparisons),
 
 TEST(Comparison, GivesEachCellsDifference)
 {
-    PlanRowList plan(ThreePlanRows(false));
+    PlanRowList plan(ThreePlanRows(PlanDates::None));
     const StatementComparison comparison =
         CompareWithPlan(ReadStatement("payment,interest,balance\n100.05,1,\n"), plan);
     ASSERT_EQ(comparison.rows.size(), 1u);
