@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [--smoke] [--werror] [--build-dir DIR] [SECONDS] [TARGET...]
 #
-# TARGET is evaluate, mortgage, batch, plan or plan_file (all of them when none is named). Each target
+# TARGET is evaluate, mortgage, batch, plan, plan_file or statement (all of them when none is named). Each target
 # first runs every input of its committed corpus (fuzz/corpus/TARGET, seeds and
 # regression inputs) once, then fuzzes for SECONDS (default 60) with its findings kept
 # in BUILD/work/TARGET/corpus, so that later runs go on from there. A crash, a failed
@@ -28,13 +28,13 @@ while [ $# -gt 0 ]; do
     --werror) werror=ON ;;
     --build-dir) build="$2"; shift ;;
     --build-dir=*) build="${1#--build-dir=}" ;;
-    evaluate|mortgage|batch|plan|plan_file) targets+=("$1") ;;
-    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke] [--werror] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan|plan_file...]" >&2; exit 64 ;;
+    evaluate|mortgage|batch|plan|plan_file|statement) targets+=("$1") ;;
+    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke] [--werror] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan|plan_file|statement...]" >&2; exit 64 ;;
     *) seconds="$1" ;;
   esac
   shift
 done
-[ ${#targets[@]} -gt 0 ] || targets=(evaluate mortgage batch plan plan_file)
+[ ${#targets[@]} -gt 0 ] || targets=(evaluate mortgage batch plan plan_file statement)
 if [ -z "$seconds" ]; then
   if [ "$smoke" = 1 ]; then seconds=5; else seconds=60; fi
 fi

@@ -327,6 +327,254 @@
         <source>A payment given as a date needs the first payment date</source>
         <translation>Eine als Datum angegebene Rate braucht das Datum der ersten Rate</translation>
     </message>
+    <message>
+        <source>half-up</source>
+        <translation>kaufmännisch</translation>
+    </message>
+    <message>
+        <source>half-even</source>
+        <translation>zur geraden Zahl</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>wie der Hypothekenbericht</translation>
+    </message>
+    <message>
+        <source>periodic</source>
+        <translation>je Zahlungszeitraum</translation>
+    </message>
+    <message>
+        <source>actual/365</source>
+        <translation>act/365</translation>
+    </message>
+    <message>
+        <source>actual/360</source>
+        <translation>act/360</translation>
+    </message>
+    <message>
+        <source>actual/actual</source>
+        <translation>act/act</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>row %1, %2 %3 on the statement, %4 in the plan</source>
+        <translation>Zeile %1, %2 %3 auf dem Kontoauszug, %4 im Plan</translation>
+    </message>
+    <message>
+        <source>row %1: the plan has no payment on %2</source>
+        <translation>Zeile %1: Der Plan hat keine Zahlung am %2</translation>
+    </message>
+    <message>
+        <source>row %1: the plan has no payment %2</source>
+        <translation>Zeile %1: Der Plan hat keine Zahlung Nr. %2</translation>
+    </message>
+    <message>
+        <source>rounding %1, day count %2</source>
+        <translation>Rundung %1, Zinstage %2</translation>
+    </message>
+    <message>
+        <source>rounding %1, payment rounded %2, day count %3</source>
+        <translation>Rundung %1, Rate gerundet %2, Zinstage %3</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>aufwärts</translation>
+    </message>
+    <message>
+        <source>to nearest</source>
+        <translation>zum nächsten Cent</translation>
+    </message>
+    <message>
+        <source>%1, funded %2</source>
+        <translation>%1, ausgezahlt am %2</translation>
+    </message>
+    <message>
+        <source>%1, payment as on the statement (%2)</source>
+        <translation>%1, Rate wie auf dem Kontoauszug (%2)</translation>
+    </message>
+    <message>
+        <source>line %1: the header has no comma, semicolon or tab between its column names</source>
+        <translation>Zeile %1: Die Kopfzeile hat kein Komma, Semikolon oder Tabulatorzeichen zwischen ihren Spaltennamen</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 rows</source>
+        <translation>Zeile %1: mehr als %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: a quote is not closed</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Ein Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: text after the closing quote</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Text nach dem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>The statement is larger than 10 MB</source>
+        <translation>Der Kontoauszug ist größer als 10 MB</translation>
+    </message>
+    <message>
+        <source>The statement has no header line</source>
+        <translation>Der Kontoauszug hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line %1: no rows below the header</source>
+        <translation>Zeile %1: keine Zeilen unter der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: a second %3 column, after &apos;%4&apos;</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: eine zweite Spalte für %3, nach &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: no payment column (payment, amount, Rate, Zahlung or Betrag)</source>
+        <translation>Zeile %1: keine Spalte für die Rate (payment, amount, Rate, Zahlung oder Betrag)</translation>
+    </message>
+    <message>
+        <source>line %1: no interest, principal or balance column (interest, Zinsen, principal, Tilgung, balance, Restschuld, Saldo)</source>
+        <translation>Zeile %1: keine Spalte für Zinsen, Tilgung oder Restschuld (interest, Zinsen, principal, Tilgung, balance, Restschuld, Saldo)</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is beyond the header&apos;s columns</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; steht außerhalb der Spalten der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not an amount</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; has the decimal mark &apos;%4&apos;, line %5 has &apos;%6&apos;</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; hat das Dezimalzeichen &apos;%4&apos;, Zeile %5 hat &apos;%6&apos;</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: no amount</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: kein Betrag</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not whole cents</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Betrag in ganzen Cent</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: no date</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: kein Datum</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not a date</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Datum</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; does not fit the order of &apos;%4&apos; on line %5</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; passt nicht zur Reihenfolge von &apos;%4&apos; in Zeile %5</translation>
+    </message>
+    <message>
+        <source>Dates like %1 could be day/month or month/day: choose with --date-order dmy or mdy</source>
+        <translation>Daten wie %1 können Tag/Monat oder Monat/Tag sein: Wählen Sie die Reihenfolge mit --date-order dmy oder mdy</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: no number</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: keine Nummer</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not a number</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist keine Nummer</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: number %3 is on line %4 too</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Nummer %3 steht auch in Zeile %4</translation>
+    </message>
+    <message>
+        <source>larger than 10 MB</source>
+        <translation>größer als 10 MB</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>separator: %1</source>
+        <translation>Trennzeichen: %1</translation>
+    </message>
+    <message>
+        <source>column &apos;%1&apos;: %2</source>
+        <translation>Spalte &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>column &apos;%1&apos;: %2, decimal mark &apos;%3&apos;</source>
+        <translation>Spalte &apos;%1&apos;: %2, Dezimalzeichen &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>column &apos;%1&apos;: %2, whole amounts (a mark before three digits groups thousands)</source>
+        <translation>Spalte &apos;%1&apos;: %2, ganze Beträge (ein Zeichen vor drei Ziffern trennt Tausender)</translation>
+    </message>
+    <message>
+        <source>column &apos;%1&apos;: ignored</source>
+        <translation>Spalte &apos;%1&apos;: nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>dates year-month-day</source>
+        <translation>Daten Jahr-Monat-Tag</translation>
+    </message>
+    <message>
+        <source>dates day.month.year</source>
+        <translation>Daten Tag.Monat.Jahr</translation>
+    </message>
+    <message>
+        <source>dates day/month/year, as chosen</source>
+        <translation>Daten Tag/Monat/Jahr, wie gewählt</translation>
+    </message>
+    <message>
+        <source>dates month/day/year, as chosen</source>
+        <translation>Daten Monat/Tag/Jahr, wie gewählt</translation>
+    </message>
+    <message>
+        <source>dates day/month/year, found from &apos;%1&apos; on line %2</source>
+        <translation>Daten Tag/Monat/Jahr, erkannt an &apos;%1&apos; in Zeile %2</translation>
+    </message>
+    <message>
+        <source>dates month/day/year, found from &apos;%1&apos; on line %2</source>
+        <translation>Daten Monat/Tag/Jahr, erkannt an &apos;%1&apos; in Zeile %2</translation>
+    </message>
+    <message>
+        <source>rows sorted by date: the file lists them out of order</source>
+        <translation>Zeilen nach Datum sortiert: Die Datei führt sie nicht in Reihenfolge</translation>
+    </message>
+    <message>
+        <source>rows sorted by number: the file lists them out of order</source>
+        <translation>Zeilen nach Nummer sortiert: Die Datei führt sie nicht in Reihenfolge</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8: read as Windows-1252</source>
+        <translation>Die Datei ist nicht in UTF-8: gelesen als Windows-1252</translation>
+    </message>
 </context>
 <context>
     <name>PlanCharts</name>
