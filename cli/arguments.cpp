@@ -134,11 +134,13 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
     } else {
         if (positional == 0)
             return fail("missing CODE and the four texts");
-        if (std::string_view(argv[i]) == "plan" || std::string_view(argv[i]) == "compare") {
+        const std::string_view word = argv[i];
+        if (word == "plan" || word == "compare" || word == "reconcile") {
             if (invocation.effective)
                 return fail(effectiveMisused);
-            invocation.mode =
-                std::string_view(argv[i]) == "plan" ? Invocation::Plan : Invocation::Compare;
+            invocation.mode = word == "plan"      ? Invocation::Plan
+                              : word == "compare" ? Invocation::Compare
+                                                  : Invocation::Reconcile;
             invocation.planArguments.assign(argv + i + 1, argv + argc);
             return parsed;
         }

@@ -16,6 +16,7 @@
 #include "cli/io.h"
 #include "cli/mortgage_command.h"
 #include "cli/plan_command.h"
+#include "cli/reconcile_command.h"
 #include "cli/request.h"
 #include "cli/standard_streams.h"
 #include "cli/texts.h"
@@ -126,6 +127,8 @@ int Run(int argc, const char* const* argv)
                        invocation.decimal);
     case Invocation::Compare:
         return RunCompare(invocation.planArguments, invocation.decimal);
+    case Invocation::Reconcile:
+        return RunReconcile(invocation.planArguments);
     case Invocation::Request:
         break;
     }
