@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -78,28 +77,6 @@ ReconcileRequest ParseReconcile(const std::vector<std::string_view>& arguments)
     return request;
 }
 
-// A message on standard error: UTF-8 (a header such as "Fälligkeit") as it is, control
-// characters written as \xHH so that a file cannot drive the terminal.
-void PrintMessage(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    try {
-        WriteAll(STDERR_FILENO, out + "\n", "standard error");
-    } catch (const IoFailure&) {
-        // Standard error cannot be written: there is nowhere to say so.
-    }
-}
-
 std::string Summary(const ReconcileReport& report)
 {
     std::string text = "statement rows: " + std::to_string(report.statementRows) + "\n";
@@ -164,7 +141,7 @@ int RunReconcile(const std::vector<std::string_view>& arguments)
         const PlanDocument document = ReadPlanFile(request.plan);
         const PlanCheck check = CheckPlanEntries(document.entries, '.');
         if (!check.Passed()) {
-            PrintMessage(PlanFileRefusal(request.plan, check));
+            PrintError(PlanFileRefusal(request.plan, check));
             return kExitNotComputed;
         }
         const LoanPlanInputs inputs = ReadPlanEntries(document.entries, '.');
@@ -172,27 +149,27 @@ int RunReconcile(const std::vector<std::string_view>& arguments)
         try {
             statement = ReadStatementFile(request.statement, request.order);
         } catch (const StatementFailure& failure) {
-            PrintMessage(request.statement + ": " + ShortEnglish(failure.message()));
+            PrintError(request.statement + ": " + ShortEnglish(failure.message()));
             return kExitFailure;
         }
         ReconcileReport report;
         try {
             report = ReconcileWithPlan(inputs, statement);
         } catch (const PlanRefusal& refusal) {
-            PrintMessage(request.plan + ": " + refusal.what());
+            PrintError(request.plan + ": " + refusal.what());
             return kExitNotComputed;
         }
         WriteAll(STDOUT_FILENO, request.csv ? ComparisonCsv(report) : Summary(report),
                  "standard output");
         return report.search.matches.empty() ? kExitNotComputed : kExitComputed;
     } catch (const UsageError& error) {
-        PrintMessage("tarvello-calc: " + error.reason);
+        PrintError("tarvello-calc: " + error.reason);
         return kExitUsage;
     } catch (const Failure& failure) {
-        PrintMessage(FailureReportText(ShortEnglish(failure.message())));
+        PrintError(FailureReportText(ShortEnglish(failure.message())));
         return kExitFailure;
     } catch (const IoFailure& failure) {
-        PrintMessage(std::string("tarvello-calc: ") + failure.what());
+        PrintError(std::string("tarvello-calc: ") + failure.what());
         return kExitFailure;
     }
 }
