@@ -2294,6 +2294,18 @@ Tilgung: %3</translation>
         <source>Print Preview - Loan Planner</source>
         <translation>Druckvorschau - Darlehensplaner</translation>
     </message>
+    <message>
+        <source>Reconcile with Statement</source>
+        <translation>Mit Kontoauszug abgleichen</translation>
+    </message>
+    <message>
+        <source>Correct the marked entry first: the statement is laid beside the plan of the entries.</source>
+        <translation>Berichtigen Sie zuerst die markierte Eingabe: Der Kontoauszug wird neben den Plan der Eingaben gelegt.</translation>
+    </message>
+    <message>
+        <source>Reconcile with S&amp;tatement...</source>
+        <translation>Mit Kontoauszug a&amp;bgleichen...</translation>
+    </message>
 </context>
 <context>
     <name>tarvello::ui::PrinterTextStream</name>
@@ -2344,6 +2356,133 @@ Tilgung: %3</translation>
         <source>the printer</source>
         <extracomment>Where the job prints to, put into the failure messages as their %1.</extracomment>
         <translation>Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>tarvello::ui::ReconcileDialog</name>
+    <message>
+        <source>Reconcile with Statement</source>
+        <translation>Mit Kontoauszug abgleichen</translation>
+    </message>
+    <message>
+        <source>Statements (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Kontoauszüge (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Order of Day and Month</source>
+        <translation>Reihenfolge von Tag und Monat</translation>
+    </message>
+    <message>
+        <source>Dates like %1 could be day/month or month/day. How does the statement write them?</source>
+        <translation>Daten wie %1 können Tag/Monat oder Monat/Tag sein. Wie schreibt der Kontoauszug sie?</translation>
+    </message>
+    <message>
+        <source>&amp;Day/month</source>
+        <translation>&amp;Tag/Monat</translation>
+    </message>
+    <message>
+        <source>&amp;Month/day</source>
+        <translation>&amp;Monat/Tag</translation>
+    </message>
+    <message>
+        <source>Statement beside the plan</source>
+        <translation>Kontoauszug neben dem Plan</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>%1 marks a figure that differs from the plan&apos;s, shown in brackets.</source>
+        <translation>%1 kennzeichnet einen Betrag, der von dem des Plans abweicht; dieser steht in Klammern.</translation>
+    </message>
+    <message>
+        <source>&amp;Terms that match every row:</source>
+        <translation>&amp;Bedingungen, die zu jeder Zeile passen:</translation>
+    </message>
+    <message>
+        <source>Terms that match every row</source>
+        <translation>Bedingungen, die zu jeder Zeile passen</translation>
+    </message>
+    <message>
+        <source>How the statement was &amp;read:</source>
+        <translation>So wurde der Auszug &amp;gelesen:</translation>
+    </message>
+    <message>
+        <source>How the statement was read</source>
+        <translation>So wurde der Auszug gelesen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Statement...</source>
+        <translation>Kontoauszug ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Use These Terms</source>
+        <translation>Diese Bedingungen ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Reconcile with Statement - %1</source>
+        <translation>Mit Kontoauszug abgleichen - %1</translation>
+    </message>
+    <message>
+        <source>Statement rows: %1</source>
+        <translation>Zeilen des Kontoauszugs: %1</translation>
+    </message>
+    <message>
+        <source>Matching rows with the plan&apos;s terms: %1 of %2</source>
+        <translation>Übereinstimmende Zeilen mit den Bedingungen des Plans: %1 von %2</translation>
+    </message>
+    <message>
+        <source>First difference: %1</source>
+        <translation>Erste Abweichung: %1</translation>
+    </message>
+    <message>
+        <source>No terms match every row; closest: %1 (rows 1 to %2)</source>
+        <translation>Keine Bedingungen passen zu jeder Zeile; am nächsten: %1 (Zeilen 1 bis %2)</translation>
+    </message>
+    <message>
+        <source>No terms match every row</source>
+        <translation>Keine Bedingungen passen zu jeder Zeile</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Differs from the plan, which has %1</source>
+        <translation>Weicht vom Plan ab, der %1 hat</translation>
+    </message>
+    <message>
+        <source>The plan has %1</source>
+        <translation>Der Plan hat %1</translation>
+    </message>
+    <message>
+        <source>The planner cannot use these terms yet.</source>
+        <translation>Der Planer kann diese Bedingungen noch nicht übernehmen.</translation>
     </message>
 </context>
 <context>

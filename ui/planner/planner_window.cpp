@@ -335,7 +335,7 @@ void PlannerWindow::BuildMenus()
     w.print->setShortcut(QKeySequence::Print);
     w.printPreview = file->addAction(tr("Print Pre&view..."));
     w.printPreview->setObjectName(QStringLiteral("printPreviewAction"));
-    QAction* reconcile = file->addAction(tr("&Reconcile with Statement..."));
+    QAction* reconcile = file->addAction(tr("Reconcile with S&tatement..."));
     reconcile->setObjectName(QStringLiteral("reconcileAction"));
     file->addSeparator();
     QAction* close = file->addAction(tr("&Close", "menu item"));
