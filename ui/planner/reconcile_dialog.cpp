@@ -102,6 +102,7 @@ void ReconcileDialog::BuildWindow()
     table_->setHorizontalHeaderLabels({tr("Row"), tr("Date"), tr("Interest"), tr("Principal"),
                                        tr("Payment"), tr("Balance")});
     table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(table_, 1);
@@ -119,6 +120,7 @@ void ReconcileDialog::BuildWindow()
     terms_ = new QListWidget(this);
     terms_->setObjectName(QStringLiteral("matchingTerms"));
     terms_->setAccessibleName(tr("Terms that match every row"));
+    terms_->setWordWrap(true);
     termsLabel->setBuddy(terms_);
     termsColumn->addWidget(termsLabel);
     termsColumn->addWidget(terms_);
@@ -127,6 +129,7 @@ void ReconcileDialog::BuildWindow()
     choices_ = new QListWidget(this);
     choices_->setObjectName(QStringLiteral("readerChoices"));
     choices_->setAccessibleName(tr("How the statement was read"));
+    choices_->setWordWrap(true);
     choicesLabel->setBuddy(choices_);
     choicesColumn->addWidget(choicesLabel);
     choicesColumn->addWidget(choices_);
@@ -266,6 +269,9 @@ void ReconcileDialog::FillTable()
         }
     }
     table_->resizeColumnsToContents();
+    if (comparison.firstDifference)
+        table_->scrollToItem(table_->item(comparison.firstDifference->row - 1, 0),
+                             QAbstractItemView::PositionAtCenter);
 }
 
 void ReconcileDialog::UseTerms()
