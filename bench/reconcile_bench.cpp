@@ -16,6 +16,7 @@
 #include "engine/civil_days.h"
 #include "engine/loan_plan.h"
 #include "engine/reconcile.h"
+#include "engine/reconcile_plan.h"
 #include "engine/statement_reader.h"
 
 namespace {
@@ -114,6 +115,32 @@ void BM_SearchMissAtRow2(benchmark::State& state)
     Search(state, 2);
 }
 BENCHMARK(BM_SearchMissAtRow2)->Unit(benchmark::kMillisecond);
+
+// The whole reconciliation as the command line and the window run it, on the real
+// planner through its terms adapter: the comparison under the plan's terms and the
+// search over every candidate, the terms the planner cannot express refused before any
+// schedule is built.
+void PlannerReconcile(benchmark::State& state, std::int32_t changedRow)
+{
+    const LoanPlanInputs inputs = Loan();
+    const Statement statement = ReadStatement(StatementOf(BuildLoanPlan(inputs), changedRow));
+    for (auto _ : state) {
+        const ReconcileReport report = ReconcileWithPlan(inputs, statement);
+        benchmark::DoNotOptimize(report.search.matches.size());
+    }
+}
+
+void BM_ReconcileWithThePlanner(benchmark::State& state)
+{
+    PlannerReconcile(state, 0);
+}
+BENCHMARK(BM_ReconcileWithThePlanner)->Unit(benchmark::kMillisecond);
+
+void BM_ReconcileWithThePlannerMissAtRow17(benchmark::State& state)
+{
+    PlannerReconcile(state, 17);
+}
+BENCHMARK(BM_ReconcileWithThePlannerMissAtRow17)->Unit(benchmark::kMillisecond);
 
 // Reading the statement itself.
 void BM_Read360RowStatement(benchmark::State& state)
