@@ -79,15 +79,20 @@ constexpr OwnOption kPlanOwnOptions[] = {
     {PlanHelpGroup::DatesAndOutput, "--help", "show this help"},
 };
 
-// "  --option VALUE   first line" and the next lines under the first, from column 22.
+// "  --option VALUE   first line" and the next lines under the first, from column 22;
+// an option too long for the column has all its lines under it.
 std::string HelpLines(const std::string& option, std::string_view help)
 {
     constexpr std::size_t kHelpColumn = 21;
     std::string text = "  " + option;
-    text.append(text.size() + 2 <= kHelpColumn ? kHelpColumn - text.size() : 2, ' ');
+    const bool fits = text.size() + 2 <= kHelpColumn;
+    if (fits)
+        text.append(kHelpColumn - text.size(), ' ');
+    else
+        text += '\n';
     for (std::size_t from = 0; from < help.size();) {
         const std::size_t end = std::min(help.find('\n', from), help.size());
-        if (from > 0)
+        if (from > 0 || !fits)
             text.append(kHelpColumn, ' ');
         text.append(help.substr(from, end - from));
         text += '\n';

@@ -310,6 +310,37 @@ std::optional<std::string> RuleMessage(const PlanCheck& check, const PlanRequest
         return "--start takes a day from 1 to 15 with --per-year 24, not " + Quoted(e.start);
     case CheckReason::PlanTooLong:
         return "--start " + e.start + ": the last payment would fall after the year 9999";
+    case CheckReason::NeedsExactRounding:
+        return std::string(PlanOptionOf(check.field)->commandLine) +
+               " needs --rounding half-up or half-even, not report";
+    case CheckReason::DayCountNeedsDay:
+        return "--day-count " + e.dayCount + " needs --start with a day (YYYY-MM-DD)";
+    case CheckReason::DayCountWithCompounding:
+        return "--day-count " + e.dayCount + " does not go with --compounding " + e.compounding;
+    case CheckReason::DayCountFrequency:
+        return "--day-count " + e.dayCount + " needs --per-year 1, 2, 4, 12 or 24";
+    case CheckReason::FundedNeedsDay:
+        return "--funded needs --start with a day (YYYY-MM-DD)";
+    case CheckReason::FundedNotBeforeFirstPayment:
+        return "--funded " + e.funded + " should come before the first payment date " + e.start;
+    case CheckReason::FundedTooEarly:
+        return "--funded " + e.funded + " should be at most 366 days before the first payment "
+               "date " + e.start;
+    case CheckReason::FundedAfterOnePeriod:
+        return "--funded " + e.funded + " should be at least one period before the first "
+               "payment date " + e.start + " with --day-count periodic";
+    case CheckReason::EqualPrincipalWithAccelerated:
+        return "--method equal-principal does not go with --accelerated";
+    case CheckReason::EqualPrincipalWithKeepPayment:
+        return "--method equal-principal does not go with --keep-payment";
+    case CheckReason::EqualPrincipalWithRecast:
+        return "--method equal-principal does not go with --recast";
+    case CheckReason::InitialRepaymentWithAccelerated:
+        return "--initial-repayment does not go with --accelerated";
+    case CheckReason::InitialRepaymentWithEqualPrincipal:
+        return "--initial-repayment does not go with --method equal-principal";
+    case CheckReason::InitialRepaymentWithRecast:
+        return "--initial-repayment does not go with --recast";
     default:
         break;
     }

@@ -10,6 +10,10 @@ namespace tarvello::cli {
 namespace {
 
 constexpr const char* kRegularPayment = "regular payment";
+constexpr const char* kPrincipalPart = "principal part";
+constexpr const char* kFirstPayment = "first payment";
+constexpr const char* kDaysInFirstPeriod = "days in first period";
+constexpr const char* kInterestAtFunding = "interest at funding";
 constexpr const char* kAfterRecasts = "regular payment after recasts";
 constexpr const char* kAfterRateChanges = "regular payment after rate changes";
 constexpr const char* kPayments = "payments";
@@ -28,7 +32,8 @@ constexpr const char* kInterestSaved = "interest saved";
 } // namespace
 
 const char* const kPlanSummaryKeys[] = {
-    kRegularPayment, kAfterRecasts,   kAfterRateChanges,    kPayments,
+    kRegularPayment, kPrincipalPart,  kFirstPayment,        kDaysInFirstPeriod,
+    kInterestAtFunding, kAfterRecasts, kAfterRateChanges,   kPayments,
     kLastPaymentDate, kLastPayment,   kTotalPaid,           kTotalInterest,
     kTermBalance,    kTermInterest,   kBasePayments,        kBaseLastPaymentDate,
     kBaseTotalInterest, kPaymentsSaved, kInterestSaved,
@@ -46,7 +51,16 @@ std::vector<SummaryLine> PlanSummaryLines(const LoanPlan& plan, char decimal)
         return d ? FormatPlanDate(*d) : std::string();
     };
 
-    lines.push_back({kRegularPayment, amount(s.regularPayment)});
+    if (in.method == PlanMethod::EqualPrincipal) {
+        lines.push_back({kPrincipalPart, amount(s.principalPart)});
+        lines.push_back({kFirstPayment, amount(s.regularPayment)});
+    } else {
+        lines.push_back({kRegularPayment, amount(s.regularPayment)});
+    }
+    if (in.dayCount != exact::DayCount::kPeriodic || in.funded)
+        lines.push_back({kDaysInFirstPeriod, std::to_string(s.firstPeriodDays)});
+    if (s.interestAtFunding != 0)
+        lines.push_back({kInterestAtFunding, cents(s.interestAtFunding)});
     if (in.recast)
         lines.push_back({kAfterRecasts, amount(s.finalRegularPayment)});
     else if (!in.rateChanges.empty() && !in.keepPayment)

@@ -1,5 +1,6 @@
 #include "entry_check.h"
 
+#include "day_count.h"
 #include "loan_plan.h"
 #include "mortgage.h"
 
@@ -42,6 +43,27 @@ const char* CheckReasonMessage(CheckReason reason)
     case CheckReason::PlanTooLong: return kPlanTooLong;
     case CheckReason::PlanTooLarge: return kPlanTooLarge;
     case CheckReason::BalanceTooLarge: return kPlanBalanceTooLarge;
+    case CheckReason::InvalidRounding: return kInvalidRounding;
+    case CheckReason::InvalidPaymentRounding: return kInvalidPaymentRounding;
+    case CheckReason::InvalidDayCount: return kInvalidDayCount;
+    case CheckReason::InvalidFundedDate: return kInvalidFundedDate;
+    case CheckReason::FundedDateDoesNotExist: return kFundedDateDoesNotExist;
+    case CheckReason::InvalidMethod: return kInvalidMethod;
+    case CheckReason::InitialRepaymentOutOfRange: return kInvalidInitialRepayment;
+    case CheckReason::NeedsExactRounding: return kNeedsExactRounding;
+    case CheckReason::DayCountNeedsDay: return kDayCountNeedsDay;
+    case CheckReason::DayCountWithCompounding: return kDayCountWithCompounding;
+    case CheckReason::DayCountFrequency: return exact::kDayCountNeeds30360Frequency;
+    case CheckReason::FundedNeedsDay: return kFundedNeedsDay;
+    case CheckReason::FundedNotBeforeFirstPayment: return exact::kFundedNotBeforeFirstPayment;
+    case CheckReason::FundedTooEarly: return exact::kFundedTooEarly;
+    case CheckReason::FundedAfterOnePeriod: return exact::kFundedAfterOnePeriod;
+    case CheckReason::EqualPrincipalWithAccelerated:
+    case CheckReason::EqualPrincipalWithKeepPayment:
+    case CheckReason::EqualPrincipalWithRecast: return kEqualPrincipalWith;
+    case CheckReason::InitialRepaymentWithAccelerated:
+    case CheckReason::InitialRepaymentWithEqualPrincipal:
+    case CheckReason::InitialRepaymentWithRecast: return kInitialRepaymentWith;
     }
     return "";
 }

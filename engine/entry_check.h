@@ -22,7 +22,8 @@ enum class PlanField {
     InterestOnly, TermMonths,
     Extra, ExtraFrom, ExtraUntil,
     LumpPeriod, LumpAmount, YearlyLumpPeriod, YearlyLumpAmount,
-    Recast, Start
+    Recast, Start,
+    Rounding, PaymentRounding, DayCount, Funded, Method, InitialRepayment
 };
 
 // Why an entry was refused. Each reason of a rule has one message (CheckReasonMessage);
@@ -52,6 +53,13 @@ enum class CheckReason : std::uint8_t {
     LumpAmountOutOfRange,
     InvalidStartDate,
     StartDateDoesNotExist,
+    InvalidRounding,
+    InvalidPaymentRounding,
+    InvalidDayCount,
+    InvalidFundedDate,
+    FundedDateDoesNotExist,
+    InvalidMethod,
+    InitialRepaymentOutOfRange,
     // Rules between options or between an option and the loan.
     RateChangeTwice,
     PeriodDateNeedsStart,
@@ -67,6 +75,20 @@ enum class CheckReason : std::uint8_t {
     StartDayTwiceMonthly,
     PlanTooLong,
     PlanTooLarge,
+    NeedsExactRounding,         // a day count, equal principal, ... with the report rule
+    DayCountNeedsDay,
+    DayCountWithCompounding,
+    DayCountFrequency,
+    FundedNeedsDay,
+    FundedNotBeforeFirstPayment,
+    FundedTooEarly,
+    FundedAfterOnePeriod,
+    EqualPrincipalWithAccelerated,
+    EqualPrincipalWithKeepPayment,
+    EqualPrincipalWithRecast,
+    InitialRepaymentWithAccelerated,
+    InitialRepaymentWithEqualPrincipal,
+    InitialRepaymentWithRecast,
     // Met while the schedule is built.
     BalanceTooLarge,
 };

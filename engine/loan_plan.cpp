@@ -70,6 +70,30 @@ std::optional<PlanDate> DateOf(const LoanPlanInputs& inputs, std::int32_t period
     return DateOfPeriod(*inputs.start, inputs.perYear, period);
 }
 
+// The days of the first period and the interest charged at funding for the days before
+// a regular first period (the periodic count only; a day count charges them in the
+// first period). Under the report rule that one amount is rounded half up.
+void AddFundingTerms(const LoanPlanInputs& inputs, PlanSummary& summary)
+{
+    const bool byDay = inputs.dayCount != exact::DayCount::kPeriodic;
+    if (!byDay && !inputs.funded)
+        return;
+    const std::optional<PlanDate> funded = schedule::FundingDate(inputs);
+    if (!funded || !inputs.start)
+        return;
+    summary.firstPeriodDays = static_cast<std::int32_t>(exact::DaysBetween(*funded, *inputs.start));
+    if (byDay)
+        return;
+    const exact::RoundingRule rule =
+        exact::IsExactRule(inputs.rounding) ? inputs.rounding : exact::RoundingRule::kHalfUp;
+    const exact::ExactRate rate = exact::RateAtCompounding(
+        exact::ExactRateOfDouble(inputs.rate), inputs.compounding, inputs.perYear);
+    summary.interestAtFunding = exact::InterestAtFunding(
+        schedule::ToCents(inputs.principal), rate, *funded, *inputs.start, inputs.perYear, rule);
+    schedule::AddCents(summary.totalInterest, summary.interestAtFunding);
+    schedule::AddCents(summary.baseTotalInterest, summary.interestAtFunding);
+}
+
 } // namespace
 
 // ---- The schedule --------------------------------------------------------------------
@@ -114,6 +138,13 @@ PlanState FirstState(const LoanPlanInputs& inputs, double regularPayment)
     state.annualRate = RateAtFrequency(inputs.rate, inputs.compounding, inputs.perYear);
     state.periodicRate = PeriodicRate(state.annualRate, inputs.perYear);
     state.regularPayment = regularPayment;
+    if (exact::IsExactRule(inputs.rounding)) {
+        state.balanceCents = ToCents(inputs.principal);
+        state.rateUnits = exact::RateAtCompounding(exact::ExactRateOfDouble(inputs.rate),
+                                                   inputs.compounding, inputs.perYear)
+                              .units;
+        state.paymentCents = ToCents(regularPayment);
+    }
     return state;
 }
 
@@ -239,11 +270,21 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
 
     const std::int32_t periods = PlanPeriods(rounded);
     const std::int32_t perYear = rounded.perYear;
+    const bool exactRule = exact::IsExactRule(rounded.rounding);
     const double annualRate = RateAtFrequency(rounded.rate, rounded.compounding, perYear);
-    const double baseRegular = schedule::RegularPayment(rounded.principal, annualRate,
-                                                        periods - rounded.interestOnly, perYear);
-    double regular = baseRegular;
-    if (rounded.accelerated) {
+    double baseRegular = 0;
+    double regular = 0;
+    if (exactRule) {
+        LoanPlanInputs unaccelerated = rounded;
+        unaccelerated.accelerated = false;
+        baseRegular = static_cast<double>(schedule::ExactFirstPayment(unaccelerated)) / 100;
+        regular = static_cast<double>(schedule::ExactFirstPayment(rounded)) / 100;
+    } else {
+        baseRegular = schedule::RegularPayment(rounded.principal, annualRate,
+                                               periods - rounded.interestOnly, perYear);
+        regular = baseRegular;
+    }
+    if (rounded.accelerated && !exactRule) {
         const double monthlyRate = RateAtFrequency(rounded.rate, rounded.compounding, 12);
         const double monthly =
             schedule::RegularPayment(rounded.principal, monthlyRate, rounded.months, 12);
@@ -266,6 +307,12 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
             throw PlanRefusal(CheckReason::BalanceTooLarge);
     };
 
+    // An equal-principal loan's first payment that repays principal stands for its
+    // regular payment; its principal part is shown beside it.
+    const bool equalPrincipal = rounded.method == PlanMethod::EqualPrincipal;
+    const std::int32_t firstRepaying = rounded.interestOnly + 1;
+    const bool paymentFromRow = rounded.interestOnly > 0 || equalPrincipal;
+
     YearTotals years(rounded.start, perYear, plan.years_);
     schedule::Stepper stepper(rounded, periods, *plan.lists_,
                               schedule::FirstState(rounded, regular));
@@ -278,8 +325,11 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
         const std::int32_t period = stepper.State().period;
         years.Add(period, row, stepper.CentsOfRow());
         schedule::AddCents(summary.totalExtra, stepper.CentsOfRow().extra);
-        if (rounded.interestOnly > 0 && period == rounded.interestOnly + 1)
+        if (paymentFromRow && period == firstRepaying) {
             summary.regularPayment = stepper.Due();
+            if (equalPrincipal)
+                summary.principalPart = static_cast<double>(stepper.State().paymentCents) / 100;
+        }
         if (summary.uncoveredFrom == 0 && stepper.Uncovered())
             summary.uncoveredFrom = period;
         if (period == termPeriod)
@@ -315,7 +365,7 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
             checkBalance(row.balance);
             const std::int32_t period = base.State().period;
             baseYears.Add(period, row, base.CentsOfRow());
-            if (rounded.interestOnly > 0 && period == rounded.interestOnly + 1)
+            if (paymentFromRow && period == firstRepaying)
                 summary.baseRegularPayment = base.Due();
             if (period == termPeriod)
                 summary.baseTermEnd = PlanTermEnd{termPeriod, row.balance, row.interestToDate};
@@ -334,6 +384,7 @@ LoanPlan BuildLoanPlan(const LoanPlanInputs& inputs)
         summary.baseTotalInterest = end.interestToDate;
     }
     summary.basePayoffDate = DateOf(rounded, summary.basePayments);
+    AddFundingTerms(rounded, summary);
     summary.paymentsSaved = summary.basePayments - summary.payments;
     summary.interestSaved = summary.baseTotalInterest - summary.totalInterest;
     return plan;

@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "atomic_file.h"
+#include "day_count.h"
 #include "entry_check.h"
+#include "exact_cents.h"
 #include "failures.h"
 #include "mortgage.h"
 #include "mortgage_report.h"  // ReportSink, the sinks' other name
@@ -55,6 +57,10 @@ struct RateChange {
 inline constexpr std::int32_t kPlanPaymentsPerYear[] = {1, 2, 4, 12, 24, 26, 52};
 inline constexpr std::int32_t kMostCompoundingsPerYear = 365;
 
+// How the loan is repaid: the same payment each period (the annuity) or the same
+// principal each period with the interest on top (falling payments).
+enum class PlanMethod : std::int32_t { Annuity, EqualPrincipal };
+
 struct LoanPlanInputs {
     double principal = 0;
     double rate = 0;                  // annual, in percent
@@ -74,6 +80,15 @@ struct LoanPlanInputs {
     std::vector<LumpSum> yearlyLumps; // paid with period K and every perYear periods after
     bool recast = false;
     std::optional<PlanDate> start;    // date (or month) of the first payment
+    // The rounding rule. Report (the default of inputs built in code) is the mortgage
+    // report's binary arithmetic; half up and half even compute in exact decimal cents
+    // (exact_cents.h), and only they take the options below but the funding date.
+    exact::RoundingRule rounding = exact::RoundingRule::kReport;
+    exact::PaymentRounding paymentRounding = exact::PaymentRounding::kNearest;
+    exact::DayCount dayCount = exact::DayCount::kPeriodic;
+    std::optional<PlanDate> funded;   // the day interest starts; needs a start with a day
+    PlanMethod method = PlanMethod::Annuity;
+    double initialRepayment = 0;      // percent a year, fixes the payment; 0: none
 };
 
 // The planner's inputs for a mortgage's terms (perYear 12 or 24), nothing else set.
@@ -135,6 +150,15 @@ struct PlanSummary {
     // The first period whose payment due no longer covers its interest (the balance
     // grows into a balloon, with keep payment); 0 when every payment covers it.
     std::int32_t uncoveredFrom = 0;
+    // Equal principal: the principal part (regularPayment is then the first payment
+    // that repays principal, with its interest).
+    double principalPart = 0;
+    // Interest charged at funding for the days before a regular first period (periodic
+    // count, an early funding date); counted in totalInterest and baseTotalInterest.
+    Cents interestAtFunding = 0;
+    // Calendar days from the funding date to the first payment, with a day count or a
+    // funding date; 0 otherwise.
+    std::int32_t firstPeriodDays = 0;
 };
 
 // The running state of a schedule before a period: what a row needs besides the
@@ -151,6 +175,11 @@ struct PlanState {
     Cents interestToDate = 0;
     Cents principalToDate = 0;
     Cents totalPaid = 0;
+    // The exact rules' state: the balance in cents, the annual rate in exact units, and
+    // the regular payment in cents (an equal-principal loan's principal part).
+    Cents balanceCents = 0;
+    std::int64_t rateUnits = 0;
+    Cents paymentCents = 0;
 };
 
 inline constexpr std::int32_t kPlanCheckpointInterval = 32;
@@ -283,6 +312,35 @@ inline constexpr const char* kPlanAmountsTooLarge = TARVELLO_TRANSLATE_NOOP(
 inline constexpr const char* kPlanTooLarge = TARVELLO_TRANSLATE_NOOP(
     "Messages", "Loan too large to keep every cent exact: principal times payments above "
                 "10000000000000");
+inline constexpr const char* kInvalidRounding = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Rounding should be half up, half to even or as the mortgage report");
+inline constexpr const char* kInvalidPaymentRounding = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Payments are rounded to the nearest cent or up to the cent");
+inline constexpr const char* kInvalidDayCount = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Interest is counted by the payment period, 30/360, 30E/360, actual/365, "
+                "actual/360 or actual/actual");
+inline constexpr const char* kInvalidFundedDate = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "The day the money is paid out should be YYYY-MM-DD");
+inline constexpr const char* kFundedDateDoesNotExist =
+    TARVELLO_TRANSLATE_NOOP("Messages", "The day the money is paid out does not exist");
+inline constexpr const char* kInvalidMethod = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Repayment should be equal payments or equal principal");
+inline constexpr const char* kInvalidInitialRepayment = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "The initial repayment rate should be above 0 and below 100 percent");
+inline constexpr const char* kNeedsExactRounding = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Interest by the day, equal principal, the initial repayment rate and "
+                "payments rounded up need exact rounding: half up or half to even");
+inline constexpr const char* kDayCountNeedsDay = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Interest by the day needs a first payment date with its day");
+inline constexpr const char* kDayCountWithCompounding = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Interest by the day cannot go with compounding apart from the payments");
+inline constexpr const char* kFundedNeedsDay = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "The day the money is paid out needs a first payment date with its day");
+inline constexpr const char* kEqualPrincipalWith = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "Equal principal cannot go with accelerated payments, keep payment or recast");
+inline constexpr const char* kInitialRepaymentWith = TARVELLO_TRANSLATE_NOOP(
+    "Messages", "The initial repayment rate cannot go with accelerated payments, equal "
+                "principal or recast");
 // BuildLoanPlan's: a balance that grows (a kept payment below the interest) past the
 // bound the checks put on the principal.
 inline constexpr const char* kPlanBalanceTooLarge = TARVELLO_TRANSLATE_NOOP(
@@ -300,6 +358,16 @@ inline constexpr double kPlanLargestAmount = 1e13;
 // ConversionFailure for a text that is not a number and ArithmeticFailure for an
 // amount whose cents do not fit 64 bits.
 double ReadPlanAmount(std::string_view text, char decimal);
+
+// Reads an amount entry as the exact decimal it writes, rounded to whole cents by an
+// exact rule, and gives those cents as a double (exact: whole cents below 2^53). Throws
+// ConversionFailure for a text that is not a number, Failure for an amount beyond the
+// planner's largest.
+double ReadExactAmount(std::string_view text, char decimal, exact::RoundingRule rule);
+
+// Reads a rate entry as the exact decimal it writes (to ten places of the percent) and
+// gives the double nearest to it, from which the exact rules recover the decimal.
+double ReadExactPercent(std::string_view text, char decimal);
 
 // Reads a period or count entry as a whole number. Throws ConversionFailure for a text
 // that is not a whole number.
@@ -344,6 +412,12 @@ struct PlanEntryTexts {
     std::vector<Lump> yearlyLumps;
     bool recast = false;
     std::string start;            // empty, YYYY-MM or YYYY-MM-DD
+    std::string rounding;         // half-up (empty), half-even or report
+    std::string paymentRounding;  // nearest (empty) or up
+    std::string dayCount;         // periodic (empty), 30/360, 30e/360, actual/365, ...
+    std::string funded;           // empty (one period before the first payment) or a date
+    std::string method;           // annuity (empty) or equal-principal
+    std::string initialRepayment; // empty: none; a percent a year
 };
 
 // The result of checking the planner's entries: the first field that fails, its reason

@@ -6,17 +6,6 @@ namespace tarvello {
 
 namespace {
 
-bool IsLeapYear(std::int64_t year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-std::int32_t DaysInMonth(std::int64_t year, std::int32_t month)
-{
-    static constexpr std::int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 // Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
 std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day)
 {
@@ -45,6 +34,27 @@ PlanDate CivilFromDays(std::int64_t days)
 }
 
 } // namespace
+
+bool IsLeapYear(std::int64_t year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+std::int32_t DaysInMonth(std::int64_t year, std::int32_t month)
+{
+    static constexpr std::int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+std::int64_t DayNumber(const PlanDate& date)
+{
+    return DaysFromCivil(date.year, date.month, date.day);
+}
+
+PlanDate DateOfDayNumber(std::int64_t days)
+{
+    return CivilFromDays(days);
+}
 
 bool IsValidPlanDate(const PlanDate& date)
 {

@@ -34,6 +34,13 @@ struct PlanDate {
 // the month.
 bool IsValidPlanDate(const PlanDate& date);
 
+// The proleptic Gregorian calendar: leap years, the days of a month, and a date with its
+// day as days since 1970-01-01 and back.
+bool IsLeapYear(std::int64_t year);
+std::int32_t DaysInMonth(std::int64_t year, std::int32_t month);
+std::int64_t DayNumber(const PlanDate& date);
+PlanDate DateOfDayNumber(std::int64_t days);
+
 // True for payments every two weeks or every week, whose dates go by days.
 bool PaysByDays(std::int32_t perYear);
 

@@ -78,8 +78,9 @@ struct ReadFailures {
 
 class OptionReader {
 public:
-    OptionReader(char decimal, LoanPlanInputs& in, ReadFailures& read)
-        : decimal_(decimal), in_(in), read_(read)
+    OptionReader(char decimal, exact::RoundingRule rule, LoanPlanInputs& in,
+                 ReadFailures& read)
+        : decimal_(decimal), rule_(rule), in_(in), read_(read)
     {
     }
 
@@ -91,9 +92,25 @@ public:
         case PlanOptionKind::Count: ReadCount(row, texts.*row.text); break;
         case PlanOptionKind::Amount:
         case PlanOptionKind::Percent:
-            if (!(texts.*row.text).empty())
-                in_.*row.amount = Real(texts.*row.text, row.kind, row.field, -1, row.outOfRange);
+            if (!(texts.*row.text).empty()) {
+                const std::size_t failuresBefore = read_.failures.size();
+                const double value =
+                    Real(texts.*row.text, row.kind, row.field, -1, row.outOfRange);
+                in_.*row.amount = value;
+                // Typed, a percentage's lower limit is exclusive, its empty value too.
+                if (read_.failures.size() == failuresBefore &&
+                    row.kind == PlanOptionKind::Percent && !(value > row.least))
+                    read_.failures.push_back(Rejected(row.field, row.outOfRange));
+            }
             break;
+        case PlanOptionKind::Word: {
+            const std::int32_t index = WordIndex(row, texts.*row.text);
+            if (index < 0)
+                read_.failures.push_back(Rejected(row.field, row.outOfRange));
+            else
+                row.setWord(in_, index);
+            break;
+        }
         case PlanOptionKind::Date: ReadDate(row, texts.*row.text); break;
         case PlanOptionKind::List: ReadList(row, texts); break;
         }
@@ -116,6 +133,9 @@ private:
                 CheckReason outOfRange)
     {
         try {
+            if (exact::IsExactRule(rule_))
+                return kind == PlanOptionKind::Amount ? ReadExactAmount(text, decimal_, rule_)
+                                                      : ReadExactPercent(text, decimal_);
             if (kind == PlanOptionKind::Amount)
                 return ReadPlanAmount(text, decimal_);
             FloatingPointScope scope;
@@ -211,6 +231,7 @@ private:
     }
 
     char decimal_;
+    exact::RoundingRule rule_;
     LoanPlanInputs& in_;
     ReadFailures& read_;
 };
@@ -222,7 +243,7 @@ private:
 void ReadOptions(const PlanEntryTexts& texts, char decimal, LoanPlanInputs& in,
                  ReadFailures& read)
 {
-    OptionReader reader(decimal, in, read);
+    OptionReader reader(decimal, RoundingOfText(texts.rounding), in, read);
     for (const PlanOptionRow& row : PlanOptions())
         reader.Read(row, texts);
 }
@@ -265,8 +286,12 @@ private:
             return value == row.empty || Within(value, row.least, row.most);
         }
         case PlanOptionKind::Amount: return Within(in_.*row.amount, row.least, row.most);
-        case PlanOptionKind::Percent: return in_.*row.amount < row.most;
+        case PlanOptionKind::Percent:
+            return in_.*row.amount < row.most &&
+                   (in_.*row.amount == row.empty || in_.*row.amount > row.least);
         case PlanOptionKind::Date: return !(in_.*row.date) || IsValidPlanDate(*(in_.*row.date));
+        case PlanOptionKind::Word:
+            return row.word(in_) >= 0 && row.word(in_) < static_cast<std::int32_t>(row.words.size());
         default: return true;
         }
     }
@@ -429,6 +454,19 @@ double ReadPlanAmount(std::string_view text, char decimal)
     return schedule::RoundToCents(ConvertReal(text, decimal));
 }
 
+double ReadExactAmount(std::string_view text, char decimal, exact::RoundingRule rule)
+{
+    FloatingPointScope scope;
+    const exact::Cents cents = exact::ReadExactCents(text, decimal, rule, kInvalidExtraPayment);
+    return static_cast<double>(cents) / 100;
+}
+
+double ReadExactPercent(std::string_view text, char decimal)
+{
+    FloatingPointScope scope;
+    return exact::RateAsDouble(exact::ReadExactRate(text, decimal, kInvalidRate));
+}
+
 std::int32_t ReadPlanPeriod(std::string_view text)
 {
     return ConvertWhole(text);
@@ -494,6 +532,12 @@ LoanPlanInputs ReadPlanEntries(const PlanEntryTexts& texts, char decimal)
     in.rate = terms.rate;
     in.months = terms.months;
     in.perYear = texts.perYear == 0 ? 12 * terms.perMonth : texts.perYear;
+    if (exact::IsExactRule(in.rounding)) {
+        // The typed decimals, exactly: the principal rounded to cents by the rule, the
+        // rate as the double nearest its decimal.
+        in.principal = ReadExactAmount(texts.principal, decimal, in.rounding);
+        in.rate = ReadExactPercent(texts.rate, decimal);
+    }
     return in;
 }
 

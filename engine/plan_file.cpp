@@ -125,6 +125,16 @@ void PutOption(OrderedJson& root, const PlanOptionRow& option, const PlanEntryTe
         if (OrderedJson rows = Rows(option, t); !rows.empty())
             root[option.member] = std::move(rows);
         break;
+    case PlanOptionKind::Word: {
+        // An empty entry is written as the word it means when a missing member would
+        // mean another.
+        const std::string& text = t.*option.text;
+        const std::int32_t index = WordIndex(option, text);
+        if (!text.empty() || (option.missing >= 0 && index != option.missing))
+            root[option.member] =
+                text.empty() ? std::string(option.words[static_cast<std::size_t>(index)]) : text;
+        break;
+    }
     default: PutText(root, option.member, t.*option.text); break;
     }
 }
@@ -449,6 +459,12 @@ void ReadOption(const Json& root, const PlanOptionRow& option, PlanEntryTexts& t
     case PlanOptionKind::Date:
         if (const Json* value = Find(root, option.member))
             t.*option.text = StringMember(*value, Place{}, option.member);
+        break;
+    case PlanOptionKind::Word:
+        if (const Json* value = Find(root, option.member))
+            t.*option.text = StringMember(*value, Place{}, option.member);
+        else if (option.missing >= 0)
+            t.*option.text = option.words[static_cast<std::size_t>(option.missing)];
         break;
     case PlanOptionKind::Flag: t.*option.flag = BoolMember(root, option.member); break;
     case PlanOptionKind::List: ReadRows(root, option, t); break;

@@ -60,6 +60,13 @@ using YearlyLumpList =
     PlanListOf<PlanEntryTexts::Lump, &PlanEntryTexts::yearlyLumps, &PlanEntryTexts::Lump::amount,
                LumpSum, &LoanPlanInputs::yearlyLumps, &LumpSum::amount>;
 
+// A Word row's access to its enumeration in LoanPlanInputs.
+template <class Enum, Enum LoanPlanInputs::*Member>
+struct WordOf {
+    static std::int32_t Get(const LoanPlanInputs& in) { return static_cast<std::int32_t>(in.*Member); }
+    static void Set(LoanPlanInputs& in, std::int32_t value) { in.*Member = static_cast<Enum>(value); }
+};
+
 // A row begun with what every option has; the rest is set field by field below.
 PlanOptionRow Option(const char* member, const char* commandLine, const char* valueName,
                      PlanOptionKind kind, PlanField field, PlanHelpGroup group,
@@ -115,6 +122,24 @@ PlanOptionRow List(const char* member, const char* valueMember, const char* comm
     row.valueField = valueField;
     row.valueKind = valueKind;
     row.list = &list;
+    return row;
+}
+
+template <class Enum, Enum LoanPlanInputs::*Member>
+PlanOptionRow Word(const char* member, const char* commandLine, const char* valueName,
+                   PlanField field, PlanHelpGroup group, std::string PlanEntryTexts::*typed,
+                   std::vector<const char*> words, std::int32_t empty, CheckReason outOfRange,
+                   const char* usage, const char* help)
+{
+    PlanOptionRow row =
+        Option(member, commandLine, valueName, PlanOptionKind::Word, field, group, help);
+    row.text = typed;
+    row.words = std::move(words);
+    row.empty = empty;
+    row.outOfRange = outOfRange;
+    row.usage = usage;
+    row.word = &WordOf<Enum, Member>::Get;
+    row.setWord = &WordOf<Enum, Member>::Set;
     return row;
 }
 
@@ -247,6 +272,61 @@ std::vector<PlanOptionRow> MakeOptions()
     start.valueOutOfRange = CheckReason::StartDateDoesNotExist;
     start.usage = "a date YYYY-MM or YYYY-MM-DD that exists";
     rows.push_back(start);
+
+    // The exact decimal terms. Words by the enumeration's values.
+    PlanOptionRow rounding = Word<exact::RoundingRule, &I::rounding>(
+        "rounding", "--rounding", "RULE", PlanField::Rounding, G::Payments, &T::rounding,
+        {"report", "half-up", "half-even"}, 1, CheckReason::InvalidRounding,
+        "half-up, half-even or report",
+        "RULE rounds each amount to the cent: half-up (the default)\n"
+        "or half-even in exact decimals, or report: the binary\n"
+        "steps of the mortgage report (MORTGAGE.TXT)");
+    rounding.missing = 0;  // plans saved before rounding rules keep their figures
+    rows.push_back(rounding);
+    rows.push_back(Word<exact::PaymentRounding, &I::paymentRounding>(
+        "paymentRounding", "--payment-rounding", "HOW", PlanField::PaymentRounding,
+        G::Payments, &T::paymentRounding, {"nearest", "up"}, 0,
+        CheckReason::InvalidPaymentRounding, "nearest or up",
+        "nearest (by the rule) or up: a computed payment is rounded\n"
+        "up to the cent, and the last payment is smaller"));
+    rows.push_back(Word<PlanMethod, &I::method>(
+        "method", "--method", "HOW", PlanField::Method, G::Payments, &T::method,
+        {"annuity", "equal-principal"}, 0, CheckReason::InvalidMethod,
+        "annuity or equal-principal",
+        "annuity (equal payments) or equal-principal: the same\n"
+        "principal each payment, with the interest on top"));
+    PlanOptionRow initial = Option(
+        "initialRepayment", "--initial-repayment", "T", PlanOptionKind::Percent,
+        PlanField::InitialRepayment, G::Payments,
+        "the payment is the principal times (rate + T) % / P, fixed\n"
+        "by the contract; MONTHS is the longest term, then a\n"
+        "balloon payment");
+    initial.text = &T::initialRepayment;
+    initial.amount = &I::initialRepayment;
+    initial.least = 0;
+    initial.most = 100;
+    initial.outOfRange = CheckReason::InitialRepaymentOutOfRange;
+    initial.usage = "a percent above 0 and below 100";
+    rows.push_back(initial);
+    rows.push_back(Word<exact::DayCount, &I::dayCount>(
+        "dayCount", "--day-count", "COUNT", PlanField::DayCount, G::DatesAndOutput,
+        &T::dayCount,
+        {"periodic", "30/360", "30e/360", "actual/365", "actual/360", "actual/actual"}, 0,
+        CheckReason::InvalidDayCount,
+        "periodic, 30/360, 30e/360, actual/365, actual/360 or actual/actual",
+        "interest by the day from the funding date (needs --start\n"
+        "with a day): 30/360, 30e/360, actual/365, actual/360,\n"
+        "actual/actual; periodic (the default) is 1/P a payment"));
+    PlanOptionRow funded = Option("funded", "--funded", "DATE", PlanOptionKind::Date,
+                                  PlanField::Funded, G::DatesAndOutput,
+                                  "the day the money is paid out, YYYY-MM-DD: interest runs\n"
+                                  "from it (default: one period before the first payment)");
+    funded.text = &T::funded;
+    funded.date = &I::funded;
+    funded.outOfRange = CheckReason::InvalidFundedDate;
+    funded.valueOutOfRange = CheckReason::FundedDateDoesNotExist;
+    funded.usage = "a date YYYY-MM-DD that exists";
+    rows.push_back(funded);
     return rows;
 }
 
@@ -277,6 +357,11 @@ PlanCheck CheckAfterValue(const LoanPlanInputs& in, const PlanRuleAt& at)
         if (in.extraUntil != 0 && in.extraUntil < in.extraFrom)
             return Refused(PlanField::ExtraUntil, CheckReason::ExtraUntilBeforeFrom);
         break;
+    case PlanField::Funded:
+        // The day counts go by days: a month alone is no funding date.
+        if (in.funded && in.funded->day == 0)
+            return Refused(PlanField::Funded, CheckReason::InvalidFundedDate);
+        break;
     case PlanField::LumpPeriod:
     case PlanField::YearlyLumpPeriod:
         // The extra and all lump sums together stay within the largest amount.
@@ -292,10 +377,49 @@ PlanCheck CheckAfterValue(const LoanPlanInputs& in, const PlanRuleAt& at)
     return PlanCheck{};
 }
 
+// The options that need exact decimals, with the report rule; equal principal and the
+// initial repayment rate with what they cannot go with.
+PlanCheck CheckExactTerms(const LoanPlanInputs& in)
+{
+    const bool equalPrincipal = in.method == PlanMethod::EqualPrincipal;
+    const bool initial = in.initialRepayment > 0;
+    if (!exact::IsExactRule(in.rounding)) {
+        if (in.paymentRounding == exact::PaymentRounding::kUp)
+            return Refused(PlanField::PaymentRounding, CheckReason::NeedsExactRounding);
+        if (equalPrincipal)
+            return Refused(PlanField::Method, CheckReason::NeedsExactRounding);
+        if (initial)
+            return Refused(PlanField::InitialRepayment, CheckReason::NeedsExactRounding);
+        if (in.dayCount != exact::DayCount::kPeriodic)
+            return Refused(PlanField::DayCount, CheckReason::NeedsExactRounding);
+    }
+    if (equalPrincipal) {
+        if (in.accelerated)
+            return Refused(PlanField::Method, CheckReason::EqualPrincipalWithAccelerated);
+        if (in.keepPayment)
+            return Refused(PlanField::Method, CheckReason::EqualPrincipalWithKeepPayment);
+        if (in.recast)
+            return Refused(PlanField::Method, CheckReason::EqualPrincipalWithRecast);
+    }
+    if (initial) {
+        if (in.accelerated)
+            return Refused(PlanField::InitialRepayment,
+                           CheckReason::InitialRepaymentWithAccelerated);
+        if (equalPrincipal)
+            return Refused(PlanField::InitialRepayment,
+                           CheckReason::InitialRepaymentWithEqualPrincipal);
+        if (in.recast)
+            return Refused(PlanField::InitialRepayment, CheckReason::InitialRepaymentWithRecast);
+    }
+    return PlanCheck{};
+}
+
 // Acceleration with what it cannot go with. perYear 0 (the payments a month not read
 // yet) is 12 or 24 payments a year.
 PlanCheck CheckAfterOptions(const LoanPlanInputs& in)
 {
+    if (PlanCheck check = CheckExactTerms(in); !check.Passed())
+        return check;
     if (!in.accelerated)
         return PlanCheck{};
     if (!PaysByDays(in.perYear))
@@ -306,6 +430,35 @@ PlanCheck CheckAfterOptions(const LoanPlanInputs& in)
         return Refused(PlanField::InterestOnly, CheckReason::AcceleratedWithInterestOnly);
     if (!in.rateChanges.empty() && !in.keepPayment)
         return Refused(PlanField::KeepPayment, CheckReason::AcceleratedWithRateChange);
+    return PlanCheck{};
+}
+
+// The day count and the funding date, which need the first payment's day and the
+// payments a year.
+PlanCheck CheckDays(const LoanPlanInputs& in)
+{
+    const bool dated = in.start && in.start->day != 0;
+    if (in.dayCount != exact::DayCount::kPeriodic) {
+        if (!dated)
+            return Refused(PlanField::DayCount, CheckReason::DayCountNeedsDay);
+        if (in.compounding != 0 && in.compounding != in.perYear)
+            return Refused(PlanField::DayCount, CheckReason::DayCountWithCompounding);
+        if ((in.dayCount == exact::DayCount::k30_360 || in.dayCount == exact::DayCount::k30E_360) &&
+            PaysByDays(in.perYear))
+            return Refused(PlanField::DayCount, CheckReason::DayCountFrequency);
+    }
+    if (in.funded) {
+        if (!dated)
+            return Refused(PlanField::Funded, CheckReason::FundedNeedsDay);
+        const std::int64_t days = exact::DaysBetween(*in.funded, *in.start);
+        if (days <= 0)
+            return Refused(PlanField::Funded, CheckReason::FundedNotBeforeFirstPayment);
+        if (days > 366)
+            return Refused(PlanField::Funded, CheckReason::FundedTooEarly);
+        if (in.dayCount == exact::DayCount::kPeriodic &&
+            DayNumber(*in.funded) > DayNumber(exact::PaymentDateBefore(*in.start, in.perYear)))
+            return Refused(PlanField::Funded, CheckReason::FundedAfterOnePeriod);
+    }
     return PlanCheck{};
 }
 
@@ -329,7 +482,7 @@ PlanCheck CheckAfterLoan(const LoanPlanInputs& in)
         if (DateOfPeriod(*in.start, in.perYear, periods).year > 9999)
             return Refused(PlanField::Start, CheckReason::PlanTooLong);
     }
-    return PlanCheck{};
+    return CheckDays(in);
 }
 
 } // namespace
@@ -366,6 +519,23 @@ PlanCheck CheckPlanRules(const LoanPlanInputs& in, const PlanRuleAt& at)
     case PlanRuleStage::AfterLoan: return CheckAfterLoan(in);
     }
     return PlanCheck{};
+}
+
+std::int32_t WordIndex(const PlanOptionRow& row, std::string_view text)
+{
+    if (text.empty())
+        return static_cast<std::int32_t>(row.empty);
+    for (std::size_t i = 0; i < row.words.size(); ++i)
+        if (text == row.words[i])
+            return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+exact::RoundingRule RoundingOfText(std::string_view text)
+{
+    static const PlanOptionRow* const row = FindPlanOption("rounding");
+    const std::int32_t index = WordIndex(*row, text);
+    return index < 0 ? exact::RoundingRule::kReport : static_cast<exact::RoundingRule>(index);
 }
 
 std::string OptionText(const PlanOptionRow& row, const PlanEntryTexts& texts)

@@ -44,6 +44,7 @@ enum class PlanOptionKind {
     Date,     // YYYY-MM or YYYY-MM-DD, a date that exists
     Flag,     // on or off, no value
     List,     // rows PERIOD:VALUE: the period a Count, the value of valueKind
+    Word,     // one of the row's words, kept as its index (an enumeration's value)
 };
 
 // Where an option stands in the command line's help.
@@ -80,6 +81,12 @@ struct PlanOptionRow {
     double valueLeast = 0, valueMost = 0;
     double empty = 0;
     std::vector<std::int32_t> choices;   // a Choice's values
+    std::vector<const char*> words;      // a Word's values by index, as written and typed;
+                                         // empty means words[empty]
+    // A Word's value that a plan file without the member means (-1: as an empty entry),
+    // so that plans saved before the option keep their figures; a file then always
+    // holds the member.
+    std::int32_t missing = -1;
 
     CheckReason outOfRange = CheckReason::None;       // a value (a list: its period)
     CheckReason valueOutOfRange = CheckReason::None;  // a list's value
@@ -100,7 +107,17 @@ struct PlanOptionRow {
     bool LoanPlanInputs::*on = nullptr;               // Flag
     std::optional<PlanDate> LoanPlanInputs::*date = nullptr;  // Date
     const PlanListAccess* list = nullptr;             // List
+    std::int32_t (*word)(const LoanPlanInputs&) = nullptr;     // Word: read
+    void (*setWord)(LoanPlanInputs&, std::int32_t) = nullptr;  // ... and set
 };
+
+// The index of a word among a Word row's words; -1 when it is none of them. An empty
+// text is the row's empty value.
+std::int32_t WordIndex(const PlanOptionRow& row, std::string_view text);
+
+// The rounding rule an entry's text names (an empty text: half up); report for a text
+// that names none (the checks refuse it).
+exact::RoundingRule RoundingOfText(std::string_view text);
 
 // The options in the order of the plan file's members, which is also the order of the
 // command line's help and of the checks (the first failing option is reported).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "civil_days.h"
+
 namespace tarvello {
 
 namespace {
@@ -36,20 +38,89 @@ private:
     PlanRow rows_[kPlanCheckpointInterval];
 };
 
-// The terms the planner computes with, apart from the payment.
-bool PlannerComputesWith(const LenderTerms& terms)
+exact::RoundingRule RuleOf(LenderTerms::Rounding rounding)
 {
-    return terms.rounding == LenderTerms::Rounding::Report &&
-           terms.paymentRounding == LenderTerms::PaymentRounding::Nearest &&
-           terms.dayCount == LenderTerms::DayCount::Periodic && !terms.funded;
+    switch (rounding) {
+    case LenderTerms::Rounding::HalfUp: return exact::RoundingRule::kHalfUp;
+    case LenderTerms::Rounding::HalfEven: return exact::RoundingRule::kHalfEven;
+    case LenderTerms::Rounding::Report: break;
+    }
+    return exact::RoundingRule::kReport;
+}
+
+// The day counts in the order of both enumerations.
+constexpr std::pair<LenderTerms::DayCount, exact::DayCount> kDayCounts[] = {
+    {LenderTerms::DayCount::Periodic, exact::DayCount::kPeriodic},
+    {LenderTerms::DayCount::Thirty360, exact::DayCount::k30_360},
+    {LenderTerms::DayCount::Thirty360European, exact::DayCount::k30E_360},
+    {LenderTerms::DayCount::Actual365, exact::DayCount::kActual365},
+    {LenderTerms::DayCount::Actual360, exact::DayCount::kActual360},
+    {LenderTerms::DayCount::ActualActual, exact::DayCount::kActualActual}};
+
+// The plan file's words for the terms, as PlanEntryTexts holds them.
+const char* RoundingWord(LenderTerms::Rounding rounding)
+{
+    switch (rounding) {
+    case LenderTerms::Rounding::HalfUp: return "half-up";
+    case LenderTerms::Rounding::HalfEven: return "half-even";
+    case LenderTerms::Rounding::Report: break;
+    }
+    return "report";
+}
+
+const char* DayCountWord(LenderTerms::DayCount count)
+{
+    switch (count) {
+    case LenderTerms::DayCount::Periodic: return "periodic";
+    case LenderTerms::DayCount::Thirty360: return "30/360";
+    case LenderTerms::DayCount::Thirty360European: return "30e/360";
+    case LenderTerms::DayCount::Actual365: return "actual/365";
+    case LenderTerms::DayCount::Actual360: return "actual/360";
+    case LenderTerms::DayCount::ActualActual: break;
+    }
+    return "actual/actual";
+}
+
+// The plan's inputs under the terms, apart from the payment: the planner has no entry
+// for a payment of its own choosing.
+LoanPlanInputs InputsUnder(const LoanPlanInputs& plan, const LenderTerms& terms)
+{
+    LoanPlanInputs inputs = plan;
+    inputs.rounding = RuleOf(terms.rounding);
+    inputs.paymentRounding = terms.paymentRounding == LenderTerms::PaymentRounding::Up
+                                 ? exact::PaymentRounding::kUp
+                                 : exact::PaymentRounding::kNearest;
+    for (const auto& [lender, planner] : kDayCounts)
+        if (lender == terms.dayCount)
+            inputs.dayCount = planner;
+    if (terms.funded)
+        inputs.funded = terms.funded;
+    return inputs;
+}
+
+// The statement's payment is expressed when it is the payment the planner works out.
+bool PaymentExpressed(const LoanPlan& plan, const LenderTerms& terms)
+{
+    return !terms.payment || AmountToCents(plan.Summary().regularPayment) == *terms.payment;
 }
 
 } // namespace
 
-LenderTerms PlanLenderTerms(const LoanPlanInputs&)
+LenderTerms PlanLenderTerms(const LoanPlanInputs& inputs)
 {
     LenderTerms terms;
-    terms.rounding = LenderTerms::Rounding::Report;
+    switch (inputs.rounding) {
+    case exact::RoundingRule::kHalfUp: terms.rounding = LenderTerms::Rounding::HalfUp; break;
+    case exact::RoundingRule::kHalfEven: terms.rounding = LenderTerms::Rounding::HalfEven; break;
+    default: terms.rounding = LenderTerms::Rounding::Report; break;
+    }
+    terms.paymentRounding = inputs.paymentRounding == exact::PaymentRounding::kUp
+                                ? LenderTerms::PaymentRounding::Up
+                                : LenderTerms::PaymentRounding::Nearest;
+    for (const auto& [lender, planner] : kDayCounts)
+        if (planner == inputs.dayCount)
+            terms.dayCount = lender;
+    terms.funded = inputs.funded;
     return terms;
 }
 
@@ -61,21 +132,24 @@ std::unique_ptr<PlanRowSource> RowsOfPlan(std::shared_ptr<const LoanPlan> plan)
 std::unique_ptr<PlanRowSource> PlanRowsUnderLenderTerms(const LoanPlanInputs& inputs,
                                                         const LenderTerms& terms)
 {
-    if (!PlannerComputesWith(terms))
-        return nullptr;
-    auto plan = std::make_shared<const LoanPlan>(BuildLoanPlan(inputs));
-    if (terms.payment && AmountToCents(plan->Summary().regularPayment) != *terms.payment)
+    auto plan = std::make_shared<const LoanPlan>(BuildLoanPlan(InputsUnder(inputs, terms)));
+    if (!PaymentExpressed(*plan, terms))
         return nullptr;
     return RowsOfPlan(std::move(plan));
 }
 
-bool LenderTermsInEntries(PlanEntryTexts&, const LoanPlanInputs& inputs, const LenderTerms& terms)
+bool LenderTermsInEntries(PlanEntryTexts& entries, const LoanPlanInputs& inputs,
+                          const LenderTerms& terms)
 {
-    if (!PlannerComputesWith(terms))
+    if (!PaymentExpressed(BuildLoanPlan(InputsUnder(inputs, terms)), terms))
         return false;
-    // The payment as on the statement is the planner's own one, or cannot be set.
-    return !terms.payment ||
-           AmountToCents(BuildLoanPlan(inputs).Summary().regularPayment) == *terms.payment;
+    entries.rounding = RoundingWord(terms.rounding);
+    entries.paymentRounding =
+        terms.paymentRounding == LenderTerms::PaymentRounding::Up ? "up" : "nearest";
+    entries.dayCount = DayCountWord(terms.dayCount);
+    if (terms.funded)
+        entries.funded = civil_days::IsoDateText(*terms.funded);
+    return true;
 }
 
 ReconcileReport ReconcileWithPlan(const LoanPlanInputs& inputs, const Statement& statement)

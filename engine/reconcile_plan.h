@@ -23,16 +23,17 @@ namespace tarvello {
 // The plan's own terms, as LenderTerms name them.
 LenderTerms PlanLenderTerms(const LoanPlanInputs& inputs);
 
-// The plan's rows under the terms, from the real planner; null when the planner cannot
-// express the terms. The planner computes with the report rule, the payment period's
-// fraction of a year and the payment it works out itself, so those are the terms it
-// takes; the statement's payment is taken when it is the payment the planner works
-// out. Throws what BuildLoanPlan throws.
+// The plan's rows under the terms, from the real planner: its rounding rule, payment
+// rounding, day count and funding date set to the terms'. Null when the planner cannot
+// express the terms: it has no entry for a payment of the user's choosing, so the
+// statement's payment is taken only when it is the payment the planner works out.
+// Throws what BuildLoanPlan throws (terms that do not go with the plan).
 std::unique_ptr<PlanRowSource> PlanRowsUnderLenderTerms(const LoanPlanInputs& inputs,
                                                         const LenderTerms& terms);
 
-// The entries with the terms set in them, true; false (the entries as they were) when
-// the planner cannot express the terms.
+// The entries with the terms set in them (rounding, payment rounding, day count and a
+// funding date), true; false (the entries as they were) when the planner cannot express
+// the terms. Throws what BuildLoanPlan throws.
 bool LenderTermsInEntries(PlanEntryTexts& entries, const LoanPlanInputs& inputs,
                           const LenderTerms& terms);
 

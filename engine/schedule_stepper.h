@@ -22,6 +22,12 @@
 //      recast, a period with a lump sum that leaves a balance works the regular payment
 //      out afresh over the N - k periods left.
 //   4. The row's extra is payment - payment due when above 0; 0 at period N.
+//
+// Under the exact rules (half up, half even) a period runs the same steps on whole
+// cents and exact rates (StepExact, exact_schedule.cpp), each rounding of an exact
+// rational by the rule: the interest over the period's year fraction (1 / P, or by the
+// day count from the funding date), the annuity payment, an equal-principal loan's
+// principal part, and a payment fixed by the initial repayment rate.
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +96,16 @@ struct ScheduleLists {
 
 ScheduleLists ListsOf(const LoanPlanInputs& inputs);
 
+// Under an exact rule: the first regular payment of a plan in cents (the annuity, the
+// accelerated share of the monthly payment, the payment of the initial repayment rate,
+// or an equal-principal loan's principal part), for the inputs as they are (a base
+// schedule: without acceleration). Worked out afresh after interest-only periods.
+Cents ExactFirstPayment(const LoanPlanInputs& inputs);
+
+// Under an exact rule: the funding date (given, or one period before the first payment)
+// when the plan has a start with its day; else none.
+std::optional<PlanDate> FundingDate(const LoanPlanInputs& inputs);
+
 // The state before period 1.
 PlanState FirstState(const LoanPlanInputs& inputs, double regularPayment);
 
@@ -107,6 +123,8 @@ public:
           extra_(inputs.extra),
           extraFrom_(inputs.extraFrom),
           extraUntil_(inputs.extraUntil == 0 ? periods : inputs.extraUntil),
+          exact_(exact::IsExactRule(inputs.rounding)),
+          inputs_(inputs),
           state_(state)
     {
         if (!lists_.yearlyFrom.empty())
@@ -208,15 +226,17 @@ public:
     };
     const RowCents& CentsOfRow() const { return cents_; }
 
-    // StepRow with the running totals in whole cents.
+    // StepRow (or StepExact) with the running totals in whole cents.
     bool Step(PlanRow& row)
     {
-        const bool last = StepRow(row);
+        const bool last = exact_ ? StepExact(row) : StepRow(row);
         PlanState& s = state_;
-        cents_.payment = ToCents(row.payment);
-        cents_.extra = row.extra == 0 ? 0 : ToCents(row.extra);
-        cents_.interest = ToCents(row.interest);
-        cents_.principal = ToCents(row.principal);
+        if (!exact_) {
+            cents_.payment = ToCents(row.payment);
+            cents_.extra = row.extra == 0 ? 0 : ToCents(row.extra);
+            cents_.interest = ToCents(row.interest);
+            cents_.principal = ToCents(row.principal);
+        }
         AddCents(s.interestToDate, cents_.interest);
         AddCents(s.principalToDate, cents_.principal);
         AddCents(s.totalPaid, cents_.payment);
@@ -225,7 +245,14 @@ public:
         return last;
     }
 
+    // The next period's row under an exact rule, with its amounts in CentsOfRow (the
+    // row's doubles are those cents); true when it is the schedule's last.
+    bool StepExact(PlanRow& row);
+
 private:
+    // The year fraction of a period under the exact rules.
+    exact::Fraction YearFraction(std::int32_t period) const;
+
     // The sum of the yearly lump sums of a period after `sum`, in the order given. The
     // lump sums of one residue of period % perYear that have begun by a period are
     // those whose first period is at most it, so their number names them; a residue
@@ -272,6 +299,8 @@ private:
     const double extra_;
     const std::int32_t extraFrom_;
     const std::int32_t extraUntil_;
+    const bool exact_;
+    const LoanPlanInputs& inputs_;
     PlanState state_;
     double due_ = 0;
     bool uncovered_ = false;

@@ -572,8 +572,84 @@
         <translation>Zeilen nach Nummer sortiert: Die Datei führt sie nicht in Reihenfolge</translation>
     </message>
     <message>
+        <source>The payments do not repay the amount financed: no annual percentage rate</source>
+        <translation>Die Zahlungen tilgen den Nettodarlehensbetrag nicht: kein effektiver Jahreszins</translation>
+    </message>
+    <message>
+        <source>The annual percentage rate lies beyond 1000 % a year</source>
+        <translation>Der effektive Jahreszins liegt über 1000 % im Jahr</translation>
+    </message>
+    <message>
+        <source>30/360 and 30E/360 need 1, 2, 4, 12 or 24 payments a year</source>
+        <translation>30/360 und 30E/360 brauchen 1, 2, 4, 12 oder 24 Raten pro Jahr</translation>
+    </message>
+    <message>
+        <source>The money should be paid out before the first payment date</source>
+        <translation>Der Auszahlungstag muss vor dem Datum der ersten Rate liegen</translation>
+    </message>
+    <message>
+        <source>The money should be paid out at most 366 days before the first payment date</source>
+        <translation>Der Auszahlungstag darf höchstens 366 Tage vor dem Datum der ersten Rate liegen</translation>
+    </message>
+    <message>
+        <source>With interest by the payment period the money should be paid out at least one period before the first payment date</source>
+        <translation>Bei Zinsen je Ratenperiode muss der Auszahlungstag mindestens eine Periode vor dem Datum der ersten Rate liegen</translation>
+    </message>
+    <message>
+        <source>Rounding should be half up, half to even or as the mortgage report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments are rounded to the nearest cent or up to the cent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest is counted by the payment period, 30/360, 30E/360, actual/365, actual/360 or actual/actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day the money is paid out should be YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day the money is paid out does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repayment should be equal payments or equal principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The initial repayment rate should be above 0 and below 100 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest by the day, equal principal, the initial repayment rate and payments rounded up need exact rounding: half up or half to even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest by the day needs a first payment date with its day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest by the day cannot go with compounding apart from the payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day the money is paid out needs a first payment date with its day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal principal cannot go with accelerated payments, keep payment or recast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The initial repayment rate cannot go with accelerated payments, equal principal or recast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the file is not UTF-8: read as Windows-1252</source>
-        <translation>Die Datei ist nicht in UTF-8: gelesen als Windows-1252</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

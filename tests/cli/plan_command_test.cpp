@@ -19,7 +19,8 @@ CalcRun Plan(std::vector<std::string> args, const CalcOptions& options = {})
 
 TEST(PlanCommandTest, PrintsTheSummaryWithTheComparison)
 {
-    const CalcRun extra = Plan({"--extra", "100", "100000", "6", "360", "1"});
+    // Under the report rule: the mortgage report's figures (the default rule's are below).
+    const CalcRun extra = Plan({"--rounding", "report", "--extra", "100", "100000", "6", "360", "1"});
     EXPECT_EQ(extra.status, 0);
     EXPECT_EQ(extra.err, "");
     EXPECT_EQ(extra.out,
@@ -33,7 +34,8 @@ TEST(PlanCommandTest, PrintsTheSummaryWithTheComparison)
               "payments saved: 108\n"
               "interest saved: 39900.40\n");
 
-    const CalcRun recast = Plan({"--lump", "12:10000", "--recast", "100000", "6", "360", "1"});
+    const CalcRun recast =
+        Plan({"--rounding", "report", "--lump", "12:10000", "--recast", "100000", "6", "360", "1"});
     EXPECT_EQ(recast.status, 0);
     EXPECT_EQ(recast.out,
               "regular payment: 599.55\n"
@@ -48,10 +50,105 @@ TEST(PlanCommandTest, PrintsTheSummaryWithTheComparison)
               "interest saved: 11123.79\n");
 }
 
+std::string Value(const std::string& summary, const std::string& key);
+
+// Figures a lender shows, under the default rule (half up) and the others: each settles
+// an exact half cent by its rule; the terms of exact decimals give their own lines.
+TEST(PlanCommandTest, FiguresOfTheRoundingRulesAndLoanTerms)
+{
+    struct Example {
+        std::vector<std::string> args;
+        std::vector<std::pair<std::string, std::string>> figures;
+    };
+    const std::vector<std::string> accelerated = {"--per-year", "26", "--compounding", "2",
+                                                  "--accelerated", "--start", "2027-01-15",
+                                                  "150000", "5", "300"};
+    const auto with = [](std::vector<std::string> args, std::vector<std::string> before) {
+        args.insert(args.begin(), before.begin(), before.end());
+        return args;
+    };
+    const Example examples[] = {
+        {{"100000", "6", "360", "1"}, {{"last payment", "600.00"}, {"total interest", "115838.45"}}},
+        {{"--rounding", "report", "100000", "6", "360", "1"},
+         {{"last payment", "599.97"}, {"total interest", "115838.42"}}},
+        {{"--extra", "100", "100000", "6", "360", "1"}, {{"interest saved", "39900.41"}}},
+        {{"401", "6", "2", "1"}, {{"regular payment", "202.01"}}},
+        {{"--rounding", "half-even", "401", "6", "2", "1"}, {{"regular payment", "202.00"}}},
+        {accelerated, {{"regular payment", "436.21"}}},
+        {with(accelerated, {"--rounding", "half-even"}), {{"regular payment", "436.20"}}},
+        {with(accelerated, {"--rounding", "report"}), {{"regular payment", "436.20"}}},
+        {{"--method", "equal-principal", "120000", "6", "120", "1"},
+         {{"principal part", "1000.00"}, {"first payment", "1600.00"},
+          {"regular payment", "(none)"}, {"last payment", "1005.00"},
+          {"total interest", "36300.00"}}},
+        {{"--initial-repayment", "2", "--term-months", "120", "--start", "2027-01", "300000",
+          "3.8", "360", "1"},
+         {{"regular payment", "1450.00"}, {"balance at end of term", "227146.24"}}},
+        {{"--day-count", "actual/365", "--start", "2027-03-01", "--funded", "2027-01-20",
+          "10000", "7.5", "12", "1"},
+         {{"days in first period", "40"}, {"interest at funding", "(none)"}}},
+        {{"--start", "2027-03-01", "--funded", "2027-01-17", "200000", "6", "360", "1"},
+         {{"days in first period", "43"}, {"interest at funding", "493.15"}}},
+    };
+    for (const Example& example : examples) {
+        std::string shown;
+        for (const std::string& arg : example.args)
+            shown += arg + " ";
+        SCOPED_TRACE(shown);
+        const CalcRun run = Plan(example.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const auto& [key, value] : example.figures)
+            EXPECT_EQ(Value(run.out, key), value) << key << "\n" << run.out;
+    }
+    // The first row's interest of the day count, in the CSV.
+    const CalcRun csv = Plan({"--csv", "--day-count", "actual/365", "--start", "2027-03-01",
+                              "--funded", "2027-01-20", "10000", "7.5", "12", "1"});
+    EXPECT_NE(csv.out.find("\r\n1,2027-03-01,867.57,0.00,82.19,"), std::string::npos) << csv.out;
+    const CalcRun row23 = Plan({"--csv", "100000", "6", "360", "1"});
+    EXPECT_NE(row23.out.find("\r\n23,,599.55,0.00,488.46,"), std::string::npos);
+}
+
+// Options of exact decimals are wrong use under the report rule and where they miss what
+// they need; each says which option and why.
+TEST(PlanCommandTest, RefusesTermsThatDoNotGoTogether)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } cases[] = {
+        {{"--rounding", "report", "--day-count", "actual/360", "--start", "2027-03-01"},
+         "tarvello-calc: --day-count needs --rounding half-up or half-even, not report\n"},
+        {{"--rounding", "report", "--payment-rounding", "up"},
+         "tarvello-calc: --payment-rounding needs --rounding half-up or half-even, not report\n"},
+        {{"--day-count", "30/360"},
+         "tarvello-calc: --day-count 30/360 needs --start with a day (YYYY-MM-DD)\n"},
+        {{"--funded", "2027-01"},
+         "tarvello-calc: --funded takes a date YYYY-MM-DD that exists, not '2027-01'\n"},
+        {{"--start", "2027-03-01", "--funded", "2027-02-15"},
+         "tarvello-calc: --funded 2027-02-15 should be at least one period before the first "
+         "payment date 2027-03-01 with --day-count periodic\n"},
+        {{"--method", "equal-principal", "--recast"},
+         "tarvello-calc: --method equal-principal does not go with --recast\n"},
+        {{"--initial-repayment", "0"},
+         "tarvello-calc: --initial-repayment takes a percent above 0 and below 100, not '0'\n"},
+        {{"--rounding", "half_up"},
+         "tarvello-calc: --rounding takes half-up, half-even or report, not 'half_up'\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        for (const char* entry : {"1000", "6", "12", "1"})
+            args.push_back(entry);
+        const CalcRun run = Plan(args);
+        EXPECT_EQ(run.status, 64) << c.err;
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST(PlanCommandTest, LeavesOutTheComparisonWithoutChangesAndHonoursTheDecimal)
 {
     // The mortgage's own figures; an extra of 0 is no change.
-    const CalcRun plain = Plan({"--extra", "0", "100000", "6", "360", "1"});
+    const CalcRun plain =
+        Plan({"--rounding", "report", "--extra", "0", "100000", "6", "360", "1"});
     EXPECT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out,
               "regular payment: 599.55\n"
@@ -354,7 +451,10 @@ TEST(PlanCommandTest, RealLoanExamples)
         for (const std::string& arg : example.args)
             shown += arg + " ";
         SCOPED_TRACE(shown);
-        const CalcRun run = Plan(example.args);
+        // Figures worked out under the report rule.
+        std::vector<std::string> args = example.args;
+        args.insert(args.begin(), {"--rounding", "report"});
+        const CalcRun run = Plan(args);
         ASSERT_EQ(run.status, 0) << run.err;
         for (const auto& [key, value] : example.figures)
             EXPECT_EQ(Value(run.out, key), value) << key << "\n" << run.out;

@@ -243,7 +243,8 @@ TEST_F(PlanFilesTest, SavingKeepsTheEarlierFilesMode)
     EXPECT_EQ(status.st_mode & 07777, 0600u);
     EXPECT_EQ(ReadFile(file),
               "{\n  \"format\": \"tarvello-plan\",\n  \"version\": 1,\n  \"principal\": \"1000\",\n"
-              "  \"rate\": \"6\",\n  \"months\": 12,\n  \"paymentsPerMonth\": 1\n}\n");
+              "  \"rate\": \"6\",\n  \"months\": 12,\n  \"paymentsPerMonth\": 1,\n"
+              "  \"rounding\": \"half-up\"\n}\n");
 }
 
 // ---- --payoff-within ---------------------------------------------------------------
@@ -378,11 +379,14 @@ class CompareTest : public PlanFilesTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(Plan({"--save", File("Fixed.tarvello"), "100000", "6", "360", "1"}).status, 0);
-        ASSERT_EQ(Plan({"--save", File("extra.tarvello"), "--extra", "200", "100000", "6", "360",
-                        "1"}).status, 0);
-        ASSERT_EQ(Plan({"--save", File("lump.tarvello"), "--lump", "1:10000", "--term-months",
-                        "60", "--start", "2027-01", "100000", "6", "360", "1"}).status, 0);
+        // Under the report rule, the figures of the mortgage report.
+        ASSERT_EQ(Plan({"--save", File("Fixed.tarvello"), "--rounding", "report", "100000", "6",
+                        "360", "1"}).status, 0);
+        ASSERT_EQ(Plan({"--save", File("extra.tarvello"), "--rounding", "report", "--extra", "200",
+                        "100000", "6", "360", "1"}).status, 0);
+        ASSERT_EQ(Plan({"--save", File("lump.tarvello"), "--rounding", "report", "--lump",
+                        "1:10000", "--term-months", "60", "--start", "2027-01", "100000", "6",
+                        "360", "1"}).status, 0);
         // A name of its own, with a comma and a quote for the CSV.
         std::string named = ReadFile(File("extra.tarvello"));
         named.insert(named.find("  \"principal\""), "  \"name\": \"Pay \\\"200\\\", more\",\n");

@@ -76,22 +76,24 @@ struct FixtureCase {
     const char* dateChoice;
 };
 
-TEST_F(ReconcileTest, FixturesMatchTheirPlansUnderTheReportRule)
+// Terms a lender may use that every fixture matches besides the plan's own.
+constexpr const char* kAlsoMatching[] = {
+    "\n  rounding report, day count periodic\n",
+    "\n  rounding half-even, payment rounded up, day count periodic\n",
+};
+
+TEST_F(ReconcileTest, FixturesMatchTheirPlansUnderSeveralTerms)
 {
     const FixtureCase cases[] = {
         {"german", {"--start", "2027-01-01", "24000", "4.5", "24", "1"}, "statement_de.csv",
          "statement rows: 24\nmatching rows with the plan's terms: 24 of 24\n"
          "terms that match every row:\n"
-         "  rounding report, day count periodic\n"
-         "  rounding report, day count periodic, payment as on the statement (1047.55)\n"
-         "read: separator: semicolon\n",
+         "  rounding half-up, payment rounded to nearest, day count periodic\n",
          "read: dates day.month.year\n"},
         {"us", {"--start", "2027-03-15", "18500", "6.25", "12", "1"}, "statement_us.csv",
          "statement rows: 12\nmatching rows with the plan's terms: 12 of 12\n"
          "terms that match every row:\n"
-         "  rounding report, day count periodic\n"
-         "  rounding report, day count periodic, payment as on the statement (1594.36)\n"
-         "read: separator: comma\n",
+         "  rounding half-up, payment rounded to nearest, day count periodic\n",
          "read: dates month/day/year, found from '03/15/2027' on line 2\n"},
     };
     for (const FixtureCase& test : cases) {
@@ -101,6 +103,8 @@ TEST_F(ReconcileTest, FixturesMatchTheirPlansUnderTheReportRule)
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out.rfind(test.lines, 0), 0u) << run.out;
         EXPECT_NE(run.out.find(test.dateChoice), std::string::npos) << run.out;
+        for (const char* terms : kAlsoMatching)
+            EXPECT_NE(run.out.find(terms), std::string::npos) << terms;
         EXPECT_EQ(run.err, "");
     }
 }
@@ -113,42 +117,59 @@ TEST_F(ReconcileTest, APlanMovedByOneMonthMatchesNoRowAndNoTerms)
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out.rfind("statement rows: 24\nmatching rows with the plan's terms: 0 of 24\n"
                             "first difference: row 1: the plan has no payment on 2027-01-01\n"
-                            "no terms match every row; closest: rounding report, day count "
-                            "periodic (no rows)\n",
+                            "no terms match every row; closest: rounding half-up, payment "
+                            "rounded to nearest, day count periodic (no rows)\n",
                             0),
               0u)
         << run.out;
 }
 
+struct GeneratedCase {
+    std::vector<std::string> loan;  // the plan's options and texts, with its terms
+    const char* terms;              // the terms' line among those that match
+};
+
+// Statements written from the planner's own CSV under each rounding rule, payment
+// rounding and day count, with and without a funding date.
+const GeneratedCase kGenerated[] = {
+    {{"--start", "2027-02-01", "100000", "6", "360", "1"},
+     "rounding half-up, payment rounded to nearest, day count periodic"},
+    {{"--rounding", "half-even", "--payment-rounding", "up", "--start", "2027-02-01", "401", "6",
+      "24", "1"},
+     "rounding half-even, payment rounded up, day count periodic"},
+    {{"--rounding", "report", "--start", "2027-01-15", "--per-year", "26", "--compounding", "2",
+      "150000", "5", "300"},
+     "rounding report, day count periodic"},
+    {{"--day-count", "actual/365", "--funded", "2027-01-20", "--start", "2027-03-01", "10000",
+      "7.5", "24", "1"},
+     "rounding half-up, payment rounded to nearest, day count actual/365, funded 2027-01-20"},
+    {{"--rounding", "half-even", "--day-count", "30/360", "--start", "2027-03-31", "20000", "4",
+      "36", "1"},
+     "rounding half-even, payment rounded to nearest, day count 30/360, funded 2027-02-28"},
+    {{"--day-count", "actual/actual", "--lump", "5:1000", "--extra", "25", "--start",
+      "2027-03-10", "20000", "7.25", "48", "1"},
+     "rounding half-up, payment rounded to nearest, day count actual/actual, funded 2027-02-10"},
+};
+
 TEST_F(ReconcileTest, ThePlannersOwnScheduleIsRecognisedAndOneCentIsNamed)
 {
-    const std::vector<std::string> loans[] = {
-        {"--start", "2027-02-01", "100000", "6", "360", "1"},
-        {"--start", "2027-01-15", "--per-year", "26", "--compounding", "2", "150000", "5", "300"},
-        {"--lump", "5:1000", "--extra", "25", "--start", "2027-03-10", "20000", "7.25", "48", "1"},
-    };
-    for (const std::vector<std::string>& loan : loans) {
-        SCOPED_TRACE(loan[1] + " " + loan.back());
-        const std::string plan = SavedPlan("loan", loan);
+    for (const GeneratedCase& test : kGenerated) {
+        SCOPED_TRACE(test.terms);
+        const std::string plan = SavedPlan("loan", test.loan);
 
-        const CalcRun exact = RunCalc({"reconcile", plan, StatementOfPlan(loan)});
+        const CalcRun exact = RunCalc({"reconcile", plan, StatementOfPlan(test.loan)});
         EXPECT_EQ(exact.status, 0) << exact.err;
-        EXPECT_NE(exact.out.find("terms that match every row:\n"
-                                 "  rounding report, day count periodic\n"),
-                  std::string::npos)
+        EXPECT_NE(exact.out.find(std::string("\n  ") + test.terms + "\n"), std::string::npos)
             << exact.out;
 
-        const CalcRun changed = RunCalc({"reconcile", plan, StatementOfPlan(loan, 17)});
+        const CalcRun changed = RunCalc({"reconcile", plan, StatementOfPlan(test.loan, 17)});
         EXPECT_EQ(changed.status, 1) << changed.err;
         EXPECT_NE(changed.out.find("matching rows with the plan's terms: 16 of "),
                   std::string::npos)
             << changed.out;
         EXPECT_NE(changed.out.find("\nfirst difference: row 17, interest "), std::string::npos)
             << changed.out;
-        EXPECT_NE(changed.out.find("\nno terms match every row; closest: rounding report, day "
-                                   "count periodic (rows 1 to 16)\n"),
-                  std::string::npos)
-            << changed.out;
+        EXPECT_NE(changed.out.find("(rows 1 to 16)\n"), std::string::npos) << changed.out;
         EXPECT_EQ(changed.out.find("terms that match every row"), std::string::npos);
     }
 }

@@ -225,18 +225,97 @@ void ExpectRowsAddUpToTheSummary(const LoanPlan& plan)
     }
 }
 
-TEST(LoanPlanProperties, RandomPlansAddUpToTheirSummaryToTheCent)
+using Int128 = __int128;
+
+// A rate's decimal text ("5.125", "3.2e-07", "-1.5") in units of 1e-10 percent, rounded
+// half away from zero past the tenth place: what the exact rules charge, worked out here
+// from the digits.
+Int128 RateUnits(const std::string& text)
 {
+    std::size_t i = 0;
+    const bool negative = text[i] == '-';
+    if (negative || text[i] == '+')
+        ++i;
+    Int128 mantissa = 0;
+    std::int32_t exponent = 10;  // units of 1e-10
+    bool point = false;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        mantissa = mantissa * 10 + (text[i] - '0');
+        if (point)
+            --exponent;
+    }
+    if (i < text.size())
+        exponent += std::stoi(text.substr(i + 1));
+    for (; exponent > 0; --exponent)
+        mantissa *= 10;
+    Int128 divisor = 1;
+    for (; exponent < 0; ++exponent)
+        divisor *= 10;
+    const Int128 units = (2 * mantissa + divisor) / (2 * divisor);
+    return negative ? -units : units;
+}
+
+// numerator / denominator (denominator above 0) to the nearest whole number, a tie by
+// the rule.
+Int128 Rounded(Int128 numerator, Int128 denominator, bool halfEven)
+{
+    const bool negative = numerator < 0;
+    const Int128 size = negative ? -numerator : numerator;
+    Int128 whole = size / denominator;
+    const Int128 twice = 2 * (size % denominator);
+    if (twice > denominator || (twice == denominator && (!halfEven || whole % 2 == 1)))
+        ++whole;
+    return negative ? -whole : whole;
+}
+
+// Under an exact rule, each row's interest is the balance before it times the rate in
+// effect over the payments a year, rounded once by the rule: checked with integers from
+// the typed texts (plans that compound apart from the payments convert the rate first
+// and are left out).
+void ExpectExactInterest(const LoanPlan& plan, const PlanEntryTexts& texts, bool halfEven)
+{
+    const LoanPlanInputs& in = plan.Inputs();
+    if (in.compounding != 0 && in.compounding != in.perYear)
+        return;
+    std::vector<std::pair<std::int32_t, Int128>> changes;
+    for (const auto& change : texts.rateChanges)
+        changes.push_back({std::stoi(change.period), RateUnits(change.rate)});
+    std::sort(changes.begin(), changes.end());
+    Int128 units = RateUnits(texts.rate);
+    Int128 balance = CentsOf(in.principal);
+    std::size_t next = 0;
+    for (std::int32_t k = 1; k <= plan.RowCount(); ++k) {
+        for (; next < changes.size() && changes[next].first <= k; ++next)
+            if (changes[next].first == k)
+                units = changes[next].second;
+        const PlanRow row = plan.Row(k - 1);
+        const Int128 expected = Rounded(balance * units, Int128{100} * 10'000'000'000 * in.perYear,
+                                        halfEven);
+        ASSERT_EQ(static_cast<std::int64_t>(expected), CentsOf(row.interest)) << "period " << k;
+        balance = CentsOf(row.balance);
+    }
+}
+
+class RandomPlansUnderEachRule : public testing::TestWithParam<const char*> {};
+
+TEST_P(RandomPlansUnderEachRule, AddUpToTheirSummaryToTheCent)
+{
+    const std::string rule = GetParam();
     RandomPlans plans(20261216);
     std::int32_t built = 0, refused = 0, grown = 0;
     for (std::int32_t i = 0; i < 1000; ++i) {
-        const PlanEntryTexts texts = plans.Next();
+        PlanEntryTexts texts = plans.Next();
+        texts.rounding = rule;
         const PlanCheck check = CheckPlanEntries(texts, '.');
         if (check.field != PlanField::None) {
             ++refused;
             continue;
         }
-        SCOPED_TRACE("plan " + std::to_string(i) + ": " + Describe(texts));
+        SCOPED_TRACE("plan " + std::to_string(i) + ": --rounding " + rule + " " + Describe(texts));
         LoanPlan plan;
         try {
             plan = BuildLoanPlan(ReadPlanEntries(texts, '.'));
@@ -247,6 +326,8 @@ TEST(LoanPlanProperties, RandomPlansAddUpToTheirSummaryToTheCent)
             continue;
         }
         ExpectRowsAddUpToTheSummary(plan);
+        if (rule != "report")
+            ExpectExactInterest(plan, texts, rule == "half-even");
         if (HasFatalFailure() || HasNonfatalFailure())
             break;
         ++built;
@@ -256,6 +337,14 @@ TEST(LoanPlanProperties, RandomPlansAddUpToTheirSummaryToTheCent)
     EXPECT_GT(refused, 0);
     EXPECT_GT(grown, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, RandomPlansUnderEachRule,
+                         testing::Values("report", "half-up", "half-even"),
+                         [](const testing::TestParamInfo<const char*>& c) {
+                             return std::string(c.param) == "report"      ? std::string("report")
+                                    : std::string(c.param) == "half-up" ? std::string("halfUp")
+                                                                          : std::string("halfEven");
+                         });
 
 // Plans the sweep of the command line (fuzz/plan_sweep.py) found not adding up.
 TEST(LoanPlanProperties, APrincipalWithAFractionOfACentIsRoundedToCents)

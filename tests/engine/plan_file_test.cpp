@@ -119,7 +119,8 @@ constexpr const char* kEveryEntryBytes = R"({
   ],
   "recast": true,
   "termMonths": 60,
-  "firstPaymentDate": "2027-01-15"
+  "firstPaymentDate": "2027-01-15",
+  "rounding": "half-up"
 }
 )";
 
@@ -132,6 +133,26 @@ TEST(PlanFileTest, WritesEveryEntryStablyAndReadsTheSamePlan)
     EXPECT_EQ(read.name, document.name);
     ExpectSameEntries(read.entries, document.entries);
     EXPECT_EQ(WritePlanDocument(read), bytes);
+}
+
+// A new plan's rounding (half up when nothing is chosen) is written, because a file
+// without the member is one saved before rounding rules and opens under the report rule,
+// keeping its figures.
+TEST(PlanFileTest, RoundingIsAlwaysWrittenAndAFileWithoutItOpensAsReport)
+{
+    PlanDocument plan;
+    plan.entries = EveryEntry().entries;
+    plan.entries.rounding.clear();
+    const PlanDocument read = ParsePlanDocument(WritePlanDocument(plan));
+    EXPECT_EQ(read.entries.rounding, "half-up");
+    std::string old = kEveryEntryBytes;
+    old.replace(old.find(",\n  \"rounding\": \"half-up\""),
+                std::string(",\n  \"rounding\": \"half-up\"").size(), "");
+    const PlanDocument before = ParsePlanDocument(old);
+    EXPECT_EQ(before.entries.rounding, "report");
+    EXPECT_EQ(ReadPlanEntries(before.entries, '.').rounding, exact::RoundingRule::kReport);
+    // The other words are written only when chosen.
+    EXPECT_EQ(WritePlanDocument(plan).find("\"dayCount\""), std::string::npos);
 }
 
 TEST(PlanFileTest, LeavesOutWhatIsNotSetAndKeepsTextsThatAreNotCounts)
@@ -151,7 +172,8 @@ TEST(PlanFileTest, LeavesOutWhatIsNotSetAndKeepsTextsThatAreNotCounts)
               "  \"principal\": \"100000\",\n"
               "  \"rate\": \"6\",\n"
               "  \"months\": 360,\n"
-              "  \"paymentsPerMonth\": 1\n"
+              "  \"paymentsPerMonth\": 1,\n"
+              "  \"rounding\": \"half-up\"\n"
               "}\n");
     const PlanDocument read = ParsePlanDocument(bytes);
     EXPECT_TRUE(read.entries.lumps.empty());

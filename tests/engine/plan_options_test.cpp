@@ -184,6 +184,11 @@ TEST(PlanOptionsTable, EachRowIsFoundByItsNamesAndFieldsAndHasItsValue)
             EXPECT_TRUE(row.list && row.valueMember && row.usage && row.valueUsage);
             EXPECT_EQ(PlanOptionOf(row.valueField), &row);
             break;
+        case PlanOptionKind::Word:
+            EXPECT_TRUE(row.text && row.word && row.setWord && row.usage);
+            EXPECT_LT(row.empty, row.words.size());
+            EXPECT_LT(row.missing, static_cast<std::int32_t>(row.words.size()));
+            break;
         }
         if (row.kind != PlanOptionKind::Flag) {
             EXPECT_NE(row.outOfRange, CheckReason::None);
@@ -231,8 +236,22 @@ std::vector<LimitProbe> ProbesOf(const PlanOptionRow& row)
         probes.push_back({Number(row.most), false, CheckReason::None});
         probes.push_back({Number(row.most + 0.01), false, row.outOfRange});
         break;
+    case PlanOptionKind::Percent:
+        probes.push_back({Number(row.most - 0.01), false, CheckReason::None});
+        probes.push_back({Number(row.most), false, row.outOfRange});
+        if (row.least == 0)
+            probes.push_back({"0", false, row.outOfRange});
+        break;
+    case PlanOptionKind::Word:
+        probes.push_back({"", false, CheckReason::None});
+        probes.push_back({row.words[static_cast<std::size_t>(row.empty)], false,
+                          CheckReason::None});
+        probes.push_back({"Half-Up", false, row.outOfRange});
+        break;
     case PlanOptionKind::Date:
-        probes.push_back({"2027-03", false, CheckReason::None});
+        // The funding date counts days: a month alone is no date of it.
+        probes.push_back(
+            {"2027-03", false, row.field == PlanField::Funded ? row.outOfRange : CheckReason::None});
         probes.push_back({"2027-02-29", false, row.valueOutOfRange});
         probes.push_back({"2027-3", false, row.outOfRange});
         break;

@@ -114,10 +114,13 @@ private slots:
                 QVERIFY2(!table->item(r, c)->font().bold(), qPrintable(table->item(r, c)->text()));
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("reconcileSummary"))->text(),
                  QStringLiteral("Statement rows: 24\nMatching rows with the plan's terms: 24 of 24"));
-        QCOMPARE(Texts(dialog->findChild<QListWidget*>(QStringLiteral("matchingTerms"))),
-                 (QStringList{"rounding report, day count periodic",
-                              "rounding report, day count periodic, payment as on the statement "
-                              "(1047.55)"}));
+        const QStringList terms =
+            Texts(dialog->findChild<QListWidget*>(QStringLiteral("matchingTerms")));
+        QCOMPARE(terms.value(0),
+                 QStringLiteral("rounding half-up, payment rounded to nearest, day count periodic"));
+        QVERIFY(terms.contains(QStringLiteral("rounding report, day count periodic")));
+        QVERIFY(terms.contains(QStringLiteral("rounding report, day count periodic, payment as on "
+                                              "the statement (1047.55)")));
         const QStringList choices =
             Texts(dialog->findChild<QListWidget*>(QStringLiteral("readerChoices")));
         QVERIFY(choices.contains(QStringLiteral("separator: semicolon")));
@@ -147,8 +150,8 @@ private slots:
                     .endsWith(QStringLiteral("16 of 24\nFirst difference: row 17, interest 30.91 "
                                              "on the statement, 30.90 in the plan")));
         QCOMPARE(Texts(dialog->findChild<QListWidget*>(QStringLiteral("matchingTerms"))),
-                 QStringList{"No terms match every row; closest: rounding report, day count "
-                             "periodic (rows 1 to 16)"});
+                 QStringList{"No terms match every row; closest: rounding half-up, payment "
+                             "rounded to nearest, day count periodic (rows 1 to 16)"});
         QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("useTermsButton"))->isEnabled());
     }
 
