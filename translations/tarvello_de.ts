@@ -597,59 +597,59 @@
     </message>
     <message>
         <source>Rounding should be half up, half to even or as the mortgage report</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rundung sollte kaufmännisch, zur geraden Zahl oder wie der Hypothekenbericht sein</translation>
     </message>
     <message>
         <source>Payments are rounded to the nearest cent or up to the cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten werden auf den nächsten Cent gerundet oder auf den Cent aufgerundet</translation>
     </message>
     <message>
         <source>Interest is counted by the payment period, 30/360, 30E/360, actual/365, actual/360 or actual/actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen werden je Zahlungszeitraum, 30/360, 30E/360, act/365, act/360 oder act/act berechnet</translation>
     </message>
     <message>
         <source>The day the money is paid out should be YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auszahlungstag sollte JJJJ-MM-TT sein</translation>
     </message>
     <message>
         <source>The day the money is paid out does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Auszahlungstag gibt es nicht</translation>
     </message>
     <message>
         <source>Repayment should be equal payments or equal principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tilgung sollte Annuitätentilgung oder Ratentilgung sein</translation>
     </message>
     <message>
         <source>The initial repayment rate should be above 0 and below 100 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Die anfängliche Tilgung sollte über 0 und unter 100 Prozent liegen</translation>
     </message>
     <message>
         <source>Interest by the day, equal principal, the initial repayment rate and payments rounded up need exact rounding: half up or half to even</source>
-        <translation type="unfinished"></translation>
+        <translation>Taggenaue Zinsen, Ratentilgung, die anfängliche Tilgung und aufgerundete Raten brauchen genaue Rundung: kaufmännisch oder zur geraden Zahl</translation>
     </message>
     <message>
         <source>Interest by the day needs a first payment date with its day</source>
-        <translation type="unfinished"></translation>
+        <translation>Taggenaue Zinsen brauchen ein Datum der ersten Rate mit Tag</translation>
     </message>
     <message>
         <source>Interest by the day cannot go with compounding apart from the payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Taggenaue Zinsen gehen nicht mit einer Verzinsung getrennt von den Raten</translation>
     </message>
     <message>
         <source>The day the money is paid out needs a first payment date with its day</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auszahlungstag braucht ein Datum der ersten Rate mit Tag</translation>
     </message>
     <message>
         <source>Equal principal cannot go with accelerated payments, keep payment or recast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratentilgung geht nicht mit beschleunigten Raten, gleichbleibender Rate oder Neuberechnung</translation>
     </message>
     <message>
         <source>The initial repayment rate cannot go with accelerated payments, equal principal or recast</source>
-        <translation type="unfinished"></translation>
+        <translation>Die anfängliche Tilgung geht nicht mit beschleunigten Raten, Ratentilgung oder Neuberechnung</translation>
     </message>
     <message>
         <source>the file is not UTF-8: read as Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist nicht UTF-8: als Windows-1252 gelesen</translation>
     </message>
 </context>
 <context>
