@@ -118,8 +118,9 @@ BENCHMARK(BM_SearchMissAtRow2)->Unit(benchmark::kMillisecond);
 
 // The whole reconciliation as the command line and the window run it, on the real
 // planner through its terms adapter: the comparison under the plan's terms and the
-// search over every candidate, the terms the planner cannot express refused before any
-// schedule is built.
+// search over every candidate, each a schedule built under its rounding rule, day count
+// and funding day (one that does not go with the plan is refused by the planner's
+// checks). Target: under 1 s.
 void PlannerReconcile(benchmark::State& state, std::int32_t changedRow)
 {
     const LoanPlanInputs inputs = Loan();
