@@ -118,10 +118,12 @@ std::string ReadCodeOrCommand(const char* const* argv, int i, int positional,
     if (positional == 0)
         return "missing CODE and the four texts";
     const std::string_view word = argv[i];
-    if (word == "plan" || word == "compare") {
+    if (word == "plan" || word == "compare" || word == "reconcile") {
         if (invocation.effective)
             return EffectiveMisused();
-        invocation.mode = word == "plan" ? Invocation::Plan : Invocation::Compare;
+        invocation.mode = word == "plan"      ? Invocation::Plan
+                          : word == "compare" ? Invocation::Compare
+                                              : Invocation::Reconcile;
         invocation.planArguments.assign(argv + i + 1, argv + i + positional);
         return {};
     }
@@ -193,7 +195,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv)
     if (parsed.usageError.empty() && !flags.list && !flags.batch)
         parsed.usageError = ReadCodeOrCommand(argv, i, positional, invocation);
     if (!parsed.usageError.empty() || invocation.mode == Invocation::Plan ||
-        invocation.mode == Invocation::Compare)
+        invocation.mode == Invocation::Compare || invocation.mode == Invocation::Reconcile)
         return parsed;
     if (invocation.decimal && invocation.thousands && *invocation.decimal == *invocation.thousands)
         parsed.usageError = "the decimal and thousands separators must differ";

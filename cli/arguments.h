@@ -15,7 +15,7 @@ namespace tarvello::cli {
 inline constexpr int kMaxJobs = 256;
 
 struct Invocation {
-    enum Mode { Request, Batch, List, Help, Plan, Compare, Version, CommandHelp };
+    enum Mode { Request, Batch, List, Help, Plan, Compare, Reconcile, Version, CommandHelp };
     Mode mode = Request;
     std::optional<char> decimal;    // --decimal
     std::optional<char> thousands;  // --thousands
@@ -23,7 +23,7 @@ struct Invocation {
     bool effective = false;         // --effective: Request with a rate code only
     std::int32_t code = 0;          // Request: a transaction code
     EntryTexts texts;               // Request: the four entry texts (views into argv)
-    std::vector<std::string_view> planArguments;  // Plan, Compare: all that follows the word
+    std::vector<std::string_view> planArguments;  // Plan, Compare, Reconcile: what follows
     std::string_view command;       // CommandHelp: the command whose help is asked for
 };
 
@@ -34,7 +34,7 @@ struct ParsedArguments {
 
 // Options come first; the first argument that is not an option is CODE, and all that
 // follow it are entry texts, so a text such as "-5" is never taken for an option.
-// "--" ends the options. When CODE is "plan" or "compare", what follows is that
+// "--" ends the options. When CODE is "plan", "compare" or "reconcile", what follows is that
 // command's own command line, parsed by it. A command (or --help) followed by --help
 // asks for that command's help.
 ParsedArguments ParseArguments(int argc, const char* const* argv);

@@ -192,6 +192,37 @@ message" on standard error); 2 a file that cannot be opened or is not a plan fil
 ("Cannot open FILE: ..." on standard error); 64 wrong use.
 )";
 
+constexpr std::string_view kReconcileHelp =
+    "Usage: tarvello-calc reconcile PLAN STATEMENT [--date-order dmy|mdy] [--csv]\n"
+    R"help(
+Lays a lender's statement beside a saved plan (tarvello-calc plan --save, or the
+planner's File > Save) row by row, and searches the lender's terms (rounding rule,
+payment rounding, day count, funding date, the payment as on the statement) under
+which every row of the statement matches the plan to the cent.
+
+STATEMENT is a CSV or tab-separated text with a header line, as a lender or online
+banking exports it: columns found by their English or German header names (date,
+payment, interest, principal, balance, number), amounts with "." or "," as decimal
+mark, dates as YYYY-MM-DD, DD.MM.YYYY, DD/MM/YYYY or MM/DD/YYYY.
+
+It prints "statement rows: N", "matching rows with the plan's terms: M of N" (the
+leading rows that match) and, when M < N, "first difference: row K, ..."; then
+"terms that match every row:" with one line per combination of terms, or "no terms
+match every row; closest: TERMS (rows 1 to K)"; then each choice the reader made
+("read: ...").
+
+  --date-order O  dates with slashes are day/month (dmy) or month/day (mdy); needed
+                  when every date fits both
+  --csv           write the row-by-row comparison instead, as CSV (RFC 4180, CR LF):
+                  row,date,column,statement,plan,difference, a row for each column
+                  (interest, principal, payment, balance) of each statement row
+  --help          show this help
+
+Exit status: 0 some terms match every row; 1 no terms do, or the plan's entries are
+refused; 2 a file that cannot be read, or a statement the reader refuses (the line
+and the column on standard error); 64 wrong use.
+)help";
+
 } // namespace
 
 const std::vector<CommandHelp>& Commands()
@@ -200,6 +231,8 @@ const std::vector<CommandHelp>& Commands()
         {"plan", "the loan planner: extra payments, lump sums, rate changes", PlanHelp(),
          PlanOptionWords()},
         {"compare", "saved plans side by side", kCompareHelp, {"--csv", "--json", "--decimal", "--help"}},
+        {"reconcile", "a lender's statement beside a saved plan", kReconcileHelp,
+         {"--csv", "--date-order", "--help"}},
     };
     return commands;
 }

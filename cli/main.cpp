@@ -17,6 +17,7 @@
 #include "cli/mortgage_command.h"
 #include "cli/plan_batch.h"
 #include "cli/plan_command.h"
+#include "cli/reconcile_command.h"
 #include "cli/request.h"
 #include "cli/standard_streams.h"
 #include "cli/texts.h"
@@ -133,6 +134,8 @@ int Run(int argc, const char* const* argv)
                        invocation.decimal);
     case Invocation::Compare:
         return RunCompare(invocation.planArguments, invocation.decimal);
+    case Invocation::Reconcile:
+        return RunReconcile(invocation.planArguments);
     case Invocation::Request:
         break;
     }

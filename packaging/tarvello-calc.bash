@@ -2,7 +2,7 @@
 # Installed as share/bash-completion/completions/tarvello-calc, where bash-completion
 # loads it on first use. Completes the commands, the options of tarvello-calc and of
 # each command, the codes with their names (from `tarvello-calc --list`), and file names
-# after --save, --open and the files of compare.
+# after --save, --open, the files of compare and those of reconcile.
 
 _tarvello_calc()
 {
@@ -23,7 +23,8 @@ _tarvello_calc()
         --initial-repayment --day-count --funded --save --open --csv --json --decimal --batch
         --jobs --help"
     local compare_options="--csv --json --decimal --help"
-    local commands="plan compare"
+    local reconcile_options="--csv --date-order --help"
+    local commands="plan compare reconcile"
 
     COMPREPLY=()
     case $prev in
@@ -56,6 +57,10 @@ _tarvello_calc()
             ;;
         --day-count)
             COMPREPLY=($(compgen -W "periodic 30/360 30e/360 actual/365 actual/360 actual/actual" -- "$cur"))
+            return
+            ;;
+        --date-order)
+            COMPREPLY=($(compgen -W "dmy mdy" -- "$cur"))
             return
             ;;
     esac
@@ -110,6 +115,27 @@ _tarvello_calc()
             else
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.tarvello' -- "$cur"))
+            fi
+            ;;
+        reconcile)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "$reconcile_options" -- "$cur"))
+                return
+            fi
+            # The plan file first, then the statement (any file).
+            local files=0
+            for ((i = i + 1; i < COMP_CWORD; i++)); do
+                case ${COMP_WORDS[i]} in
+                    --date-order) ((i++)) ;;
+                    -*) ;;
+                    *) ((files++)) ;;
+                esac
+            done
+            compopt -o filenames 2>/dev/null
+            if ((files == 0)); then
+                COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.tarvello' -- "$cur"))
+            else
+                COMPREPLY=($(compgen -f -- "$cur"))
             fi
             ;;
     esac

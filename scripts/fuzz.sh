@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [--werror] [--build-dir DIR] [SECONDS] [TARGET...]
 #   scripts/fuzz.sh --smoke [--runs N] [--werror] [--build-dir DIR] [TARGET...]
 #
-# TARGET is evaluate, mortgage, batch, plan or plan_file (all of them when none is
+# TARGET is evaluate, mortgage, batch, plan, plan_file or statement (all of them when none is
 # named). Each target first runs every input of its committed corpus (fuzz/corpus/TARGET,
 # seeds and regression inputs) once, then fuzzes for SECONDS (default 60) with its
 # findings kept in BUILD/work/TARGET/corpus, so that later runs go on from there. A
@@ -34,13 +34,13 @@ while [ $# -gt 0 ]; do
     --runs=*) runs="${1#--runs=}" ;;
     --build-dir) build="$2"; shift ;;
     --build-dir=*) build="${1#--build-dir=}" ;;
-    evaluate|mortgage|batch|plan|plan_file) targets+=("$1") ;;
-    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke [--runs N]] [--werror] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan|plan_file...]" >&2; exit 64 ;;
+    evaluate|mortgage|batch|plan|plan_file|statement) targets+=("$1") ;;
+    ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [--smoke [--runs N]] [--werror] [--build-dir DIR] [SECONDS] [evaluate|mortgage|batch|plan|plan_file|statement...]" >&2; exit 64 ;;
     *) seconds="$1" ;;
   esac
   shift
 done
-[ ${#targets[@]} -gt 0 ] || targets=(evaluate mortgage batch plan plan_file)
+[ ${#targets[@]} -gt 0 ] || targets=(evaluate mortgage batch plan plan_file statement)
 case "$runs" in
   ''|*[!0-9]*) echo "fuzz.sh: --runs takes a number of inputs" >&2; exit 64 ;;
 esac

@@ -333,6 +333,250 @@
         <translation>die Datei ist in UTF-16; Plandateien sind in UTF-8</translation>
     </message>
     <message>
+        <source>half-up</source>
+        <translation>kaufmännisch</translation>
+    </message>
+    <message>
+        <source>half-even</source>
+        <translation>zur geraden Zahl</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>wie der Hypothekenbericht</translation>
+    </message>
+    <message>
+        <source>periodic</source>
+        <translation>je Zahlungszeitraum</translation>
+    </message>
+    <message>
+        <source>actual/365</source>
+        <translation>act/365</translation>
+    </message>
+    <message>
+        <source>actual/360</source>
+        <translation>act/360</translation>
+    </message>
+    <message>
+        <source>actual/actual</source>
+        <translation>act/act</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>row %1, %2 %3 on the statement, %4 in the plan</source>
+        <translation>Zeile %1, %2 %3 auf dem Kontoauszug, %4 im Plan</translation>
+    </message>
+    <message>
+        <source>row %1: the plan has no payment on %2</source>
+        <translation>Zeile %1: Der Plan hat keine Zahlung am %2</translation>
+    </message>
+    <message>
+        <source>row %1: the plan has no payment %2</source>
+        <translation>Zeile %1: Der Plan hat keine Zahlung Nr. %2</translation>
+    </message>
+    <message>
+        <source>rounding %1, day count %2</source>
+        <translation>Rundung %1, Zinstage %2</translation>
+    </message>
+    <message>
+        <source>rounding %1, payment rounded %2, day count %3</source>
+        <translation>Rundung %1, Rate gerundet %2, Zinstage %3</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>aufwärts</translation>
+    </message>
+    <message>
+        <source>to nearest</source>
+        <translation>zum nächsten Cent</translation>
+    </message>
+    <message>
+        <source>%1, funded %2</source>
+        <translation>%1, ausgezahlt am %2</translation>
+    </message>
+    <message>
+        <source>%1, payment as on the statement (%2)</source>
+        <translation>%1, Rate wie auf dem Kontoauszug (%2)</translation>
+    </message>
+    <message>
+        <source>line %1: the header has no comma, semicolon or tab between its column names</source>
+        <translation>Zeile %1: Die Kopfzeile hat kein Komma, Semikolon oder Tabulatorzeichen zwischen ihren Spaltennamen</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 rows</source>
+        <translation>Zeile %1: mehr als %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: a quote is not closed</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Ein Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: text after the closing quote</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Text nach dem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>The statement is larger than 10 MB</source>
+        <translation>Der Kontoauszug ist größer als 10 MB</translation>
+    </message>
+    <message>
+        <source>The statement has no header line</source>
+        <translation>Der Kontoauszug hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line %1: no rows below the header</source>
+        <translation>Zeile %1: keine Zeilen unter der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: a second %3 column, after &apos;%4&apos;</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: eine zweite Spalte für %3, nach &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>line %1: no payment column (payment, amount, Rate, Zahlung or Betrag)</source>
+        <translation>Zeile %1: keine Spalte für die Rate (payment, amount, Rate, Zahlung oder Betrag)</translation>
+    </message>
+    <message>
+        <source>line %1: no interest, principal or balance column (interest, Zinsen, principal, Tilgung, balance, Restschuld, Saldo)</source>
+        <translation>Zeile %1: keine Spalte für Zinsen, Tilgung oder Restschuld (interest, Zinsen, principal, Tilgung, balance, Restschuld, Saldo)</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is beyond the header&apos;s columns</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; steht außerhalb der Spalten der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not an amount</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; has the decimal mark &apos;%4&apos;, line %5 has &apos;%6&apos;</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; hat das Dezimalzeichen &apos;%4&apos;, Zeile %5 hat &apos;%6&apos;</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: no amount</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: kein Betrag</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not whole cents</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Betrag in ganzen Cent</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: no date</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: kein Datum</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not a date</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Datum</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; does not fit the order of &apos;%4&apos; on line %5</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; passt nicht zur Reihenfolge von &apos;%4&apos; in Zeile %5</translation>
+    </message>
+    <message>
+        <source>Dates like %1 could be day/month or month/day: choose with --date-order dmy or mdy</source>
+        <translation>Daten wie %1 können Tag/Monat oder Monat/Tag sein: Wählen Sie die Reihenfolge mit --date-order dmy oder mdy</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: no number</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: keine Nummer</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not a number</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist keine Nummer</translation>
+    </message>
+    <message>
+        <source>line %1, column &apos;%2&apos;: number %3 is on line %4 too</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Nummer %3 steht auch in Zeile %4</translation>
+    </message>
+    <message>
+        <source>larger than 10 MB</source>
+        <translation>größer als 10 MB</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>separator: %1</source>
+        <translation>Trennzeichen: %1</translation>
+    </message>
+    <message>
+        <source>column &apos;%1&apos;: %2</source>
+        <translation>Spalte &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>column &apos;%1&apos;: %2, decimal mark &apos;%3&apos;</source>
+        <translation>Spalte &apos;%1&apos;: %2, Dezimalzeichen &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>column &apos;%1&apos;: %2, whole amounts (a mark before three digits groups thousands)</source>
+        <translation>Spalte &apos;%1&apos;: %2, ganze Beträge (ein Zeichen vor drei Ziffern trennt Tausender)</translation>
+    </message>
+    <message>
+        <source>column &apos;%1&apos;: ignored</source>
+        <translation>Spalte &apos;%1&apos;: nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>dates year-month-day</source>
+        <translation>Daten Jahr-Monat-Tag</translation>
+    </message>
+    <message>
+        <source>dates day.month.year</source>
+        <translation>Daten Tag.Monat.Jahr</translation>
+    </message>
+    <message>
+        <source>dates day/month/year, as chosen</source>
+        <translation>Daten Tag/Monat/Jahr, wie gewählt</translation>
+    </message>
+    <message>
+        <source>dates month/day/year, as chosen</source>
+        <translation>Daten Monat/Tag/Jahr, wie gewählt</translation>
+    </message>
+    <message>
+        <source>dates day/month/year, found from &apos;%1&apos; on line %2</source>
+        <translation>Daten Tag/Monat/Jahr, erkannt an &apos;%1&apos; in Zeile %2</translation>
+    </message>
+    <message>
+        <source>dates month/day/year, found from &apos;%1&apos; on line %2</source>
+        <translation>Daten Monat/Tag/Jahr, erkannt an &apos;%1&apos; in Zeile %2</translation>
+    </message>
+    <message>
+        <source>rows sorted by date: the file lists them out of order</source>
+        <translation>Zeilen nach Datum sortiert: Die Datei führt sie nicht in Reihenfolge</translation>
+    </message>
+    <message>
+        <source>rows sorted by number: the file lists them out of order</source>
+        <translation>Zeilen nach Nummer sortiert: Die Datei führt sie nicht in Reihenfolge</translation>
+    </message>
+    <message>
         <source>The payments do not repay the amount financed: no annual percentage rate</source>
         <translation>Die Zahlungen tilgen den Nettodarlehensbetrag nicht: kein effektiver Jahreszins</translation>
     </message>
@@ -355,6 +599,62 @@
     <message>
         <source>With interest by the payment period the money should be paid out at least one period before the first payment date</source>
         <translation>Bei Zinsen je Ratenperiode muss der Auszahlungstag mindestens eine Periode vor dem Datum der ersten Rate liegen</translation>
+    </message>
+    <message>
+        <source>Rounding should be half up, half to even or as the mortgage report</source>
+        <translation>Die Rundung sollte kaufmännisch, zur geraden Zahl oder wie der Hypothekenbericht sein</translation>
+    </message>
+    <message>
+        <source>Payments are rounded to the nearest cent or up to the cent</source>
+        <translation>Raten werden auf den nächsten Cent gerundet oder auf den Cent aufgerundet</translation>
+    </message>
+    <message>
+        <source>Interest is counted by the payment period, 30/360, 30E/360, actual/365, actual/360 or actual/actual</source>
+        <translation>Zinsen werden je Zahlungszeitraum, 30/360, 30E/360, act/365, act/360 oder act/act berechnet</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out should be YYYY-MM-DD</source>
+        <translation>Der Auszahlungstag sollte JJJJ-MM-TT sein</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out does not exist</source>
+        <translation>Den Auszahlungstag gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Repayment should be equal payments or equal principal</source>
+        <translation>Die Tilgung sollte Annuitätentilgung oder Ratentilgung sein</translation>
+    </message>
+    <message>
+        <source>The initial repayment rate should be above 0 and below 100 percent</source>
+        <translation>Die anfängliche Tilgung sollte über 0 und unter 100 Prozent liegen</translation>
+    </message>
+    <message>
+        <source>Interest by the day, equal principal, the initial repayment rate and payments rounded up need exact rounding: half up or half to even</source>
+        <translation>Taggenaue Zinsen, Ratentilgung, die anfängliche Tilgung und aufgerundete Raten brauchen genaue Rundung: kaufmännisch oder zur geraden Zahl</translation>
+    </message>
+    <message>
+        <source>Interest by the day needs a first payment date with its day</source>
+        <translation>Taggenaue Zinsen brauchen ein Datum der ersten Rate mit Tag</translation>
+    </message>
+    <message>
+        <source>Interest by the day cannot go with compounding apart from the payments</source>
+        <translation>Taggenaue Zinsen gehen nicht mit einer Verzinsung getrennt von den Raten</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out needs a first payment date with its day</source>
+        <translation>Der Auszahlungstag braucht ein Datum der ersten Rate mit Tag</translation>
+    </message>
+    <message>
+        <source>Equal principal cannot go with accelerated payments, keep payment or recast</source>
+        <translation>Ratentilgung geht nicht mit beschleunigten Raten, gleichbleibender Rate oder Neuberechnung</translation>
+    </message>
+    <message>
+        <source>The initial repayment rate cannot go with accelerated payments, equal principal or recast</source>
+        <translation>Die anfängliche Tilgung geht nicht mit beschleunigten Raten, Ratentilgung oder Neuberechnung</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8: read as Windows-1252</source>
+        <translation>die Datei ist nicht UTF-8: als Windows-1252 gelesen</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2419,18 @@ Tilgung: %3</translation>
         <source>Working out the plan...</source>
         <translation>Plan wird berechnet...</translation>
     </message>
+    <message>
+        <source>Reconcile with Statement</source>
+        <translation>Mit Kontoauszug abgleichen</translation>
+    </message>
+    <message>
+        <source>Correct the marked entry first: the statement is laid beside the plan of the entries.</source>
+        <translation>Berichtigen Sie zuerst die markierte Eingabe: Der Kontoauszug wird neben den Plan der Eingaben gelegt.</translation>
+    </message>
+    <message>
+        <source>Reconcile with S&amp;tatement...</source>
+        <translation>Mit Kontoauszug a&amp;bgleichen...</translation>
+    </message>
 </context>
 <context>
     <name>tarvello::ui::PrinterTextStream</name>
@@ -2169,6 +2481,133 @@ Tilgung: %3</translation>
         <source>the printer</source>
         <extracomment>Where the job prints to, put into the failure messages as their %1.</extracomment>
         <translation>Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>tarvello::ui::ReconcileDialog</name>
+    <message>
+        <source>Reconcile with Statement</source>
+        <translation>Mit Kontoauszug abgleichen</translation>
+    </message>
+    <message>
+        <source>Statements (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Kontoauszüge (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Order of Day and Month</source>
+        <translation>Reihenfolge von Tag und Monat</translation>
+    </message>
+    <message>
+        <source>Dates like %1 could be day/month or month/day. How does the statement write them?</source>
+        <translation>Daten wie %1 können Tag/Monat oder Monat/Tag sein. Wie schreibt der Kontoauszug sie?</translation>
+    </message>
+    <message>
+        <source>&amp;Day/month</source>
+        <translation>&amp;Tag/Monat</translation>
+    </message>
+    <message>
+        <source>&amp;Month/day</source>
+        <translation>&amp;Monat/Tag</translation>
+    </message>
+    <message>
+        <source>Statement beside the plan</source>
+        <translation>Kontoauszug neben dem Plan</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>%1 marks a figure that differs from the plan&apos;s, shown in brackets.</source>
+        <translation>%1 kennzeichnet einen Betrag, der von dem des Plans abweicht; dieser steht in Klammern.</translation>
+    </message>
+    <message>
+        <source>&amp;Terms that match every row:</source>
+        <translation>&amp;Bedingungen, die zu jeder Zeile passen:</translation>
+    </message>
+    <message>
+        <source>Terms that match every row</source>
+        <translation>Bedingungen, die zu jeder Zeile passen</translation>
+    </message>
+    <message>
+        <source>How the statement was &amp;read:</source>
+        <translation>So wurde der Auszug &amp;gelesen:</translation>
+    </message>
+    <message>
+        <source>How the statement was read</source>
+        <translation>So wurde der Auszug gelesen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Statement...</source>
+        <translation>Kontoauszug ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Use These Terms</source>
+        <translation>Diese Bedingungen ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Reconcile with Statement - %1</source>
+        <translation>Mit Kontoauszug abgleichen - %1</translation>
+    </message>
+    <message>
+        <source>Statement rows: %1</source>
+        <translation>Zeilen des Kontoauszugs: %1</translation>
+    </message>
+    <message>
+        <source>Matching rows with the plan&apos;s terms: %1 of %2</source>
+        <translation>Übereinstimmende Zeilen mit den Bedingungen des Plans: %1 von %2</translation>
+    </message>
+    <message>
+        <source>First difference: %1</source>
+        <translation>Erste Abweichung: %1</translation>
+    </message>
+    <message>
+        <source>No terms match every row; closest: %1 (rows 1 to %2)</source>
+        <translation>Keine Bedingungen passen zu jeder Zeile; am nächsten: %1 (Zeilen 1 bis %2)</translation>
+    </message>
+    <message>
+        <source>No terms match every row</source>
+        <translation>Keine Bedingungen passen zu jeder Zeile</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Differs from the plan, which has %1</source>
+        <translation>Weicht vom Plan ab, der %1 hat</translation>
+    </message>
+    <message>
+        <source>The plan has %1</source>
+        <translation>Der Plan hat %1</translation>
+    </message>
+    <message>
+        <source>The planner cannot use these terms yet.</source>
+        <translation>Der Planer kann diese Bedingungen noch nicht übernehmen.</translation>
     </message>
 </context>
 <context>

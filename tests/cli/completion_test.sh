@@ -62,6 +62,10 @@ expect "plan --save " $'loan.tarvello\nnotes.txt\nother.tarvello\nplans'
 expect "plan --save = l" "loan.tarvello"
 expect "plan --open " $'loan.tarvello\nother.tarvello\nplans'
 expect "compare loan.tarvello o" "other.tarvello"
+expect "reconcile --d" "--date-order"
+expect "reconcile --date-order " $'dmy\nmdy'
+expect "reconcile --csv " $'loan.tarvello\nother.tarvello\nplans'
+expect "reconcile loan.tarvello n" "notes.txt"
 # Numbers are the user's own.
 expect "15 100000 " ""
 expect "plan --extra " ""

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -38,6 +39,7 @@
 #include "ui/planner/plan_schedule_view.h"
 #include "ui/planner/plan_table_model.h"
 #include "ui/planner/plan_text.h"
+#include "ui/planner/reconcile_dialog.h"
 #include "ui/print/long_work.h"
 #include "ui/translated_message.h"
 
@@ -403,6 +405,8 @@ void PlannerWindow::BuildMenus()
     w.print->setShortcut(QKeySequence::Print);
     w.printPreview = file->addAction(tr("Print Pre&view..."));
     w.printPreview->setObjectName(QStringLiteral("printPreviewAction"));
+    QAction* reconcile = file->addAction(tr("Reconcile with S&tatement..."));
+    reconcile->setObjectName(QStringLiteral("reconcileAction"));
     file->addSeparator();
     QAction* close = file->addAction(tr("&Close", "menu item"));
     close->setObjectName(QStringLiteral("closeAction"));
@@ -435,6 +439,7 @@ void PlannerWindow::BuildMenus()
     connect(w.print, &QAction::triggered, this, guarded(&PlannerWindow::Print));
     connect(w.printButton, &QPushButton::clicked, this, guarded(&PlannerWindow::Print));
     connect(w.printPreview, &QAction::triggered, this, guarded(&PlannerWindow::PrintPreview));
+    connect(reconcile, &QAction::triggered, this, guarded(&PlannerWindow::ReconcileWithStatement));
     connect(w.previewButton, &QPushButton::clicked, this, guarded(&PlannerWindow::PrintPreview));
 
     // The check box and the menu item show the subtotals alike.
@@ -659,6 +664,29 @@ void PlannerWindow::PrintPreview()
         RunReportingFailures([this, printer] { PrintTo(*printer); });
     });
     dialogs_.runPreview(dialog);
+}
+
+// The statement beside the plan as it stands; Use These Terms changes the entries as
+// the user would, so the plan is marked changed.
+void PlannerWindow::ReconcileWithStatement()
+{
+    if (!plan_) {
+        QMessageBox::information(this, tr("Reconcile with Statement"),
+                                 tr("Correct the marked entry first: the statement is laid "
+                                    "beside the plan of the entries."));
+        return;
+    }
+    auto dialog = std::make_unique<ReconcileDialog>(
+        plan_->Inputs(), EntryTexts(), separators_,
+        [this](const PlanEntryTexts& entries) {
+            SetEntryTexts(entries);
+            emit entriesChanged();
+        },
+        this);
+    if (!dialog->ChooseAndOpen())
+        return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog.release()->show();
 }
 
 } // namespace tarvello::ui

@@ -101,6 +101,7 @@ private:
     void ExportCsv();
     void Print();
     void PrintPreview();
+    void ReconcileWithStatement();
     void PrintTo(QPrinter& printer);
     QPrinter& Printer();
 
