@@ -193,7 +193,7 @@ message" on standard error); 2 a file that cannot be opened or is not a plan fil
 )";
 
 constexpr std::string_view kReconcileHelp =
-    "Usage: tarvello-calc reconcile PLAN STATEMENT [--date-order dmy|mdy] [--csv]\n"
+    "Usage: tarvello-calc reconcile PLAN STATEMENT [--date-order dmy|mdy] [--csv | --json]\n"
     R"help(
 Lays a lender's statement beside a saved plan (tarvello-calc plan --save, or the
 planner's File > Save) row by row, and searches the lender's terms (rounding rule,
@@ -216,6 +216,9 @@ match every row; closest: TERMS (rows 1 to K)"; then each choice the reader made
   --csv           write the row-by-row comparison instead, as CSV (RFC 4180, CR LF):
                   row,date,column,statement,plan,difference, a row for each column
                   (interest, principal, payment, balance) of each statement row
+  --json          write the report as one JSON document: statement_rows,
+                  matching_rows, first_difference, matching_terms, closest (when
+                  none match), choices and rows (docs/plan-summary.schema.json)
   --help          show this help
 
 Exit status: 0 some terms match every row; 1 no terms do, or the plan's entries are
@@ -232,7 +235,7 @@ const std::vector<CommandHelp>& Commands()
          PlanOptionWords()},
         {"compare", "saved plans side by side", kCompareHelp, {"--csv", "--json", "--decimal", "--help"}},
         {"reconcile", "a lender's statement beside a saved plan", kReconcileHelp,
-         {"--csv", "--date-order", "--help"}},
+         {"--csv", "--json", "--date-order", "--help"}},
     };
     return commands;
 }

@@ -7,6 +7,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/io.h"
+#include "cli/plan_json.h"
 #include "cli/plan_summary.h"
 #include "engine/civil_days.h"
 #include "engine/failures.h"
@@ -28,6 +29,7 @@ struct ReconcileRequest {
     std::string statement;
     StatementDateOrder order = StatementDateOrder::Auto;
     bool csv = false;
+    bool json = false;
 };
 
 // Options may come before, between or after the two files; "--" ends them.
@@ -50,6 +52,8 @@ ReconcileRequest ParseReconcile(const std::vector<std::string_view>& arguments)
         const std::string_view name = arg.substr(0, equals);
         if (name == "--csv" && equals == std::string_view::npos) {
             request.csv = true;
+        } else if (name == "--json" && equals == std::string_view::npos) {
+            request.json = true;
         } else if (name == "--date-order") {
             std::string_view value;
             if (equals != std::string_view::npos)
@@ -69,6 +73,8 @@ ReconcileRequest ParseReconcile(const std::vector<std::string_view>& arguments)
             throw UsageError{"reconcile: unknown option '" + QuoteUnprintable(arg) + "'"};
         }
     }
+    if (request.csv && request.json)
+        throw UsageError{"reconcile: --csv and --json do not go together"};
     if (files.size() != 2)
         throw UsageError{"reconcile takes a plan file and a statement file, not " +
                          std::to_string(files.size()) + " files"};
@@ -132,6 +138,68 @@ std::string ComparisonCsv(const ReconcileReport& report)
     return csv;
 }
 
+nlohmann::ordered_json CentsJson(const std::optional<Cents>& cents)
+{
+    return cents ? nlohmann::ordered_json(CentsText(*cents)) : nlohmann::ordered_json();
+}
+
+nlohmann::ordered_json DifferenceJson(const std::optional<ReconcileDifference>& difference)
+{
+    if (!difference)
+        return nullptr;
+    nlohmann::ordered_json json;
+    json["row"] = difference->row;
+    json["column"] = difference->column
+                         ? nlohmann::ordered_json(ReconcileColumnName(*difference->column).English())
+                         : nlohmann::ordered_json();
+    json["statement"] = CentsJson(difference->cell.statement);
+    json["plan"] = CentsJson(difference->cell.plan);
+    json["text"] = ReconcileDifferenceMessage(*difference).English();
+    return json;
+}
+
+// The report as one JSON document: the same facts as the summary and the CSV, with
+// amounts as strings with "." so that no digit is lost.
+std::string ReconcileJson(const ReconcileReport& report)
+{
+    nlohmann::ordered_json json;
+    json["statement_rows"] = report.statementRows;
+    json["matching_rows"] = report.comparison.leadingMatches;
+    json["first_difference"] = DifferenceJson(report.comparison.firstDifference);
+    nlohmann::ordered_json terms = nlohmann::ordered_json::array();
+    for (const LenderTerms& match : report.search.matches)
+        terms.push_back(LenderTermsMessage(match).English());
+    json["matching_terms"] = terms;
+    if (report.search.matches.empty() && report.search.closest) {
+        nlohmann::ordered_json closest;
+        closest["terms"] = LenderTermsMessage(*report.search.closest).English();
+        closest["rows"] = report.search.closestMatch.rows;
+        closest["first_difference"] = DifferenceJson(report.search.closestMatch.firstDifference);
+        json["closest"] = closest;
+    }
+    nlohmann::ordered_json choices = nlohmann::ordered_json::array();
+    for (const Message& choice : report.choices)
+        choices.push_back(choice.English());
+    json["choices"] = choices;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const ReconcileRow& row : report.comparison.rows) {
+        nlohmann::ordered_json item;
+        item["row"] = row.row;
+        item["date"] = row.date ? nlohmann::ordered_json(civil_days::IsoDateText(*row.date))
+                                : nlohmann::ordered_json();
+        for (const ReconcileColumn column : kReconcileColumns) {
+            const ReconcileCell& cell = row.Cell(column);
+            item[ReconcileColumnName(column).English()] = {
+                {"statement", CentsJson(cell.statement)},
+                {"plan", CentsJson(cell.plan)},
+                {"difference", CentsJson(cell.Difference())}};
+        }
+        rows.push_back(item);
+    }
+    json["rows"] = rows;
+    return JsonText(json, 2);
+}
+
 } // namespace
 
 int RunReconcile(const std::vector<std::string_view>& arguments)
@@ -159,7 +227,10 @@ int RunReconcile(const std::vector<std::string_view>& arguments)
             PrintError(request.plan + ": " + refusal.what());
             return kExitNotComputed;
         }
-        WriteAll(STDOUT_FILENO, request.csv ? ComparisonCsv(report) : Summary(report),
+        WriteAll(STDOUT_FILENO,
+                 request.csv    ? ComparisonCsv(report)
+                 : request.json ? ReconcileJson(report)
+                                : Summary(report),
                  "standard output");
         return report.search.matches.empty() ? kExitNotComputed : kExitComputed;
     } catch (const UsageError& error) {

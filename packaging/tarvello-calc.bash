@@ -23,7 +23,7 @@ _tarvello_calc()
         --initial-repayment --day-count --funded --save --open --csv --json --decimal --batch
         --jobs --help"
     local compare_options="--csv --json --decimal --help"
-    local reconcile_options="--csv --date-order --help"
+    local reconcile_options="--csv --json --date-order --help"
     local commands="plan compare reconcile"
 
     COMPREPLY=()

@@ -85,6 +85,34 @@ with tempfile.TemporaryDirectory() as work:
             continue
         check("compare --json", json.loads(out))
 
+# reconcile --json: a statement written from the plan's own CSV (every row matches),
+# and the same with one cent changed in row 5 (a first difference, no full match).
+with tempfile.TemporaryDirectory() as work:
+    loan = ["--start", "2027-01-15", "10000", "7.5", "12", "1"]
+    plan_file = f"{work}/loan.tarvello"
+    run(["plan", "--save", plan_file] + loan)
+    status, out = run(["plan", "--csv"] + loan)
+    rows = [line.split(",") for line in out.splitlines()[1:]]
+    for changed in (False, True):
+        lines = ["date,payment,interest,principal,balance"]
+        for period, date, payment, extra, interest, principal, balance, *_ in rows:
+            if changed and period == "5":
+                interest = f"{float(interest) + 0.01:.2f}"
+            lines.append(",".join([date, payment, interest, principal, balance]))
+        statement = f"{work}/statement.csv"
+        with open(statement, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        status, out = run(["reconcile", "--json", plan_file, statement])
+        if status != (1 if changed else 0):
+            print(f"FAIL: reconcile --json: status {status}")
+            failures += 1
+            continue
+        document = json.loads(out)
+        check("reconcile --json", document)
+        if (document["first_difference"] is None) == changed:
+            print(f"FAIL: reconcile --json: first_difference {document['first_difference']}")
+            failures += 1
+
 # The plans above print every member the schema names for a summary.
 named = set(schema["$defs"]["summaryMembers"]["properties"])
 if seen != named:
