@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QToolButton;
 
@@ -63,6 +64,7 @@ protected:
 private:
     QWidget* FieldOf(PlanField field) const;
     void ShowMoreTerms(bool shown);
+    void AddExactTerms(QFormLayout* more);
     void ColourPlaceholders();
 
     NumberSeparators separators_;
@@ -78,6 +80,12 @@ private:
     QCheckBox* keepPayment_ = nullptr;
     QLineEdit* interestOnly_ = nullptr;
     QLineEdit* termMonths_ = nullptr;
+    QComboBox* rounding_ = nullptr;
+    QCheckBox* paymentUp_ = nullptr;
+    QComboBox* dayCount_ = nullptr;
+    QLineEdit* funded_ = nullptr;
+    QComboBox* method_ = nullptr;
+    QLineEdit* initialRepayment_ = nullptr;
     PlanExtraPanel* extra_ = nullptr;
     // The table row of each rate change of the texts last read.
     mutable std::vector<int> rateRows_;
