@@ -351,6 +351,58 @@
         <source>With interest by the payment period the money should be paid out at least one period before the first payment date</source>
         <translation>Bei Zinsen je Ratenperiode muss der Auszahlungstag mindestens eine Periode vor dem Datum der ersten Rate liegen</translation>
     </message>
+    <message>
+        <source>Rounding should be half up, half to even or as the mortgage report</source>
+        <translation>Die Rundung muss kaufmännisch, zur geraden Zahl oder wie im Hypothekenbericht sein</translation>
+    </message>
+    <message>
+        <source>Payments are rounded to the nearest cent or up to the cent</source>
+        <translation>Raten werden auf den nächsten Cent oder auf den Cent aufgerundet</translation>
+    </message>
+    <message>
+        <source>Interest is counted by the payment period, 30/360, 30E/360, actual/365, actual/360 or actual/actual</source>
+        <translation>Zinsen werden je Ratenperiode, 30/360, 30E/360, act/365, act/360 oder act/act berechnet</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out should be YYYY-MM-DD</source>
+        <translation>Der Auszahlungstag muss JJJJ-MM-TT sein</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out does not exist</source>
+        <translation>Den Auszahlungstag gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Repayment should be equal payments or equal principal</source>
+        <translation>Die Tilgung muss Annuitätentilgung oder Ratentilgung sein</translation>
+    </message>
+    <message>
+        <source>The initial repayment rate should be above 0 and below 100 percent</source>
+        <translation>Die anfängliche Tilgung muss über 0 und unter 100 Prozent liegen</translation>
+    </message>
+    <message>
+        <source>Interest by the day, equal principal, the initial repayment rate and payments rounded up need exact rounding: half up or half to even</source>
+        <translation>Zinsen nach Tagen, Ratentilgung, anfängliche Tilgung und aufgerundete Raten brauchen exakte Rundung: kaufmännisch oder zur geraden Zahl</translation>
+    </message>
+    <message>
+        <source>Interest by the day needs a first payment date with its day</source>
+        <translation>Zinsen nach Tagen brauchen das Datum der ersten Rate mit Tag</translation>
+    </message>
+    <message>
+        <source>Interest by the day cannot go with compounding apart from the payments</source>
+        <translation>Zinsen nach Tagen gehen nicht mit einer Zinsverrechnung abweichend von den Raten</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out needs a first payment date with its day</source>
+        <translation>Der Auszahlungstag braucht das Datum der ersten Rate mit Tag</translation>
+    </message>
+    <message>
+        <source>Equal principal cannot go with accelerated payments, keep payment or recast</source>
+        <translation>Ratentilgung geht nicht mit beschleunigten Raten, beibehaltener Rate oder Neuberechnung</translation>
+    </message>
+    <message>
+        <source>The initial repayment rate cannot go with accelerated payments, equal principal or recast</source>
+        <translation>Die anfängliche Tilgung geht nicht mit beschleunigten Raten, Ratentilgung oder Neuberechnung</translation>
+    </message>
 </context>
 <context>
     <name>PlanCharts</name>
@@ -1746,6 +1798,98 @@ Tilgung: %3</translation>
     <message>
         <source>A rate change from a date starts after the first payment</source>
         <translation>Eine Zinsänderung ab einem Datum muss nach der ersten Rate liegen</translation>
+    </message>
+    <message>
+        <source>Roun&amp;ding</source>
+        <translation>R&amp;undung</translation>
+    </message>
+    <message>
+        <source>Half up and half to even work in exact decimal cents; as the mortgage report keeps its binary rounding, to the cent as MORTGAGE.TXT</source>
+        <translation>Kaufmännisch und zur geraden Zahl rechnen in exakten Dezimal-Cent; wie im Hypothekenbericht behält die binäre Rundung, auf den Cent wie MORTGAGE.TXT</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <translation>Kaufmännisch</translation>
+    </message>
+    <message>
+        <source>Half to even</source>
+        <translation>Zur geraden Zahl</translation>
+    </message>
+    <message>
+        <source>As the mortgage report</source>
+        <translation>Wie im Hypothekenbericht</translation>
+    </message>
+    <message>
+        <source>Payment rounded up to the &amp;cent</source>
+        <translation>Rate auf den Cent &amp;aufgerundet</translation>
+    </message>
+    <message>
+        <source>Every computed payment is rounded up to the next cent; the last payment is then smaller</source>
+        <translation>Jede berechnete Rate wird auf den nächsten Cent aufgerundet; die letzte Rate ist dann kleiner</translation>
+    </message>
+    <message>
+        <source>Interest &amp;by</source>
+        <translation>Zin&amp;sen nach</translation>
+    </message>
+    <message>
+        <source>Interest by the day from the day the money is paid out needs the first payment&apos;s date with its day</source>
+        <translation>Zinsen nach Tagen ab dem Auszahlungstag brauchen das Datum der ersten Rate mit Tag</translation>
+    </message>
+    <message>
+        <source>Payment period</source>
+        <translation>Ratenperiode</translation>
+    </message>
+    <message>
+        <source>Actual/365</source>
+        <translation>act/365</translation>
+    </message>
+    <message>
+        <source>Actual/360</source>
+        <translation>act/360</translation>
+    </message>
+    <message>
+        <source>Actual/actual</source>
+        <translation>act/act</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>The day interest starts; empty for one period before the first payment</source>
+        <translation>Der Tag, ab dem Zinsen laufen; leer für eine Periode vor der ersten Rate</translation>
+    </message>
+    <message>
+        <source>Money &amp;paid out on</source>
+        <translation>Aus&amp;zahlungstag</translation>
+    </message>
+    <message>
+        <source>&amp;Repayment</source>
+        <translation>T&amp;ilgung</translation>
+    </message>
+    <message>
+        <source>Equal payments (an annuity), the same principal each payment, or the payment fixed by the initial repayment rate</source>
+        <translation>Gleiche Raten (Annuität), gleiche Tilgung je Rate oder die Rate aus der anfänglichen Tilgung</translation>
+    </message>
+    <message>
+        <source>Equal payments</source>
+        <translation>Annuitätentilgung</translation>
+    </message>
+    <message>
+        <source>Equal principal</source>
+        <translation>Ratentilgung</translation>
+    </message>
+    <message>
+        <source>Payment from the initial repayment rate</source>
+        <translation>Rate aus der anfänglichen Tilgung</translation>
+    </message>
+    <message>
+        <source>The initial repayment rate in percent a year: the payment is the principal times (rate + it) % over the payments a year</source>
+        <translation>Die anfängliche Tilgung in Prozent im Jahr: Die Rate ist der Darlehensbetrag mal (Sollzins + sie) % durch die Raten im Jahr</translation>
+    </message>
+    <message>
+        <source>Initial repa&amp;yment (%)</source>
+        <translation>Anfängliche Til&amp;gung (%)</translation>
     </message>
 </context>
 <context>

@@ -203,14 +203,14 @@ void PlanEntriesPanel::AddExactTerms(QFormLayout* more)
         connect(box, &QComboBox::activated, this, &PlanEntriesPanel::changed);
         return box;
     };
-    rounding_ = combo("roundingCombo", tr("R&ounding"),
+    rounding_ = combo("roundingCombo", tr("Roun&ding"),
                       tr("Half up and half to even work in exact decimal cents; as the "
                          "mortgage report keeps its binary rounding, to the cent as "
                          "MORTGAGE.TXT"),
                       {{tr("Half up"), QStringLiteral("half-up")},
                        {tr("Half to even"), QStringLiteral("half-even")},
                        {tr("As the mortgage report"), QStringLiteral("report")}});
-    paymentUp_ = new QCheckBox(tr("Payment rounded &up to the cent"));
+    paymentUp_ = new QCheckBox(tr("Payment rounded up to the &cent"));
     paymentUp_->setObjectName(QStringLiteral("paymentRoundingCheck"));
     paymentUp_->setToolTip(tr("Every computed payment is rounded up to the next cent; the "
                               "last payment is then smaller"));
@@ -230,11 +230,11 @@ void PlanEntriesPanel::AddExactTerms(QFormLayout* more)
     funded_->setPlaceholderText(tr("YYYY-MM-DD"));
     funded_->setToolTip(tr("The day interest starts; empty for one period before the first "
                            "payment"));
-    const QString fundedLabel = tr("Money paid out &on");
+    const QString fundedLabel = tr("Money &paid out on");
     funded_->setAccessibleName(QString(fundedLabel).remove(QLatin1Char('&')));
     addRow(more, funded_, fundedLabel);
     connect(funded_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
-    method_ = combo("repaymentCombo", tr("Re&payment"),
+    method_ = combo("repaymentCombo", tr("&Repayment"),
                     tr("Equal payments (an annuity), the same principal each payment, or "
                        "the payment fixed by the initial repayment rate"),
                     {{tr("Equal payments"), QStringLiteral("annuity")},
