@@ -632,6 +632,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.resize(std::max<std::size_t>(texts.size(), kFixed + 2 * (rateChanges + yearlyLumps)));
 
     tarvello::PlanEntryTexts entries;
+    // The reference here is the report rule's binary arithmetic.
+    entries.rounding = "report";
     entries.principal = texts[0];
     entries.rate = texts[1];
     entries.months = texts[2];

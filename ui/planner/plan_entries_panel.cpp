@@ -198,6 +198,7 @@ void PlanEntriesPanel::BuildMoreTerms(QFormLayout* form)
     termMonths_ = AddNumber(more, "termMonthsEdit", tr("Term &until renewal (months)"),
                             tr("The contract term, such as 60 for five years: the comparison "
                                "shows the balance owed at its end; empty for none"));
+    AddExactTerms(more);
     form->addRow(moreTermsBox_);
     connect(moreTerms_, &QToolButton::toggled, this, &PlanEntriesPanel::ShowMoreTerms);
     ShowMoreTerms(false);
@@ -219,6 +220,82 @@ void PlanEntriesPanel::SetSideBySide(bool sideBySide)
     layout_->setStretch(0, sideBySide ? 1 : 0);
     layout_->setStretch(1, sideBySide ? 1 : 0);
     layout_->setStretch(2, sideBySide ? 0 : 1);
+}
+
+// The terms of exact decimal arithmetic: the rounding rule, the payment rounded up, the
+// day count, the funding date and how the loan is repaid. Each choice's data is its word
+// in the plan file.
+void PlanEntriesPanel::AddExactTerms(QFormLayout* more)
+{
+    const auto addRow = [](QFormLayout* into, QWidget* field, const QString& label) {
+        auto* caption = new QLabel(label);
+        caption->setBuddy(field);
+        into->addRow(caption, field);
+    };
+    const auto combo = [this, more, addRow](const char* name, const QString& label, const QString& tip,
+                                    const std::vector<std::pair<QString, QString>>& items) {
+        auto* box = new QComboBox;
+        box->setObjectName(QLatin1String(name));
+        for (const auto& [shown, word] : items)
+            box->addItem(shown, word);
+        box->setToolTip(tip);
+        box->setAccessibleName(WithoutAccelerator(label));
+        addRow(more, box, label);
+        connect(box, &QComboBox::activated, this, &PlanEntriesPanel::changed);
+        return box;
+    };
+    rounding_ = combo("roundingCombo", tr("Roun&ding"),
+                      tr("Half up and half to even work in exact decimal cents; as the "
+                         "mortgage report keeps its binary rounding, to the cent as "
+                         "MORTGAGE.TXT"),
+                      {{tr("Half up"), QStringLiteral("half-up")},
+                       {tr("Half to even"), QStringLiteral("half-even")},
+                       {tr("As the mortgage report"), QStringLiteral("report")}});
+    paymentUp_ = new QCheckBox(tr("Payment rounded up to the &cent"));
+    paymentUp_->setObjectName(QStringLiteral("paymentRoundingCheck"));
+    paymentUp_->setToolTip(tr("Every computed payment is rounded up to the next cent; the "
+                              "last payment is then smaller"));
+    more->addRow(paymentUp_);
+    connect(paymentUp_, &QCheckBox::toggled, this, &PlanEntriesPanel::changed);
+    dayCount_ = combo("dayCountCombo", tr("Interest &by"),
+                      tr("Interest by the day from the day the money is paid out needs the "
+                         "first payment's date with its day"),
+                      {{tr("Payment period"), QString()},
+                       {QStringLiteral("30/360"), QStringLiteral("30/360")},
+                       {QStringLiteral("30E/360"), QStringLiteral("30e/360")},
+                       {tr("Actual/365"), QStringLiteral("actual/365")},
+                       {tr("Actual/360"), QStringLiteral("actual/360")},
+                       {tr("Actual/actual"), QStringLiteral("actual/actual")}});
+    funded_ = new QLineEdit;
+    funded_->setObjectName(QStringLiteral("fundedEdit"));
+    funded_->setPlaceholderText(tr("YYYY-MM-DD"));
+    funded_->setToolTip(tr("The day interest starts; empty for one period before the first "
+                           "payment"));
+    const QString fundedLabel = tr("Money &paid out on");
+    funded_->setAccessibleName(WithoutAccelerator(fundedLabel));
+    addRow(more, funded_, fundedLabel);
+    connect(funded_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
+    method_ = combo("repaymentCombo", tr("&Repayment"),
+                    tr("Equal payments (an annuity), the same principal each payment, or "
+                       "the payment fixed by the initial repayment rate"),
+                    {{tr("Equal payments"), QStringLiteral("annuity")},
+                     {tr("Equal principal"), QStringLiteral("equal-principal")},
+                     {tr("Payment from the initial repayment rate"), QStringLiteral("initial")}});
+    initialRepayment_ = new QLineEdit;
+    initialRepayment_->setObjectName(QStringLiteral("initialRepaymentEdit"));
+    initialRepayment_->setToolTip(tr("The initial repayment rate in percent a year: the payment "
+                                     "is the principal times (rate + it) % over the payments a "
+                                     "year"));
+    const QString initialLabel = tr("Initial repa&yment (%)");
+    initialRepayment_->setAccessibleName(WithoutAccelerator(initialLabel));
+    addRow(more, initialRepayment_, initialLabel);
+    connect(initialRepayment_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
+    const auto showPercent = [this] {
+        initialRepayment_->setEnabled(method_->currentData().toString() ==
+                                      QLatin1String("initial"));
+    };
+    connect(method_, &QComboBox::currentIndexChanged, this, showPercent);
+    showPercent();
 }
 
 void PlanEntriesPanel::ShowMoreTerms(bool shown)
@@ -259,6 +336,15 @@ PlanEntryTexts PlanEntriesPanel::Texts() const
     texts.keepPayment = keepPayment_->isChecked();
     texts.interestOnly = text(interestOnly_);
     texts.termMonths = text(termMonths_);
+    texts.rounding = rounding_->currentData().toString().toStdString();
+    texts.paymentRounding = paymentUp_->isChecked() ? "up" : "";
+    texts.dayCount = dayCount_->currentData().toString().toStdString();
+    texts.funded = text(funded_);
+    const QString method = method_->currentData().toString();
+    if (method == QLatin1String("equal-principal"))
+        texts.method = "equal-principal";
+    if (method == QLatin1String("initial"))
+        texts.initialRepayment = text(initialRepayment_);
     extra_->ReadInto(texts);
     return texts;
 }
@@ -298,8 +384,28 @@ void PlanEntriesPanel::SetTexts(const PlanEntryTexts& texts)
     }
     set(interestOnly_, texts.interestOnly);
     set(termMonths_, texts.termMonths);
+    const auto choose = [](QComboBox* box, const std::string& word) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(std::max(0, box->findData(QString::fromStdString(word))));
+    };
+    choose(rounding_, texts.rounding.empty() ? std::string("half-up") : texts.rounding);
+    {
+        const QSignalBlocker blocker(paymentUp_);
+        paymentUp_->setChecked(texts.paymentRounding == "up");
+    }
+    choose(dayCount_, texts.dayCount == "periodic" ? std::string() : texts.dayCount);
+    set(funded_, texts.funded);
+    choose(method_, !texts.initialRepayment.empty() ? std::string("initial")
+                    : texts.method.empty()          ? std::string("annuity")
+                                                    : texts.method);
+    initialRepayment_->setEnabled(!texts.initialRepayment.empty());
+    set(initialRepayment_, texts.initialRepayment);
+    const bool exactTerms = texts.rounding == "half-even" || texts.rounding == "report" ||
+                            !texts.paymentRounding.empty() || !texts.dayCount.empty() ||
+                            !texts.funded.empty() || !texts.method.empty() ||
+                            !texts.initialRepayment.empty();
     if (!texts.rateChanges.empty() || texts.keepPayment || !texts.interestOnly.empty()
-        || !texts.termMonths.empty())
+        || !texts.termMonths.empty() || exactTerms)
         ShowMoreTerms(true);
     extra_->Fill(texts);
     principal_->selectAll();
@@ -332,6 +438,12 @@ QWidget* PlanEntriesPanel::FieldOf(PlanField field) const
     case PlanField::InterestOnly: return interestOnly_;
     case PlanField::TermMonths: return termMonths_;
     case PlanField::Start: return start_;
+    case PlanField::Rounding: return rounding_;
+    case PlanField::PaymentRounding: return paymentUp_;
+    case PlanField::DayCount: return dayCount_;
+    case PlanField::Funded: return funded_;
+    case PlanField::Method: return method_;
+    case PlanField::InitialRepayment: return initialRepayment_;
     default: return extra_->FieldOf(field);
     }
 }

@@ -78,6 +78,7 @@ private:
                          const QString& tip);
     QWidget* FieldOf(PlanField field) const;
     void ShowMoreTerms(bool shown);
+    void AddExactTerms(QFormLayout* more);
     void ColourPlaceholders();
 
     NumberSeparators separators_;
@@ -95,6 +96,12 @@ private:
     QCheckBox* keepPayment_ = nullptr;
     QLineEdit* interestOnly_ = nullptr;
     QLineEdit* termMonths_ = nullptr;
+    QComboBox* rounding_ = nullptr;
+    QCheckBox* paymentUp_ = nullptr;
+    QComboBox* dayCount_ = nullptr;
+    QLineEdit* funded_ = nullptr;
+    QComboBox* method_ = nullptr;
+    QLineEdit* initialRepayment_ = nullptr;
     PlanExtraPanel* extra_ = nullptr;
     // The table row of each rate change of the texts last read.
     mutable std::vector<int> rateRows_;

@@ -75,6 +75,16 @@ void AddRow(QWidget& window, const char* button, const char* table, const QStrin
 
 } // namespace
 
+// The figures below are the mortgage report's: the plan runs under its rounding rule.
+void UseReportRule(QWidget& window)
+{
+    auto* rounding = window.findChild<QComboBox*>(QStringLiteral("roundingCombo"));
+    QVERIFY(rounding);
+    const int report = rounding->findData(QStringLiteral("report"));
+    rounding->setCurrentIndex(report);
+    emit rounding->activated(report);
+}
+
 class PlannerLoanTermsTest : public QObject
 {
     Q_OBJECT
@@ -86,6 +96,7 @@ private:
     void open(const QString& principal, const QString& rate, const QString& months)
     {
         window_ = std::make_unique<PlannerWindow>(NumberSeparators{'.', ','});
+        UseReportRule(*window_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         Type(*window_, "principalEdit", principal);

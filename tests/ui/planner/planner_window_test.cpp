@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QComboBox>
 #include <QTest>
 
 #include <memory>
@@ -101,6 +102,16 @@ QString PdfText(const QString& fileName, int firstPage = 0, int lastPage = 0)
 
 } // namespace
 
+// The figures below are the mortgage report's: the plan runs under its rounding rule.
+void UseReportRule(QWidget& window)
+{
+    auto* rounding = window.findChild<QComboBox*>(QStringLiteral("roundingCombo"));
+    QVERIFY(rounding);
+    const int report = rounding->findData(QStringLiteral("report"));
+    rounding->setCurrentIndex(report);
+    emit rounding->activated(report);
+}
+
 class PlannerWindowTest : public QObject
 {
     Q_OBJECT
@@ -129,6 +140,7 @@ private:
                 preview_(dialog);
         };
         window_ = std::make_unique<PlannerWindow>(separators, nullptr, dialogs);
+        UseReportRule(*window_);
         window_->SetLoanEntries(QStringLiteral("100000"), QStringLiteral("6"),
                                 QStringLiteral("360"), QStringLiteral("1"));
         window_->show();
@@ -617,6 +629,7 @@ private slots:
             return true;
         };
         window_ = std::make_unique<PlannerWindow>(NumberSeparators{'.', ','}, nullptr, dialogs);
+        UseReportRule(*window_);
         window_->SetLoanEntries(QStringLiteral("100000"), QStringLiteral("6"),
                                 QStringLiteral("360"), QStringLiteral("1"));
         Find<QCheckBox>(*window_, "yearRowsCheck")->setChecked(true);
