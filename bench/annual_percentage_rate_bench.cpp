@@ -53,3 +53,5 @@ void BM_AnnuityPaymentSettled(benchmark::State& state)
 BENCHMARK(BM_AnnuityPaymentSettled)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -227,12 +227,7 @@ void PlanEntriesPanel::SetSideBySide(bool sideBySide)
 // in the plan file.
 void PlanEntriesPanel::AddExactTerms(QFormLayout* more)
 {
-    const auto addRow = [](QFormLayout* into, QWidget* field, const QString& label) {
-        auto* caption = new QLabel(label);
-        caption->setBuddy(field);
-        into->addRow(caption, field);
-    };
-    const auto combo = [this, more, addRow](const char* name, const QString& label, const QString& tip,
+    const auto combo = [this, more](const char* name, const QString& label, const QString& tip,
                                     const std::vector<std::pair<QString, QString>>& items) {
         auto* box = new QComboBox;
         box->setObjectName(QLatin1String(name));
@@ -240,7 +235,7 @@ void PlanEntriesPanel::AddExactTerms(QFormLayout* more)
             box->addItem(shown, word);
         box->setToolTip(tip);
         box->setAccessibleName(WithoutAccelerator(label));
-        addRow(more, box, label);
+        AddRow(more, box, label);
         connect(box, &QComboBox::activated, this, &PlanEntriesPanel::changed);
         return box;
     };
@@ -273,7 +268,7 @@ void PlanEntriesPanel::AddExactTerms(QFormLayout* more)
                            "payment"));
     const QString fundedLabel = tr("Money &paid out on");
     funded_->setAccessibleName(WithoutAccelerator(fundedLabel));
-    addRow(more, funded_, fundedLabel);
+    AddRow(more, funded_, fundedLabel);
     connect(funded_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
     method_ = combo("repaymentCombo", tr("&Repayment"),
                     tr("Equal payments (an annuity), the same principal each payment, or "
@@ -288,7 +283,7 @@ void PlanEntriesPanel::AddExactTerms(QFormLayout* more)
                                      "year"));
     const QString initialLabel = tr("Initial repa&yment (%)");
     initialRepayment_->setAccessibleName(WithoutAccelerator(initialLabel));
-    addRow(more, initialRepayment_, initialLabel);
+    AddRow(more, initialRepayment_, initialLabel);
     connect(initialRepayment_, &QLineEdit::textEdited, this, &PlanEntriesPanel::changed);
     const auto showPercent = [this] {
         initialRepayment_->setEnabled(method_->currentData().toString() ==
