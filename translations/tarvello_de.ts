@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>MessageBoxes</name>
@@ -90,7 +91,7 @@
         <translation>Es muss weniger tilgungsfreie Raten geben als Raten des Darlehens</translation>
     </message>
     <message>
-        <source>The renewal term should be 1 month to the loan's term, a whole number of payments</source>
+        <source>The renewal term should be 1 month to the loan&apos;s term, a whole number of payments</source>
         <translation>Die Zinsbindung muss zwischen 1 Monat und der Laufzeit des Darlehens liegen und ganze Raten umfassen</translation>
     </message>
     <message>
@@ -146,23 +147,23 @@
         <translation>Restschuld wächst zu stark, um jeden Cent genau zu führen: Restschuld mal Anzahl der Raten über 10.000.000.000.000</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <extracomment>%1 the entry's text as typed.</extracomment>
-        <translation>'%1' ist keine gültige Gleitkommazahl</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>%1 the entry&apos;s text as typed.</extracomment>
+        <translation>&apos;%1&apos; ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <extracomment>%1 the entry's text as typed.</extracomment>
-        <translation>'%1' ist keine gültige ganze Zahl</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 the entry&apos;s text as typed.</extracomment>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <extracomment>%1 the file's name, %2 the system's reason (in English).</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason (in English).</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: the folder cannot be written (%2)</source>
-        <extracomment>%1 the file's name, %2 the system's reason (in English).</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the system&apos;s reason (in English).</extracomment>
         <translation>%1 kann nicht geschrieben werden: keine Schreibrechte für den Ordner (%2)</translation>
     </message>
     <message>
@@ -172,96 +173,96 @@
     </message>
     <message>
         <source>a whole number</source>
-        <extracomment>What a JSON value is or should be, in "... should be ..., not ...".</extracomment>
+        <extracomment>What a JSON value is or should be, in &quot;... should be ..., not ...&quot;.</extracomment>
         <translation>eine ganze Zahl</translation>
     </message>
     <message>
         <source>a text</source>
-        <extracomment>What a JSON value is or should be, in "... should be ..., not ...".</extracomment>
+        <extracomment>What a JSON value is or should be, in &quot;... should be ..., not ...&quot;.</extracomment>
         <translation>ein Text</translation>
     </message>
     <message>
         <source>a list</source>
-        <extracomment>What a JSON value is or should be, in "... should be ..., not ...".</extracomment>
+        <extracomment>What a JSON value is or should be, in &quot;... should be ..., not ...&quot;.</extracomment>
         <translation>eine Liste</translation>
     </message>
     <message>
-        <source>a number or a text such as "6.5"</source>
-        <extracomment>What a JSON value should be, in "... should be ..., not ...".</extracomment>
-        <translation>eine Zahl oder ein Text wie "6.5"</translation>
+        <source>a number or a text such as &quot;6.5&quot;</source>
+        <extracomment>What a JSON value should be, in &quot;... should be ..., not ...&quot;.</extracomment>
+        <translation>eine Zahl oder ein Text wie &quot;6.5&quot;</translation>
     </message>
     <message>
         <source>true or false</source>
-        <extracomment>What a JSON value should be, in "... should be ..., not ...": JSON's true or false, which stay as they are.</extracomment>
+        <extracomment>What a JSON value should be, in &quot;... should be ..., not ...&quot;: JSON&apos;s true or false, which stay as they are.</extracomment>
         <translation>true oder false</translation>
     </message>
     <message>
         <source>a number with a decimal point or exponent</source>
-        <extracomment>What a JSON value is, in "... should be ..., not ...".</extracomment>
+        <extracomment>What a JSON value is, in &quot;... should be ..., not ...&quot;.</extracomment>
         <translation>eine Zahl mit Dezimalpunkt oder Exponent</translation>
     </message>
     <message>
         <source>an object</source>
-        <extracomment>What a JSON value is, in "... should be ..., not ...".</extracomment>
+        <extracomment>What a JSON value is, in &quot;... should be ..., not ...&quot;.</extracomment>
         <translation>ein Objekt</translation>
     </message>
     <message>
         <source>something else</source>
-        <extracomment>What a JSON value is, in "... should be ..., not ...".</extracomment>
+        <extracomment>What a JSON value is, in &quot;... should be ..., not ...&quot;.</extracomment>
         <translation>etwas anderes</translation>
     </message>
     <message>
-        <source>"%1" in item %2 of "%3" should be %4, not %5</source>
-        <extracomment>%1 a member of the plan file (JSON, as it is), %2 and %3 the item's number and list, %4 what its value should be, %5 what it is (a phrase, or JSON's null, true, false).</extracomment>
-        <translation>"%1" in Eintrag %2 von "%3" muss %4 sein, ist aber %5</translation>
+        <source>&quot;%1&quot; in item %2 of &quot;%3&quot; should be %4, not %5</source>
+        <extracomment>%1 a member of the plan file (JSON, as it is), %2 and %3 the item&apos;s number and list, %4 what its value should be, %5 what it is (a phrase, or JSON&apos;s null, true, false).</extracomment>
+        <translation>&quot;%1&quot; in Eintrag %2 von &quot;%3&quot; muss %4 sein, ist aber %5</translation>
     </message>
     <message>
-        <source>"%1" should be %2, not %3</source>
-        <extracomment>%1 a member of the plan file (JSON, as it is), %2 what its value should be, %3 what it is (a phrase, or JSON's null, true, false).</extracomment>
-        <translation>"%1" muss %2 sein, ist aber %3</translation>
+        <source>&quot;%1&quot; should be %2, not %3</source>
+        <extracomment>%1 a member of the plan file (JSON, as it is), %2 what its value should be, %3 what it is (a phrase, or JSON&apos;s null, true, false).</extracomment>
+        <translation>&quot;%1&quot; muss %2 sein, ist aber %3</translation>
     </message>
     <message>
-        <source>unknown member "%1" in item %2 of "%3"</source>
-        <translation>unbekanntes Feld "%1" in Eintrag %2 von "%3"</translation>
+        <source>unknown member &quot;%1&quot; in item %2 of &quot;%3&quot;</source>
+        <translation>unbekanntes Feld &quot;%1&quot; in Eintrag %2 von &quot;%3&quot;</translation>
     </message>
     <message>
-        <source>unknown member "%1"</source>
-        <translation>unbekanntes Feld "%1"</translation>
+        <source>unknown member &quot;%1&quot;</source>
+        <translation>unbekanntes Feld &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>missing member "%1" in item %2 of "%3"</source>
-        <translation>Feld "%1" fehlt in Eintrag %2 von "%3"</translation>
+        <source>missing member &quot;%1&quot; in item %2 of &quot;%3&quot;</source>
+        <translation>Feld &quot;%1&quot; fehlt in Eintrag %2 von &quot;%3&quot;</translation>
     </message>
     <message>
-        <source>missing member "%1"</source>
-        <translation>Feld "%1" fehlt</translation>
+        <source>missing member &quot;%1&quot;</source>
+        <translation>Feld &quot;%1&quot; fehlt</translation>
     </message>
     <message>
-        <source>item %1 of "%2" should be an object such as {"%3": 12, "%4": "1000"}, not %5</source>
-        <translation>Eintrag %1 von "%2" muss ein Objekt wie {"%3": 12, "%4": "1000"} sein, ist aber %5</translation>
+        <source>item %1 of &quot;%2&quot; should be an object such as {&quot;%3&quot;: 12, &quot;%4&quot;: &quot;1000&quot;}, not %5</source>
+        <translation>Eintrag %1 von &quot;%2&quot; muss ein Objekt wie {&quot;%3&quot;: 12, &quot;%4&quot;: &quot;1000&quot;} sein, ist aber %5</translation>
     </message>
     <message>
         <source>not valid JSON at line %1, column %2: %3</source>
-        <extracomment>%3 the JSON reader's own words, in English.</extracomment>
+        <extracomment>%3 the JSON reader&apos;s own words, in English.</extracomment>
         <translation>kein gültiges JSON in Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>not valid JSON at %1</source>
-        <extracomment>%1 the JSON reader's own words, in English.</extracomment>
+        <extracomment>%1 the JSON reader&apos;s own words, in English.</extracomment>
         <translation>kein gültiges JSON bei %1</translation>
     </message>
     <message>
-        <source>member "%1" given twice</source>
-        <translation>Feld "%1" kommt doppelt vor</translation>
+        <source>member &quot;%1&quot; given twice</source>
+        <translation>Feld &quot;%1&quot; kommt doppelt vor</translation>
     </message>
     <message>
         <source>not valid JSON: %1</source>
-        <extracomment>%1 the JSON reader's own words, in English.</extracomment>
+        <extracomment>%1 the JSON reader&apos;s own words, in English.</extracomment>
         <translation>kein gültiges JSON: %1</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <extracomment>The reason in "Cannot open %1: %2".</extracomment>
+        <extracomment>The reason in &quot;Cannot open %1: %2&quot;.</extracomment>
         <translation>die Datei ist leer</translation>
     </message>
     <message>
@@ -269,12 +270,12 @@
         <translation>keine Tarvello-Plandatei: der Inhalt ist %1, kein Objekt</translation>
     </message>
     <message>
-        <source>not a Tarvello plan file: no "%1": "%2"</source>
-        <translation>keine Tarvello-Plandatei: "%1": "%2" fehlt</translation>
+        <source>not a Tarvello plan file: no &quot;%1&quot;: &quot;%2&quot;</source>
+        <translation>keine Tarvello-Plandatei: &quot;%1&quot;: &quot;%2&quot; fehlt</translation>
     </message>
     <message>
-        <source>not a Tarvello plan file: "%1" should be "%2"</source>
-        <translation>keine Tarvello-Plandatei: "%1" muss "%2" sein</translation>
+        <source>not a Tarvello plan file: &quot;%1&quot; should be &quot;%2&quot;</source>
+        <translation>keine Tarvello-Plandatei: &quot;%1&quot; muss &quot;%2&quot; sein</translation>
     </message>
     <message>
         <source>written by a newer Tarvello (plan file version %1; this Tarvello reads version %2)</source>
@@ -285,21 +286,21 @@
         <translation>unbekannte Plandatei-Version %1</translation>
     </message>
     <message>
-        <source>give "%1" or "%2", not both</source>
-        <translation>"%1" oder "%2" angeben, nicht beide</translation>
+        <source>give &quot;%1&quot; or &quot;%2&quot;, not both</source>
+        <translation>&quot;%1&quot; oder &quot;%2&quot; angeben, nicht beide</translation>
     </message>
     <message>
-        <source>"%1" should be 1, 2, 4, 12, 24, 26 or 52, not %2</source>
-        <translation>"%1" muss 1, 2, 4, 12, 24, 26 oder 52 sein, ist aber %2</translation>
+        <source>&quot;%1&quot; should be 1, 2, 4, 12, 24, 26 or 52, not %2</source>
+        <translation>&quot;%1&quot; muss 1, 2, 4, 12, 24, 26 oder 52 sein, ist aber %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <extracomment>%1 the file's name, %2 why it cannot be opened: the system's reason (in English) or a reason of these messages.</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 why it cannot be opened: the system&apos;s reason (in English) or a reason of these messages.</extracomment>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <extracomment>The reason in "Cannot open %1: %2": the name is a device, a pipe or the like.</extracomment>
+        <extracomment>The reason in &quot;Cannot open %1: %2&quot;: the name is a device, a pipe or the like.</extracomment>
         <translation>keine normale Datei</translation>
     </message>
     <message>
@@ -328,7 +329,7 @@
     </message>
     <message>
         <source>the file is UTF-16; plan files are UTF-8</source>
-        <extracomment>The reason in "Cannot open %1: %2": the file is in another encoding.</extracomment>
+        <extracomment>The reason in &quot;Cannot open %1: %2&quot;: the file is in another encoding.</extracomment>
         <translation>die Datei ist in UTF-16; Plandateien sind in UTF-8</translation>
     </message>
     <message>
@@ -420,12 +421,12 @@
         <translation>Zeile %1: mehr als %2 Zeilen</translation>
     </message>
     <message>
-        <source>line %1, column '%2': a quote is not closed</source>
-        <translation>Zeile %1, Spalte '%2': Ein Anführungszeichen wird nicht geschlossen</translation>
+        <source>line %1, column &apos;%2&apos;: a quote is not closed</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Ein Anführungszeichen wird nicht geschlossen</translation>
     </message>
     <message>
-        <source>line %1, column '%2': text after the closing quote</source>
-        <translation>Zeile %1, Spalte '%2': Text nach dem schließenden Anführungszeichen</translation>
+        <source>line %1, column &apos;%2&apos;: text after the closing quote</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Text nach dem schließenden Anführungszeichen</translation>
     </message>
     <message>
         <source>number</source>
@@ -448,8 +449,8 @@
         <translation>Zeile %1: keine Zeilen unter der Kopfzeile</translation>
     </message>
     <message>
-        <source>line %1, column '%2': a second %3 column, after '%4'</source>
-        <translation>Zeile %1, Spalte '%2': eine zweite Spalte für %3, nach '%4'</translation>
+        <source>line %1, column &apos;%2&apos;: a second %3 column, after &apos;%4&apos;</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: eine zweite Spalte für %3, nach &apos;%4&apos;</translation>
     </message>
     <message>
         <source>line %1: no payment column (payment, amount, Rate, Zahlung or Betrag)</source>
@@ -460,52 +461,52 @@
         <translation>Zeile %1: keine Spalte für Zinsen, Tilgung oder Restschuld (interest, Zinsen, principal, Tilgung, balance, Restschuld, Saldo)</translation>
     </message>
     <message>
-        <source>line %1, column '%2': '%3' is beyond the header's columns</source>
-        <translation>Zeile %1, Spalte '%2': '%3' steht außerhalb der Spalten der Kopfzeile</translation>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is beyond the header&apos;s columns</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; steht außerhalb der Spalten der Kopfzeile</translation>
     </message>
     <message>
-        <source>line %1, column '%2': '%3' is not an amount</source>
-        <translation>Zeile %1, Spalte '%2': '%3' ist kein Betrag</translation>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not an amount</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Betrag</translation>
     </message>
     <message>
-        <source>line %1, column '%2': '%3' has the decimal mark '%4', line %5 has '%6'</source>
-        <translation>Zeile %1, Spalte '%2': '%3' hat das Dezimalzeichen '%4', Zeile %5 hat '%6'</translation>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; has the decimal mark &apos;%4&apos;, line %5 has &apos;%6&apos;</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; hat das Dezimalzeichen &apos;%4&apos;, Zeile %5 hat &apos;%6&apos;</translation>
     </message>
     <message>
-        <source>line %1, column '%2': no amount</source>
-        <translation>Zeile %1, Spalte '%2': kein Betrag</translation>
+        <source>line %1, column &apos;%2&apos;: no amount</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: kein Betrag</translation>
     </message>
     <message>
-        <source>line %1, column '%2': '%3' is not whole cents</source>
-        <translation>Zeile %1, Spalte '%2': '%3' ist kein Betrag in ganzen Cent</translation>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not whole cents</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Betrag in ganzen Cent</translation>
     </message>
     <message>
-        <source>line %1, column '%2': no date</source>
-        <translation>Zeile %1, Spalte '%2': kein Datum</translation>
+        <source>line %1, column &apos;%2&apos;: no date</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: kein Datum</translation>
     </message>
     <message>
-        <source>line %1, column '%2': '%3' is not a date</source>
-        <translation>Zeile %1, Spalte '%2': '%3' ist kein Datum</translation>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not a date</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist kein Datum</translation>
     </message>
     <message>
-        <source>line %1, column '%2': '%3' does not fit the order of '%4' on line %5</source>
-        <translation>Zeile %1, Spalte '%2': '%3' passt nicht zur Reihenfolge von '%4' in Zeile %5</translation>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; does not fit the order of &apos;%4&apos; on line %5</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; passt nicht zur Reihenfolge von &apos;%4&apos; in Zeile %5</translation>
     </message>
     <message>
         <source>Dates like %1 could be day/month or month/day: choose with --date-order dmy or mdy</source>
         <translation>Daten wie %1 können Tag/Monat oder Monat/Tag sein: Wählen Sie die Reihenfolge mit --date-order dmy oder mdy</translation>
     </message>
     <message>
-        <source>line %1, column '%2': no number</source>
-        <translation>Zeile %1, Spalte '%2': keine Nummer</translation>
+        <source>line %1, column &apos;%2&apos;: no number</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: keine Nummer</translation>
     </message>
     <message>
-        <source>line %1, column '%2': '%3' is not a number</source>
-        <translation>Zeile %1, Spalte '%2': '%3' ist keine Nummer</translation>
+        <source>line %1, column &apos;%2&apos;: &apos;%3&apos; is not a number</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: &apos;%3&apos; ist keine Nummer</translation>
     </message>
     <message>
-        <source>line %1, column '%2': number %3 is on line %4 too</source>
-        <translation>Zeile %1, Spalte '%2': Nummer %3 steht auch in Zeile %4</translation>
+        <source>line %1, column &apos;%2&apos;: number %3 is on line %4 too</source>
+        <translation>Zeile %1, Spalte &apos;%2&apos;: Nummer %3 steht auch in Zeile %4</translation>
     </message>
     <message>
         <source>larger than 10 MB</source>
@@ -528,20 +529,20 @@
         <translation>Trennzeichen: %1</translation>
     </message>
     <message>
-        <source>column '%1': %2</source>
-        <translation>Spalte '%1': %2</translation>
+        <source>column &apos;%1&apos;: %2</source>
+        <translation>Spalte &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>column '%1': %2, decimal mark '%3'</source>
-        <translation>Spalte '%1': %2, Dezimalzeichen '%3'</translation>
+        <source>column &apos;%1&apos;: %2, decimal mark &apos;%3&apos;</source>
+        <translation>Spalte &apos;%1&apos;: %2, Dezimalzeichen &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>column '%1': %2, whole amounts (a mark before three digits groups thousands)</source>
-        <translation>Spalte '%1': %2, ganze Beträge (ein Zeichen vor drei Ziffern trennt Tausender)</translation>
+        <source>column &apos;%1&apos;: %2, whole amounts (a mark before three digits groups thousands)</source>
+        <translation>Spalte &apos;%1&apos;: %2, ganze Beträge (ein Zeichen vor drei Ziffern trennt Tausender)</translation>
     </message>
     <message>
-        <source>column '%1': ignored</source>
-        <translation>Spalte '%1': nicht berücksichtigt</translation>
+        <source>column &apos;%1&apos;: ignored</source>
+        <translation>Spalte &apos;%1&apos;: nicht berücksichtigt</translation>
     </message>
     <message>
         <source>dates year-month-day</source>
@@ -560,12 +561,12 @@
         <translation>Daten Monat/Tag/Jahr, wie gewählt</translation>
     </message>
     <message>
-        <source>dates day/month/year, found from '%1' on line %2</source>
-        <translation>Daten Tag/Monat/Jahr, erkannt an '%1' in Zeile %2</translation>
+        <source>dates day/month/year, found from &apos;%1&apos; on line %2</source>
+        <translation>Daten Tag/Monat/Jahr, erkannt an &apos;%1&apos; in Zeile %2</translation>
     </message>
     <message>
-        <source>dates month/day/year, found from '%1' on line %2</source>
-        <translation>Daten Monat/Tag/Jahr, erkannt an '%1' in Zeile %2</translation>
+        <source>dates month/day/year, found from &apos;%1&apos; on line %2</source>
+        <translation>Daten Monat/Tag/Jahr, erkannt an &apos;%1&apos; in Zeile %2</translation>
     </message>
     <message>
         <source>rows sorted by date: the file lists them out of order</source>
@@ -757,7 +758,7 @@
     </message>
     <message>
         <source>after %1</source>
-        <extracomment>%1 is a time from the first payment, such as "25 years"</extracomment>
+        <extracomment>%1 is a time from the first payment, such as &quot;25 years&quot;</extracomment>
         <translation>nach %1</translation>
     </message>
     <message>
@@ -815,7 +816,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <comment>a plan's name: why it has no figures</comment>
+        <comment>a plan&apos;s name: why it has no figures</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -854,27 +855,7 @@
         <source>✓ marks the best value of each line that is compared.</source>
         <translation>✓ markiert den besten Wert jeder verglichenen Zeile.</translation>
     </message>
-<message>
-        <source>Number of payments</source>
-        <translation>Anzahl der Raten</translation>
-    </message>
-    <message>
-        <source>The best number of payments of the plans</source>
-        <translation>Der beste Wert für „Anzahl der Raten“ unter den Plänen</translation>
-    </message>
-    <message>
-        <source>Paid off</source>
-        <translation>Tilgungsende</translation>
-    </message>
-    <message>
-        <source>The best paid off of the plans</source>
-        <translation>Der beste Wert für „Tilgungsende“ unter den Plänen</translation>
-    </message>
-    <message>
-        <source>✓ marks the best value of each line.</source>
-        <translation>✓ markiert den besten Wert jeder Zeile.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PlanDocumentDialogs</name>
     <message>
@@ -902,7 +883,7 @@
         <translation>Darlehensplaner</translation>
     </message>
     <message>
-        <source>Save the changes to "%1"?</source>
+        <source>Save the changes to &quot;%1&quot;?</source>
         <translation>Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
@@ -1085,12 +1066,12 @@
     </message>
     <message>
         <source>Without extra</source>
-        <comment>heading of the loan's figures without the extra payments</comment>
+        <comment>heading of the loan&apos;s figures without the extra payments</comment>
         <translation>Ohne Sondertilgung</translation>
     </message>
     <message>
         <source>With the plan</source>
-        <comment>heading of the loan's figures with the extra payments</comment>
+        <comment>heading of the loan&apos;s figures with the extra payments</comment>
         <translation>Mit Plan</translation>
     </message>
     <message>
@@ -1537,11 +1518,7 @@
         <source>Calculate the interest rate earned by an investment that pays regular withdrawals</source>
         <translation>Den Zinssatz einer Geldanlage mit regelmäßigen Auszahlungen berechnen</translation>
     </message>
-<message>
-        <source>Calculate the withdrawal amount, enabling an investment to sustain itself</source>
-        <translation>Den Auszahlungsbetrag berechnen, den eine Geldanlage dauerhaft trägt</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>tarvello::TKvAlignEdit</name>
     <message>
@@ -1549,17 +1526,17 @@
         <translation>Nur Zahlen: Ziffern 0–9, %1 als Dezimaltrennzeichen, + oder - und E für einen Exponenten</translation>
     </message>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>a decimal mark, quoted</comment>
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>"%1" or "%2"</source>
+        <source>&quot;%1&quot; or &quot;%2&quot;</source>
         <comment>the two decimal marks, quoted</comment>
         <translation>„%1“ oder „%2“</translation>
     </message>
     <message>
-        <source>Numbers only: digits 0-9, %1 as decimal point, "%2" between thousands, + or -, and E for an exponent</source>
+        <source>Numbers only: digits 0-9, %1 as decimal point, &quot;%2&quot; between thousands, + or -, and E for an exponent</source>
         <extracomment>%1 the decimal marks, quoted; %2 the thousands separator.</extracomment>
         <translation>Nur Zahlen: Ziffern 0–9, %1 als Dezimaltrennzeichen, „%2“ zwischen Tausendern, + oder - und E für einen Exponenten</translation>
     </message>
@@ -1567,20 +1544,6 @@
         <source>read as %1</source>
         <extracomment>How an entry such as 100,000 was read: %1 the number as converted, e.g. 100000.</extracomment>
         <translation>gelesen als %1</translation>
-    </message>
-<message>
-        <source>"."</source>
-        <comment>the decimal point, quoted</comment>
-        <translation>„.“</translation>
-    </message>
-    <message>
-        <source>"." or "%1"</source>
-        <comment>the decimal point or the locale's decimal mark, quoted</comment>
-        <translation>„.“ oder „%1“</translation>
-    </message>
-    <message>
-        <source>"%1" taken as the decimal mark "%2"</source>
-        <translation>„%1“ wurde als Dezimaltrennzeichen „%2“ übernommen</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1590,7 @@
     </message>
     <message>
         <source>%1 (open)</source>
-        <comment>a plan's name, for the plan open in a planner</comment>
+        <comment>a plan&apos;s name, for the plan open in a planner</comment>
         <translation>%1 (geöffnet)</translation>
     </message>
     <message>
@@ -1641,7 +1604,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <comment>a plan's name: why it has no figures</comment>
+        <comment>a plan&apos;s name: why it has no figures</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1660,11 +1623,7 @@
         <source>The comparison holds up to %1 plans. Not added: %2</source>
         <translation>Der Vergleich fasst bis zu %1 Pläne. Nicht hinzugefügt: %2</translation>
     </message>
-<message>
-        <source>✓ and bold type mark the best value of each line.</source>
-        <translation>✓ und Fettdruck markieren den besten Wert jeder Zeile.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>tarvello::ui::GoalSeekPanel</name>
     <message>
@@ -1730,7 +1689,7 @@
         <translation>Geben Sie die Anzahl der Raten ein, in denen das Darlehen getilgt sein soll, um die nötige zusätzliche Tilgung zu sehen.</translation>
     </message>
     <message>
-        <source>Correct the plan's entries first: %1</source>
+        <source>Correct the plan&apos;s entries first: %1</source>
         <translation>Korrigieren Sie zuerst die Eingaben des Plans: %1</translation>
     </message>
     <message>
@@ -1738,12 +1697,12 @@
         <translation>Geben Sie das Datum als JJJJ-MM oder JJJJ-MM-TT ein.</translation>
     </message>
     <message>
-        <source>A goal by a date needs the plan's first payment date.</source>
+        <source>A goal by a date needs the plan&apos;s first payment date.</source>
         <translation>Ein Ziel mit Datum braucht das Datum der ersten Rate des Plans.</translation>
     </message>
     <message>
         <source>by %1</source>
-        <extracomment>%1 is a date, YYYY-MM or YYYY-MM-DD; the goal in "the loan is paid off %1"</extracomment>
+        <extracomment>%1 is a date, YYYY-MM or YYYY-MM-DD; the goal in &quot;the loan is paid off %1&quot;</extracomment>
         <translation>bis %1</translation>
     </message>
     <message>
@@ -1756,7 +1715,7 @@
     </message>
     <message>
         <source>No extra is needed: without one the loan is paid off %1.</source>
-        <extracomment>%1 is the goal: "within 12 payments" or "by 2030-06"</extracomment>
+        <extracomment>%1 is the goal: &quot;within 12 payments&quot; or &quot;by 2030-06&quot;</extracomment>
         <translation>Keine zusätzliche Tilgung nötig: Auch ohne sie ist das Darlehen %1 getilgt.</translation>
     </message>
     <message>
@@ -1846,7 +1805,7 @@
         <translation>Hilfedatei nicht gefunden</translation>
     </message>
     <message>
-        <source>The help file "%1" could not be found or read.</source>
+        <source>The help file &quot;%1&quot; could not be found or read.</source>
         <translation>Die Hilfedatei „%1“ wurde nicht gefunden oder konnte nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1867,7 +1826,7 @@
     </message>
     <message>
         <source>%1 - Tarvello Help</source>
-        <extracomment>The window's title; %1 is the title of the help topic shown.</extracomment>
+        <extracomment>The window&apos;s title; %1 is the title of the help topic shown.</extracomment>
         <translation>%1 - Tarvello-Hilfe</translation>
     </message>
 </context>
@@ -1892,7 +1851,7 @@
     <message>
         <source>%1 (payment %2)
 Balance without extra payments: %3</source>
-        <extracomment>%1 is the end of a year ("End of 2031"), %2 a payment's number, %3 an amount</extracomment>
+        <extracomment>%1 is the end of a year (&quot;End of 2031&quot;), %2 a payment&apos;s number, %3 an amount</extracomment>
         <translation>%1 (Rate %2)
 Restschuld ohne Sondertilgung: %3</translation>
     </message>
@@ -1908,7 +1867,7 @@ Restschuld: %1</translation>
     </message>
     <message>
         <source>Payment %1 (%2)</source>
-        <extracomment>%1 is a payment's number, %2 its month</extracomment>
+        <extracomment>%1 is a payment&apos;s number, %2 its month</extracomment>
         <translation>Rate %1 (%2)</translation>
     </message>
     <message>
@@ -2067,7 +2026,7 @@ Tilgung: %3</translation>
         <translation>Zinsänderungen</translation>
     </message>
     <message>
-        <source>From a payment number (2 or later), or from a date when the first payment's date is given, the annual rate is the new one</source>
+        <source>From a payment number (2 or later), or from a date when the first payment&apos;s date is given, the annual rate is the new one</source>
         <translation>Ab einer Ratennummer (2 oder später) oder, wenn das Datum der ersten Rate angegeben ist, ab einem Datum gilt der neue Jahreszins</translation>
     </message>
     <message>
@@ -2118,7 +2077,7 @@ Tilgung: %3</translation>
         <translation>%1: Diesen Tag gibt es im Monat %2-%3 nicht</translation>
     </message>
     <message>
-        <source>A rate change from a date needs the first payment's date</source>
+        <source>A rate change from a date needs the first payment&apos;s date</source>
         <translation>Eine Zinsänderung ab einem Datum braucht das Datum der ersten Rate</translation>
     </message>
     <message>
@@ -2132,10 +2091,6 @@ Tilgung: %3</translation>
     <message>
         <source>On: the payment stays; a fall in the rate shortens the loan, a rise keeps its term and leaves a balloon at the end. Off: the payment is worked out afresh for the payments left</source>
         <translation>Ein: Die Rate bleibt; ein sinkender Zins verkürzt das Darlehen, ein steigender behält die Laufzeit und hinterlässt am Ende eine Schlussrate. Aus: Die Rate wird für die restlichen Raten neu berechnet</translation>
-    </message>
-<message>
-        <source>On: the payment stays and the term moves (or a balloon is left at the end). Off: the payment is worked out afresh for the payments left</source>
-        <translation>Ein: Die Rate bleibt, und die Laufzeit ändert sich (oder am Ende bleibt eine Schlussrate). Aus: Die Rate wird für die restlichen Raten neu berechnet</translation>
     </message>
     <message>
         <source>Roun&amp;ding</source>
@@ -2170,7 +2125,7 @@ Tilgung: %3</translation>
         <translation>Zin&amp;sen nach</translation>
     </message>
     <message>
-        <source>Interest by the day from the day the money is paid out needs the first payment's date with its day</source>
+        <source>Interest by the day from the day the money is paid out needs the first payment&apos;s date with its day</source>
         <translation>Zinsen nach Tagen ab dem Auszahlungstag brauchen das Datum der ersten Rate mit Tag</translation>
     </message>
     <message>
@@ -2376,17 +2331,17 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <comment>a calendar year's subtotal</comment>
+        <comment>a calendar year&apos;s subtotal</comment>
         <translation>Jahr %1</translation>
     </message>
     <message>
         <source>Loan year %1</source>
-        <comment>the subtotal of the loan's nth year</comment>
+        <comment>the subtotal of the loan&apos;s nth year</comment>
         <translation>%1. Jahr</translation>
     </message>
     <message>
         <source>Total</source>
-        <comment>the schedule's row of totals</comment>
+        <comment>the schedule&apos;s row of totals</comment>
         <translation>Summe</translation>
     </message>
 </context>
@@ -2431,7 +2386,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>%1[*] - Loan Planner</source>
-        <extracomment>%1 is the plan's name; [*] is where the mark of unsaved changes goes</extracomment>
+        <extracomment>%1 is the plan&apos;s name; [*] is where the mark of unsaved changes goes</extracomment>
         <translation>%1[*] - Darlehensplaner</translation>
     </message>
     <message>
@@ -2532,7 +2487,7 @@ Tilgung: %3</translation>
         <translation>&amp;Hilfe zum Darlehensplaner</translation>
     </message>
     <message>
-        <source>Type the loan's entries to see the plan.</source>
+        <source>Type the loan&apos;s entries to see the plan.</source>
         <translation>Geben Sie die Daten des Darlehens ein, um den Plan zu sehen.</translation>
     </message>
     <message>
@@ -2577,22 +2532,22 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>cannot start the print job on %1</source>
-        <extracomment>%1 is where the job prints to: "the file ..." or "the printer ...".</extracomment>
+        <extracomment>%1 is where the job prints to: &quot;the file ...&quot; or &quot;the printer ...&quot;.</extracomment>
         <translation>Druckauftrag kann nicht gestartet werden (%1)</translation>
     </message>
     <message>
         <source>cannot write to %1</source>
-        <extracomment>%1 is where the job prints to: "the file ..." or "the printer ...".</extracomment>
+        <extracomment>%1 is where the job prints to: &quot;the file ...&quot; or &quot;the printer ...&quot;.</extracomment>
         <translation>Schreiben nicht möglich (%1)</translation>
     </message>
     <message>
         <source>cannot start a new page on %1</source>
-        <extracomment>%1 is where the job prints to: "the file ..." or "the printer ...".</extracomment>
+        <extracomment>%1 is where the job prints to: &quot;the file ...&quot; or &quot;the printer ...&quot;.</extracomment>
         <translation>neue Seite kann nicht begonnen werden (%1)</translation>
     </message>
     <message>
         <source>cannot finish the print job on %1</source>
-        <extracomment>%1 is where the job prints to: "the file ..." or "the printer ...".</extracomment>
+        <extracomment>%1 is where the job prints to: &quot;the file ...&quot; or &quot;the printer ...&quot;.</extracomment>
         <translation>Druckauftrag kann nicht abgeschlossen werden (%1)</translation>
     </message>
     <message>
@@ -2601,16 +2556,16 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>I/O error while printing: %1</source>
-        <extracomment>%1 says what failed, such as "cannot write to the file ...".</extracomment>
+        <extracomment>%1 says what failed, such as &quot;cannot write to the file ...&quot;.</extracomment>
         <translation>E/A-Fehler beim Drucken: %1</translation>
     </message>
     <message>
-        <source>the file "%1"</source>
+        <source>the file &quot;%1&quot;</source>
         <extracomment>Where the job prints to, put into the failure messages as their %1.</extracomment>
         <translation>Datei „%1“</translation>
     </message>
     <message>
-        <source>the printer "%1"</source>
+        <source>the printer &quot;%1&quot;</source>
         <extracomment>Where the job prints to, put into the failure messages as their %1.</extracomment>
         <translation>Drucker „%1“</translation>
     </message>
@@ -2675,7 +2630,7 @@ Tilgung: %3</translation>
         <translation>Restschuld</translation>
     </message>
     <message>
-        <source>%1 marks a figure that differs from the plan's, shown in brackets.</source>
+        <source>%1 marks a figure that differs from the plan&apos;s, shown in brackets.</source>
         <translation>%1 kennzeichnet einen Betrag, der von dem des Plans abweicht; dieser steht in Klammern.</translation>
     </message>
     <message>
@@ -2715,7 +2670,7 @@ Tilgung: %3</translation>
         <translation>Zeilen des Kontoauszugs: %1</translation>
     </message>
     <message>
-        <source>Matching rows with the plan's terms: %1 of %2</source>
+        <source>Matching rows with the plan&apos;s terms: %1 of %2</source>
         <translation>Übereinstimmende Zeilen mit den Bedingungen des Plans: %1 von %2</translation>
     </message>
     <message>
@@ -2891,7 +2846,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>Payment     Remaining Number      Balance</source>
-        <extracomment>Report column headings: word wrap breaks each into two lines at its width, and the blanks place the words over the report's columns.</extracomment>
+        <extracomment>Report column headings: word wrap breaks each into two lines at its width, and the blanks place the words over the report&apos;s columns.</extracomment>
         <translation>Rate            Restschuld Nr.</translation>
     </message>
     <message>
@@ -2914,7 +2869,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>Commands</source>
-        <extracomment>The toolbar's name, read by screen readers.</extracomment>
+        <extracomment>The toolbar&apos;s name, read by screen readers.</extracomment>
         <translation>Befehle</translation>
     </message>
     <message>
