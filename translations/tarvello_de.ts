@@ -2182,7 +2182,7 @@ Tilgung: %3</translation>
     </message>
     <message>
         <source>Initial repa&amp;yment (%)</source>
-        <translation>Anfängliche Til&amp;gung (%)</translation>
+        <translation>Anf&amp;ängliche Tilgung (%)</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,12 @@ std::map<std::string, std::pair<char, long>> ThreadStates(int pid)
         long switches = 0;
         for (const char* name : {"\nvoluntary_ctxt_switches:\t", "\nnonvoluntary_ctxt_switches:\t"})
             switches += std::atol(field(name).c_str());
+        // A thread asleep on a timer (waiting for a full pipe to drain, which no event
+        // tells) wakes to look again and again: it waits all the same, so its switches
+        // do not count. 35 and 230 are nanosleep and clock_nanosleep on x86-64.
+        const long call = std::atol(ReadFile(task.path() / "syscall").c_str());
+        if (call == 35 || call == 230)
+            switches = -1;
         states[task.path().filename().string()] = {state.empty() ? '?' : state[0], switches};
     }
     return states;
@@ -195,7 +201,8 @@ bool ProcessWaits(int pid)
     if (!AllAsleep(first))
         return false;
     // A thread that ran between the two looks has switched in and out again.
-    return ThreadStates(pid) == first;
+    const auto second = ThreadStates(pid);
+    return AllAsleep(second) && second == first;
 }
 
 std::optional<std::uintmax_t> OpenFileSizeIn(int pid, const fs::path& directory)

@@ -486,11 +486,17 @@ TEST(PlanCommandTest, SummaryLinesInTheirOrder)
 
 TEST(PlanCommandTest, BalloonFollowsTheLastPayment)
 {
-    const CalcRun run = Plan({"--rate-change", "61:7", "--keep-payment", "100000", "6", "360", "1"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("last payment: 47696.16\nballoon: 47696.16\ntotal paid: "),
-              std::string::npos)
-        << run.out;
+    // 47696.16 under the mortgage report's arithmetic, 47696.22 in exact cents.
+    for (const auto& [rounding, last] :
+         {std::pair{"report", "47696.16"}, std::pair{"half-up", "47696.22"}}) {
+        const CalcRun run = Plan({"--rounding", rounding, "--rate-change", "61:7",
+                                  "--keep-payment", "100000", "6", "360", "1"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("last payment: ") + last + "\nballoon: " + last +
+                               "\ntotal paid: "),
+                  std::string::npos)
+            << run.out;
+    }
 }
 
 TEST(PlanCommandTest, RejectedEntriesAndFailures)

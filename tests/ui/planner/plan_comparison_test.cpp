@@ -94,7 +94,7 @@ private slots:
 
     void figuresOfThreePlansWithTheBestMarked()
     {
-        // The plain loan, 100 more with each payment (108 payments and 39,900.40 of
+        // The plain loan, 100 more with each payment (108 payments and 39,900.41 of
         // interest saved), and a lump sum.
         PlanEntryTexts lump = Loan("100000", "6", "360");
         lump.lumps.push_back({"1", "30000"});
@@ -117,11 +117,11 @@ private slots:
         QCOMPARE(payments.cells[1].text, QStringLiteral("252"));
         const ComparisonLine& saved = *LineOf(lines, "InterestSaved");
         QCOMPARE(saved.cells[0].text, QStringLiteral("0.00"));
-        QCOMPARE(saved.cells[1].text, QStringLiteral("39,900.40"));
-        QCOMPARE(LineOf(lines, "TotalInterest")->cells[0].text, QStringLiteral("115,838.42"));
-        QCOMPARE(LineOf(lines, "TotalInterest")->cells[1].text, QStringLiteral("75,938.02"));
+        QCOMPARE(saved.cells[1].text, QStringLiteral("39,900.41"));
+        QCOMPARE(LineOf(lines, "TotalInterest")->cells[0].text, QStringLiteral("115,838.45"));
+        QCOMPARE(LineOf(lines, "TotalInterest")->cells[1].text, QStringLiteral("75,938.04"));
         QCOMPARE(payments.cells[1].plainText, QStringLiteral("252"));
-        QCOMPARE(saved.cells[1].plainText, QStringLiteral("39900.40"));
+        QCOMPARE(saved.cells[1].plainText, QStringLiteral("39900.41"));
 
         // Each line marks its one best plan: least paid and interest, most interest
         // saved, earliest payoff; never the plain loan here. The count of payments is

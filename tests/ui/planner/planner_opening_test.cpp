@@ -73,7 +73,7 @@ private slots:
         QVERIFY(!find<QPushButton>(QStringLiteral("PlannerBtn"))->isVisible());
         Run(window(), QStringLiteral("LoanPlanner1"));
         QVERIFY(planner() != nullptr && planner()->isVisible());
-        QCOMPARE(shown("planRegularPayment"), QStringLiteral("599.55"));
+        QTRY_COMPARE(shown("planRegularPayment"), QStringLiteral("599.55"));
         auto* extra = Find<QLineEdit>(*planner(), QStringLiteral("extraEdit"));
         QTest::keyClicks(extra, QStringLiteral("100"));
         // The extra is a change of the plan's own: closing asks about it; Discard closes
@@ -107,8 +107,8 @@ private slots:
                  QStringLiteral("240"));
         QCOMPARE(Find<QLineEdit>(*planner(), QStringLiteral("extraEdit"))->text(), QString());
         QVERIFY(!planner()->isWindowModified());
-        QCOMPARE(shown("planRegularPayment"), QStringLiteral("716.43"));
-        QCOMPARE(shown("basePayments"), QStringLiteral("240"));
+        QTRY_COMPARE(shown("planRegularPayment"), QStringLiteral("716.43"));
+        QTRY_COMPARE(shown("basePayments"), QStringLiteral("240"));
         QVERIFY(boxes().isEmpty());
 
         // Closing the report hides its button with it.

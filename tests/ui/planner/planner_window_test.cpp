@@ -357,7 +357,8 @@ private slots:
         for (const QAction* action : file->actions())
             if (!action->isSeparator())
                 names << action->objectName();
-        QCOMPARE(names, (QStringList{"exportCsvAction", "printAction", "printPreviewAction", "closeAction"}));
+        QCOMPARE(names, (QStringList{"exportCsvAction", "printAction", "printPreviewAction",
+                                     "reconcileAction", "closeAction"}));
     }
 
     void entriesReadWithTheWindowsSeparators()
