@@ -670,6 +670,7 @@ void PlannerWindow::PrintPreview()
 // the user would, so the plan is marked changed.
 void PlannerWindow::ReconcileWithStatement()
 {
+    BringUpToDate();
     if (!plan_) {
         QMessageBox::information(this, tr("Reconcile with Statement"),
                                  tr("Correct the marked entry first: the statement is laid "
